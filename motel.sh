@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The whole set-up: installs what is missing, configures, builds, then runs.
+#   ./motel.sh run [game options]   play the game (headless until the desktop window exists)
+#   ./motel.sh test                 build and run every test, then again under ASan and UBSan
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+          mono-mcs mono-runtime)
+
+install_packages() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs() { nproc 2>/dev/null || echo 4; }
+
+build() {  # build DIR [cmake options]
+    local dir=$1; shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j"$(jobs)"
+}
+
+cmd=${1:-}
+[ $# -gt 0 ] && shift
+case "$cmd" in
+    run)
+        install_packages
+        build build -DMOTEL_BENCH=OFF >/dev/null
+        if [ $# -eq 0 ]; then set -- --headless --seconds 200; fi
+        exec ./build/motel-sim "$@"
+        ;;
+    test)
+        install_packages
+        build build
+        (cd build && ctest --output-on-failure --no-tests=error -j"$(jobs)")
+        build build-asan -DMOTEL_SANITIZE=ON -DMOTEL_BENCH=OFF
+        (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --no-tests=error -j"$(jobs)")
+        ;;
+    *)
+        echo "usage: $0 run [options] | test" >&2
+        exit 2
+        ;;
+esac
