@@ -1,0 +1,38 @@
+#include "app/GameApp.h"
+
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/runtime/App.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Prefs.h"
+#include "platform/runtime/Runtime.h"
+
+using namespace engine;
+
+int RunGame(const GameOptions& options) {
+    App::SetPersistentDataPath(options.dataDir.empty() ? App::DefaultDataPath() : options.dataDir);
+    App::SetHeadless(options.headless);
+    files::CreateDirectories(App::PersistentDataPath());
+    Log::SetFile(App::PersistentDataPath() + "/motel-sim.log");
+    Prefs::Reload();
+
+    Runtime runtime;
+    runtime.SetAssetsRoot(options.assetsDir);
+    auto names = runtime.SceneNames();
+    std::string scene = options.scene.empty() ? (names.empty() ? "menu" : names[0]) : options.scene;
+    Log::Info("motel-sim " + App::Version() + " starting scene " + scene + " (data: " + App::PersistentDataPath() + ")");
+    if (!runtime.LoadSceneNow(scene)) {
+        Log::Error("Cannot start: scene " + scene + " did not load");
+        Log::SetFile("");
+        return 1;
+    }
+    HeadlessBackend backend(runtime);
+    backend.frameTime = options.frameTime;
+    backend.Advance(options.seconds);
+    // As a phone does when the player leaves: pause (the game saves), then quit.
+    runtime.SendApplicationPause(true);
+    runtime.SendApplicationQuit();
+    Log::Info("motel-sim stopped after " + std::to_string(runtime.time().unscaledTime) + " s");
+    Log::SetFile("");
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Runs the game with the chosen backend; main() and the tests share it.
+#include <string>
+
+struct GameOptions {
+    bool headless = true;
+    std::string dataDir;    // empty: the XDG data directory
+    std::string assetsDir;
+    std::string scene;      // empty: scene 0, the menu
+    double seconds = 200;   // headless: seconds of game time to run
+    float frameTime = 1.0f / 60.0f;
+};
+
+// Returns the process exit code.
+int RunGame(const GameOptions& options);

@@ -1,0 +1,40 @@
+#pragma once
+// The app's environment: data directory, version, platform kind, network reachability, links.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class RuntimePlatform { Android = 11, IPhonePlayer = 8, LinuxPlayer = 13 };
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
+class App {
+public:
+    // The persistent data directory (no trailing separator).
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(const std::string& dir);
+    // $XDG_DATA_HOME/motel-sim, else ~/.local/share/motel-sim.
+    static std::string DefaultDataPath();
+
+    static std::string Version() { return "1.0.0"; }
+    static RuntimePlatform Platform() { return platform_; }
+    static void SetPlatform(RuntimePlatform p) { platform_ = p; }
+    static bool IsHeadless() { return headless_; }
+    static void SetHeadless(bool h) { headless_ = h; }
+
+    static NetworkReachability InternetReachability() { return reachability_; }
+    static void SetInternetReachability(NetworkReachability r) { reachability_ = r; }
+
+    // Opening a link outside the app: logged and remembered (tests read it).
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls() { return openedUrls_; }
+    static void Reset();
+
+private:
+    static inline RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
+    static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
+    static inline bool headless_ = true;
+    static inline std::vector<std::string> openedUrls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#pragma once
+// Objects with components, a transform and an active flag; the game's building blocks.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/Handle.h"
+#include "platform/runtime/Math.h"
+#include "platform/runtime/Routine.h"
+
+namespace engine {
+
+class Collider;
+class Component;
+class GameObject;
+class Runtime;
+
+// Position, rotation and scale relative to the parent; world pose derived on demand.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const { return parent_; }
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    Transform* Find(std::string_view path) const;  // child path "A/B/C"
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+
+    // Keeps the world pose when worldPositionStays is true.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    Vector3 localPosition{};
+    Quaternion localRotation{};
+    Vector3 localScale{1, 1, 1};
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 lossyScale() const;
+    void SetPosition(Vector3 world);
+    void SetRotation(Quaternion world);
+    void SetPositionAndRotation(Vector3 pos, Quaternion rot) {
+        SetPosition(pos);
+        SetRotation(rot);
+    }
+    Vector3 forward() const { return rotation() * Vector3::Forward(); }
+    Vector3 right() const { return rotation() * Vector3::Right(); }
+    Vector3 up() const { return rotation() * Vector3::Up(); }
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    void Rotate(Vector3 eulerDegrees);
+    // The path from the scene root, "Canvas/HUD/CashText".
+    std::string Path() const;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+// Base of every behaviour. Hooks are called by the runtime in the fixed frame order.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& TypeName() const { return typeName_; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Starts a routine owned by this component; it ends when the object is destroyed.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+    // Delayed call of a registered method by name (scaled seconds).
+    void Invoke(const std::string& method, float delaySeconds);
+    void CancelInvoke(const std::string& method);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& method) const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Collider* other) {}
+    virtual void OnTriggerStay(Collider* other) {}
+    virtual void OnTriggerExit(Collider* other) {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* gameObject_ = nullptr;
+    std::string typeName_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    long long creationOrder_ = 0;
+};
+
+class GameObject : public Object {
+public:
+    GameObject(Runtime& runtime, std::string name);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Runtime& runtime() const { return runtime_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    // Adds a component; Awake and OnEnable run now when the object is active.
+    template <class T>
+    T* AddComponent() {
+        auto c = std::make_unique<T>();
+        T* raw = c.get();
+        Attach(std::move(c), "");
+        return raw;
+    }
+    // Adds a registered component type by name (scenes use this).
+    Component* AddComponent(const std::string& typeName);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Survives scene loads (root objects only; a child is moved to the root).
+    void DontDestroyOnLoad();
+    bool persistent() const { return persistent_; }
+    int sceneId() const { return sceneId_; }
+
+private:
+    friend class Runtime;
+    friend class Component;
+    friend class Transform;
+    void Attach(std::unique_ptr<Component> c, const std::string& typeName);
+    void PropagateActive(bool wasActive);
+
+    Runtime& runtime_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool persistent_ = false;
+    bool destroyQueued_ = false;
+    int sceneId_ = 0;
+    long long creationOrder_ = 0;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_.children())
+        if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy()) return out;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    for (Transform* child : transform_.children()) {
+        auto sub = child->gameObject().GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "platform/runtime/Prefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/App.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Log.h"
+
+namespace engine {
+namespace {
+
+struct Store {
+    bool loaded = false;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+std::string FilePath() { return App::PersistentDataPath() + "/prefs.json"; }
+
+nlohmann::ordered_json& Values() {
+    Store& s = TheStore();
+    if (!s.loaded) {
+        s.loaded = true;
+        s.values = nlohmann::ordered_json::object();
+        if (auto text = files::ReadText(FilePath())) {
+            auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
+            if (doc.is_object())
+                s.values = std::move(doc);
+            else
+                Log::Warning("Preferences file is damaged; starting with defaults");
+        }
+    }
+    return s.values;
+}
+
+void Write() {
+    files::CreateDirectories(App::PersistentDataPath());
+    files::AtomicWrite(FilePath(), Values().dump());
+}
+
+}  // namespace
+
+
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+    auto& v = Values();
+    auto it = v.find(key);
+    return it != v.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+}
+
+float Prefs::GetFloat(const std::string& key, float defaultValue) {
+    auto& v = Values();
+    auto it = v.find(key);
+    return it != v.end() && it->is_number_float() ? it->get<float>() : defaultValue;
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+    auto& v = Values();
+    auto it = v.find(key);
+    return it != v.end() && it->is_string() ? it->get<std::string>() : defaultValue;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+    Values()[key] = value;
+    Write();
+}
+
+void Prefs::SetFloat(const std::string& key, float value) {
+    Values()[key] = static_cast<double>(value);  // a float node, even when integral
+    Write();
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Values()[key] = value;
+    Write();
+}
+
+bool Prefs::HasKey(const std::string& key) { return Values().contains(key); }
+
+void Prefs::DeleteKey(const std::string& key) {
+    Values().erase(key);
+    Write();
+}
+
+void Prefs::DeleteAll() {
+    Values() = nlohmann::ordered_json::object();
+    Write();
+}
+
+void Prefs::Reload() {
+    TheStore().loaded = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Registry.h"
+#include "platform/runtime/Runtime.h"
+#include "support/HeadlessFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class ProbeComponent : public Component {
+public:
+    std::string label;
+    Handle<GameObject> target;
+    Handle<ProbeComponent> other;
+    int calls = 0;
+    MOTEL_FIELDS(ProbeComponent, FIELD(label), FIELD(target), FIELD(other))
+
+    void Note(const std::string& what) { journal.push_back(label + ":" + what); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
+    void Ping() { ++calls; }
+    void Add(int n) { calls += n; }
+};
+MOTEL_REGISTER_COMPONENT(ProbeComponent, MOTEL_METHOD(ProbeComponent, Ping), MOTEL_METHOD(ProbeComponent, Add));
+
+int Count(const std::string& entry) {
+    int n = 0;
+    for (auto& e : journal) n += e == entry;
+    return n;
+}
+
+class RuntimeTest : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        assetsRoot = MOTEL_TESTS_DIR "/..";
+        HeadlessFixture::SetUp();
+        journal.clear();
+    }
+    ProbeComponent* Probe(const std::string& path) {
+        GameObject* go = runtime->Find(path);
+        return go ? go->GetComponent<ProbeComponent>() : nullptr;
+    }
+    ProbeComponent* Spawn(const std::string& label) {
+        auto* p = runtime->CreateObject(label)->AddComponent<ProbeComponent>();
+        p->label = label;
+        return p;
+    }
+};
+
+TEST_F(RuntimeTest, SceneValuesAndReferencesResolveBeforeAwake) {
+    ASSERT_TRUE(LoadScene("tests/platform/runtime/probe_scene.json"));
+    ProbeComponent* root = Probe("Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->label, "root");
+    EXPECT_EQ(root->target.Get(), runtime->Find("Root/Child"));
+    EXPECT_EQ(root->other.Get(), Probe("Root/Child"));
+    EXPECT_EQ(runtime->Find("Root/Child")->transform().localPosition, (Vector3{1, 2, 3}));
+    // Template references are relative to the template's own root.
+    ProbeComponent* crate = Probe("FromTemplate");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->target.Get(), runtime->Find("FromTemplate/Lid"));
+    EXPECT_EQ(crate->transform().position(), (Vector3{5, 0, 0}));
+    // The inactive object's component is not even created yet.
+    EXPECT_EQ(Count("sleeper:Awake"), 0);
+    EXPECT_EQ(Count("root:Awake"), 1);
+    EXPECT_EQ(Count("root:Start"), 0);
+}
+
+TEST_F(RuntimeTest, FrameRunsHooksInTheFixedOrder) {
+    ASSERT_TRUE(LoadScene("tests/platform/runtime/probe_scene.json"));
+    journal.clear();
+    backend->frameTime = 0.02f;  // exactly one fixed step per frame
+    Step();
+    std::vector<std::string> root;
+    for (auto& e : journal)
+        if (e.rfind("root:", 0) == 0) root.push_back(e);
+    EXPECT_EQ(root, (std::vector<std::string>{"root:Start", "root:FixedUpdate", "root:Update", "root:LateUpdate"}));
+    // Creation order within one phase.
+    auto pos = [](const std::string& e) { return std::find(journal.begin(), journal.end(), e) - journal.begin(); };
+    EXPECT_LT(pos("root:Update"), pos("child:Update"));
+}
+
+TEST_F(RuntimeTest, ActivatingLaterRunsAwakeThenStartNextFrame) {
+    ASSERT_TRUE(LoadScene("tests/platform/runtime/probe_scene.json"));
+    Step();
+    runtime->Find("Root/Sleeper")->SetActive(true);
+    EXPECT_EQ(Count("sleeper:Awake"), 1);
+    EXPECT_EQ(Count("sleeper:Start"), 0);
+    Step();
+    EXPECT_EQ(Count("sleeper:Start"), 1);
+    runtime->Find("Root")->SetActive(false);
+    EXPECT_EQ(Count("sleeper:OnDisable"), 1);
+    journal.clear();
+    Step();
+    EXPECT_EQ(Count("sleeper:Update"), 0);
+}
+
+TEST_F(RuntimeTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesGoNull) {
+    ProbeComponent* parent = Spawn("parent");
+    GameObject* child = runtime->CreateObject("kid", &parent->transform());
+    auto* kidProbe = child->AddComponent<ProbeComponent>();
+    kidProbe->label = "kid";
+    Handle<GameObject> handle = child;
+    Step();
+    Destroy(&parent->gameObject());
+    EXPECT_TRUE(handle);  // still there for the rest of the frame
+    EXPECT_EQ(Count("parent:OnDestroy"), 0);
+    Step();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(Count("parent:OnDestroy"), 1);
+    EXPECT_EQ(Count("kid:OnDestroy"), 1);
+    EXPECT_EQ(runtime->Find("parent"), nullptr);
+}
+
+TEST_F(RuntimeTest, SceneLoadHappensAtEndOfFrameAndKeepsPersistentObjects) {
+    ProbeComponent* keeper = Spawn("keeper");
+    keeper->gameObject().DontDestroyOnLoad();
+    Spawn("temp");
+    Handle<ProbeComponent> keep = keeper;
+    runtime->LoadScene("tests/platform/runtime/probe_scene.json");
+    EXPECT_NE(runtime->Find("temp"), nullptr);
+    Step();
+    EXPECT_EQ(runtime->Find("temp"), nullptr);
+    EXPECT_EQ(Count("temp:OnDestroy"), 1);
+    EXPECT_TRUE(keep);
+    EXPECT_NE(runtime->Find("Root"), nullptr);
+}
+
+Routine Sequence(std::vector<std::string>& log) {
+    log.push_back("begin");
+    co_await NextFrame{};
+    log.push_back("frame");
+    co_await WaitSeconds{1.0f};
+    log.push_back("scaled");
+    co_await WaitRealSeconds{1.0f};
+    log.push_back("real");
+}
+
+TEST_F(RuntimeTest, RoutinesWaitForFramesScaledAndRealTime) {
+    ProbeComponent* p = Spawn("r");
+    std::vector<std::string> log;
+    p->StartRoutine(Sequence(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
+    Step();
+    EXPECT_EQ(log.size(), 2u);
+    Time::SetTimeScale(0);
+    Advance(5);  // scaled time stands still
+    EXPECT_EQ(log.size(), 2u);
+    Time::SetTimeScale(1);
+    Advance(1.05);
+    EXPECT_EQ(log.size(), 3u);
+    Time::SetTimeScale(0);
+    Advance(1.05);  // real time runs while paused
+    EXPECT_EQ(log.back(), "real");
+    EXPECT_EQ(runtime->RunningRoutineCount(), 0);
+}
+
+Routine Child(int& steps) {
+    co_await NextFrame{};
+    ++steps;
+}
+
+Routine Parent(int& steps, bool& flag, bool& after) {
+    co_await Child(steps);
+    co_await Child(steps);
+    co_await WaitUntil{[&] { return flag; }};
+    after = true;
+}
+
+TEST_F(RuntimeTest, AwaitingARoutineAndAConditionAndEndingWithTheOwner) {
+    ProbeComponent* p = Spawn("r");
+    int steps = 0;
+    bool flag = false, after = false;
+    p->StartRoutine(Parent(steps, flag, after));
+    Step(3);
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(after);
+    flag = true;
+    Step();
+    EXPECT_TRUE(after);
+
+    ProbeComponent* q = Spawn("q");
+    int qSteps = 0;
+    bool never = false, qAfter = false;
+    q->StartRoutine(Parent(qSteps, never, qAfter));
+    Destroy(&q->gameObject());
+    Step(3);
+    EXPECT_EQ(qSteps, 1);  // the object lives out the frame, then its routines end with it
+    EXPECT_EQ(runtime->RunningRoutineCount(), 0);
+}
+
+TEST_F(RuntimeTest, DelayedCallsByNameRunWhenDueAndCanBeCancelled) {
+    ProbeComponent* p = Spawn("i");
+    p->Invoke("Ping", 0.5f);
+    p->Invoke("Ping", 1.0f);
+    EXPECT_TRUE(p->IsInvoking("Ping"));
+    Advance(0.6);
+    EXPECT_EQ(p->calls, 1);
+    p->CancelInvoke("Ping");
+    Advance(1);
+    EXPECT_EQ(p->calls, 1);
+    EXPECT_TRUE(Registry::Call(*p, "Add", MethodArg{5}));
+    EXPECT_EQ(p->calls, 6);
+    LogCapture log;
+    EXPECT_FALSE(Registry::Call(*p, "Missing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No method Missing"));
+}
+
+TEST_F(RuntimeTest, ApplicationPauseReachesActiveComponents) {
+    Spawn("a");
+    ProbeComponent* b = Spawn("b");
+    b->gameObject().SetActive(false);
+    Step();
+    runtime->SendApplicationPause(true);
+    EXPECT_EQ(Count("a:Pause"), 1);
+    EXPECT_EQ(Count("b:Pause"), 0);
+}
+
+TEST_F(RuntimeTest, TransformKeepsWorldPoseWhenReparented) {
+    GameObject* a = runtime->CreateObject("a");
+    a->transform().localPosition = {10, 0, 0};
+    a->transform().localRotation = Quaternion::Euler(0, 90, 0);
+    GameObject* b = runtime->CreateObject("b");
+    b->transform().localPosition = {10, 0, 5};
+    b->transform().SetParent(&a->transform(), true);
+    Vector3 p = b->transform().position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.z, 5, 1e-4);
+    a->transform().localPosition = {0, 0, 0};
+    EXPECT_NEAR(b->transform().position().x, 0, 1e-4);
+}
+
+}  // namespace
