@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          mono-mcs mono-runtime)
+# Packages: deps/*.apt, one per line (each engine area lists its own).
+mapfile -t PACKAGES < <(cat deps/*.apt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
 install_packages() {
     local missing=()
