@@ -1,0 +1,71 @@
+#pragma once
+// Values and records to save-file JSON text, driven by their field tables.
+//
+// A record is an object of its fields in declaration order, member name = field name. Other
+// kinds: bool, integers, enums (their integer), float, double, std::string, Vector2 {"x","y"},
+// Vector3 {"x","y","z"}, Quaternion {"x","y","z","w"}, Color {"r","g","b","a"} (floats),
+// Color32 {"r","g","b","a"} (integers 0..255), std::vector<E> (array), std::shared_ptr<E>
+// (null or the value), nlohmann::ordered_json (written back as read). New kinds: JsonCodec.h.
+#include <string>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/json/JsonCodec.h"
+#include "platform/json/SaveJsonWriter.h"
+
+namespace engine::json {
+
+// Writes one value of any supported kind.
+template <class T>
+void Write(SaveJsonWriter& writer, const T& value) {
+    if constexpr (requires { Codec<T>::Write(writer, value); }) {
+        Codec<T>::Write(writer, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        writer.Bool(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        Write(writer, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        writer.Int(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        writer.UInt(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        writer.Float(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        writer.Double(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        writer.String(value);
+    } else if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
+        writer.WriteNode(value);
+    } else if constexpr (IsVector<T>::value) {
+        writer.BeginArray();
+        for (const auto& element : value) Write(writer, element);
+        writer.EndArray();
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (value) {
+            Write(writer, *value);
+        } else {
+            writer.Null();
+        }
+    } else if constexpr (detail::kHasFieldTable<T>) {
+        writer.BeginObject();
+        std::apply(
+            [&](auto... field) {
+                ((writer.Key(field.name), Write(writer, value.*(field.member))), ...);
+            },
+            detail::FieldTableOf<T>());
+        writer.EndObject();
+    } else {
+        static_assert(detail::kUnsupported<T>, "no JSON form for this type; add a Codec<T>");
+    }
+}
+
+// The value as one line of save-file JSON text.
+template <class T>
+std::string ToJson(const T& value) {
+    SaveJsonWriter writer;
+    Write(writer, value);
+    return writer.TakeText();
+}
+
+}  // namespace engine::json
