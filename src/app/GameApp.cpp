@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/PlayScript.h"
+
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Files.h"
@@ -28,11 +30,15 @@ int RunGame(const GameOptions& options) {
     }
     HeadlessBackend backend(runtime);
     backend.frameTime = options.frameTime;
-    backend.Advance(options.seconds);
+    int exitCode = 0;
+    if (!options.script.empty())
+        exitCode = RunPlayScript(runtime, backend, options.script);
+    else
+        backend.Advance(options.seconds);
     // As a phone does when the player leaves: pause (the game saves), then quit.
     runtime.SendApplicationPause(true);
     runtime.SendApplicationQuit();
     Log::Info("motel-sim stopped after " + std::to_string(runtime.time().unscaledTime) + " s");
     Log::SetFile("");
-    return 0;
+    return exitCode;
 }

@@ -8,6 +8,7 @@ struct GameOptions {
     std::string assetsDir;
     std::string scene;      // empty: scene 0, the menu
     double seconds = 200;   // headless: seconds of game time to run
+    std::string script;     // headless: a play script to run instead of a fixed time
     float frameTime = 1.0f / 60.0f;
 };
 

@@ -33,10 +33,12 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--scene") {
             options.scene = next("a scene name");
+        } else if (arg == "--script") {
+            options.script = next("a script file");
         } else if (arg == "--assets") {
             options.assetsDir = next("a directory");
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << "usage: motel-sim --headless [--data-dir DIR] [--seconds N] [--scene NAME]\n";
+            std::cout << "usage: motel-sim --headless [--data-dir DIR] [--seconds N | --script FILE] [--scene NAME]\n";
             return 0;
         } else {
             std::cerr << "motel-sim: unknown option " << arg << " (try --help)\n";
