@@ -1,0 +1,295 @@
+#include "core/GameController.h"
+
+#include <cmath>
+
+#include "core/EnvironmentManager.h"
+#include "core/GameManager.h"
+#include "core/GamePlaySound.h"
+#include "core/PlayerDataManager.h"
+#include "core/save/PlayServicesManager.h"
+#include "core/save/SerializationManager.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Registry.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Camera.h"
+#include "services/ads/AdsMediationManager.h"
+#include "services/purchases/IAPUiManager.h"
+#include "ui/UIController.h"
+#include "ui/tutorial/GameTutorialManager.h"
+#include "vehicles/FuelStationManger.h"
+#include "vehicles/MiniCameraFollower.h"
+#include "vehicles/PlayerVehicleSpawner.h"
+#include "vehicles/VehicleController.h"
+#include "vehicles/city/RegionManager.h"
+#include "vehicles/jobs/JobsManager.h"
+
+using engine::Log;
+
+GameController* GameController::instance = nullptr;
+
+namespace {
+void Fire(const std::string& event) {
+    if (GameManager::instance) GameManager::instance->CallFireBase(event);
+}
+void LoadingScreen(bool show, const std::string& message) {
+    if (GameManager::instance) GameManager::instance->EnableLoadingScreen(show, message);
+}
+}  // namespace
+
+void GameController::Awake() {
+    if (instance && instance != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    gameData = std::make_shared<GameData>();
+}
+
+void GameController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameController::Start() {
+    if (instance != this) return;
+    if (auto* p = parentOFPickedObj.Get()) p->SetActive(true);
+    engine::Time::SetTimeScale(1);
+    StartRoutine(InitilizeGame());
+    canPickItem = true;
+}
+
+engine::Routine GameController::InitilizeGame() {
+    // A gameplay scene started on its own (no menu before it) loads what the menu would have.
+    if (GameManager::instance) co_await GameManager::instance->LoadDataForDirectStart();
+
+    if (GamePlaySound::instance) GamePlaySound::instance->OnChangeMusicGamePlay();
+    changeGameStatus.Add([this](bool started) { UpdateGameStatus(started); });
+    savingActions.clear();
+    AddSavingAction([this](bool leaving) { SaveGameData(leaving); });
+    AddSavingAction([](bool leaving) {
+        if (PlayerDataManager::instance) PlayerDataManager::instance->SavePlayerData(leaving);
+    });
+    AddSavingAction([](bool leaving) {
+        if (GameManager::instance) GameManager::instance->SaveVehicleTruckData(leaving);
+    });
+    AddSavingAction([this](bool leaving) { SaveDeviceID(leaving); });
+    Fire("ScnLoaded");
+    LoadingScreen(true, "Loading Game Data");
+    co_await engine::NextFrame{};
+
+    co_await engine::WaitSeconds{0.5f};
+
+    std::shared_ptr<GameData> loaded;
+    if (PlayServicesManager::instance) loaded = PlayServicesManager::instance->FetchData<GameData>("_gameData");
+    if (loaded) {
+        Log::Info("Game Data Found Also");
+    } else {
+        loaded = SerializationManager::LoadFile<GameData>("_gameData");
+    }
+    gameData = loaded ? loaded : std::make_shared<GameData>();
+    int city = PlayerDataManager::instance ? PlayerDataManager::instance->playerData->currentCitySelectedId : 0;
+    if (RegionManager::instance) RegionManager::instance->SpawnRegion(city);
+    co_await engine::NextFrame{};
+
+    LoadingScreen(true, "Setting Spawning Truck");
+    if (PlayerVehicleSpawner::instance) co_await PlayerVehicleSpawner::instance->SpawnVehicle();
+
+    if (VehicleController::instance) co_await VehicleController::instance->InitializeData();
+
+    LoadingScreen(true, "Setting Up Game");
+    co_await engine::NextFrame{};
+
+    if (IAPUiManager::instance) IAPUiManager::instance->InitializeIAPPanel();
+    co_await engine::NextFrame{};
+
+    if (FuelStationManger::instance) co_await FuelStationManger::instance->InitializedFuelStationdata();
+
+    co_await engine::NextFrame{};
+
+    int quality = PlayerDataManager::instance ? PlayerDataManager::instance->playerData->selectedQualitySettings : 0;
+    UpdateGameQualitySettings(quality);
+    // The loading view's camera goes once the scene is up.
+    for (auto* cam : engine::Runtime::Current().FindObjectsOfType<engine::Camera>())
+        if (cam->gameObject().CompareTag("MainCamera") && cam->transform().parent())
+            cam->transform().parent()->gameObject().SetActive(false);
+    if (EnvironmentManager::instance) EnvironmentManager::instance->StartEnvironmentCycle();
+    co_await engine::NextFrame{};
+
+    Fire("DataLoaded");
+    LoadingScreen(true, "Finalizing Data");
+    if (UIController::instance) co_await UIController::instance->InitializeUIController();
+
+    co_await engine::NextFrame{};
+
+    isDataInitialized = true;
+    changeGameStatus(true);
+    if (GameTutorialManager::instance) GameTutorialManager::instance->CheckToDisplayTutorial();
+    LoadingScreen(false, "");
+    if (GameManager::instance && GameManager::instance->ClearMainMenuFilesData()) SaveData(true);
+    Fire("CntrlGvn");
+}
+
+void GameController::SaveData(bool _SavingOnLeaving) {
+    if (!isDataInitialized || isSavingData) return;
+    isSavingData = true;
+    if (!_SavingOnLeaving && UIController::instance) {
+        UIController::instance->EnableSavingProgressNotification(true);
+        UIController::instance->UpdateSavingProgressText("Saving Progress!", SavingMsgType::InProgress);
+    }
+    PlayServicesManager* store = PlayServicesManager::instance;
+    if (!store) {
+        // Without the store nothing can be written; the pass still ends.
+        Log::Warning("No save store: progress not saved");
+        isSavingData = false;
+        autoSaveTimer = 0;
+        return;
+    }
+    store->ClearDictionary();
+    auto actions = savingActions;  // an action may register another
+    for (auto& action : actions) action(_SavingOnLeaving);
+    store->SaveAllData(_SavingOnLeaving);
+}
+
+engine::Routine GameController::OnAfterSaveCallback(std::string msg, SavingMsgType type) {
+    if (UIController::instance) UIController::instance->UpdateSavingProgressText(msg, type);
+    engine::Handle<GameController> run = instance;
+    co_await engine::WaitRealSeconds{2.0f};
+    if (UIController::instance) UIController::instance->EnableSavingProgressNotification(false);
+    if (GameController* gc = run.Get()) {
+        gc->autoSaveTimer = 0;
+        gc->isSavingData = false;
+    }
+}
+
+void GameController::SaveGameData(bool) {
+    if (!isDataInitialized || !gameData || !PlayServicesManager::instance) return;
+    PlayServicesManager::instance->AddFileInGameData("_gameData", gameData);
+}
+
+void GameController::SaveDeviceID(bool) {
+    if (!isDataInitialized || !PlayServicesManager::instance) return;
+    PlayServicesManager::instance->AddUserDeviceID();
+}
+
+void GameController::ResetAdsTimer() {
+    adsTimer = 0;
+    if (UIController::instance) UIController::instance->UpdateAdsTimer(-1);
+}
+
+void GameController::UpdateGameQualitySettings(int quality) {
+    engine::Camera* cam = gameMainCamera.Get();
+    if (!cam) return;
+    switch (quality) {
+        case 1: cam->fieldOfView = 45, cam->farClipPlane = 150; break;
+        case 2: cam->fieldOfView = 55, cam->farClipPlane = 200; break;
+        case 3: cam->fieldOfView = 60, cam->farClipPlane = 300; break;
+        default: break;
+    }
+}
+
+void GameController::UpdateMiniCameraFollowObject(engine::GameObject* object) {
+    if (MiniCameraFollower* follower = miniMapCamera.Get()) follower->player = object;
+}
+
+void GameController::UpdateCash() {
+    if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateCash(1000);
+    if (UIController::instance) UIController::instance->UpdateCurrency(1000);
+}
+
+int GameController::CalculateAdsRequired(int totalCost) {
+    if (totalCost < 1000) return 1;
+    if (totalCost < 2000) return 2;
+    if (totalCost < 3000) return 4;
+    if (totalCost < 4000) return 5;
+    if (totalCost < 5000) return 6;
+    if (totalCost < 10000) return 7 + (totalCost - 5000) / 1000;
+    return totalCost / 1000;
+}
+
+void GameController::UpdateGameTime() {
+    gameData->currentTime += engine::Time::deltaTime();
+    if (gameData->currentTime > dayCycleMinutes * 60.0f) {
+        gameData->currentTime = 0;
+        gameData->currentDay += 1;
+    }
+    if (UIController::instance) UIController::instance->UpdateGameTime(gameData->currentTime, gameData->currentDay);
+}
+
+engine::Routine GameController::SaveDataRoutine() {
+    if (UIController::instance) {
+        UIController::instance->EnableSavingProgressNotification(true);
+        UIController::instance->UpdateSavingProgressText("Saving Progress!", SavingMsgType::InProgress);
+    }
+    auto actions = savingActions;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        actions[i](false);
+        if ((i + 1) % 5 == 0) co_await engine::NextFrame{};
+    }
+    co_await engine::WaitRealSeconds{0.5f};
+}
+
+engine::Routine GameController::OnTutorialComplete() {
+    if (initializationComplete) co_return;
+    initializationComplete = true;
+    co_await engine::NextFrame{};
+    if (IAPUiManager::instance) IAPUiManager::instance->CheckSpecialPkgDeliveredComplete();
+    co_await engine::WaitSeconds{1.0f};
+    co_await engine::WaitSeconds{3.0f};
+    if (IAPUiManager::instance) IAPUiManager::instance->EnableHolidayPackPromotionalPanel();
+    co_await engine::WaitSeconds{0.5f};
+}
+
+void GameController::Update() {
+    if (!gameStarted) return;
+    UpdateAdsTimer();
+    UpdateFIrebaseQuarter();
+    UpdateAutoSavingTimer();
+}
+
+void GameController::UpdateAdsTimer() {
+    float total = GameManager::instance ? GameManager::instance->inGameAdsTimer : 180.0f;
+    int remaining = static_cast<int>(std::ceil(total - adsTimer));
+    UIController* ui = UIController::instance;
+    if (remaining > 5) {
+        adsTimer += engine::Time::deltaTime();
+        if (ui) ui->UpdateAdsTimer(-1);
+        return;
+    }
+    AdsMediationManager* ads = AdsMediationManager::instance;
+    if (ads && ads->CanShowInterstitial()) {
+        adsTimer += engine::Time::deltaTime();
+        if (ui) ui->UpdateAdsTimer(remaining);
+        if (remaining <= 0) {
+            adsTimer = 0;
+            ads->ShowInterstitial();
+            if (VehicleController::instance) VehicleController::instance->StopVehicle();
+        }
+    } else if (ui) {
+        ui->UpdateAdsTimer(-1);
+    }
+}
+
+void GameController::UpdateFIrebaseQuarter() {
+    firebaseTimer += engine::Time::deltaTime();
+    if (firebaseTimer >= 240) {
+        firebaseTimer = 0;
+        ++firebaseQuarter;
+        Fire("Q_" + std::to_string(firebaseQuarter));
+    }
+}
+
+void GameController::UpdateAutoSavingTimer() {
+    if ((JobsManager::instance && JobsManager::instance->isJobStarted) || isSavingData) return;
+    autoSaveTimer += engine::Time::deltaTime();
+    if (autoSaveTimer >= autoSaveTimeInterval) {
+        autoSaveTimer = 0;
+        SaveData(false);
+    }
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    if (paused) SaveData(true);
+}
+
+MOTEL_REGISTER_COMPONENT(GameController, MOTEL_METHOD(GameController, UpdateCash),
+                         MOTEL_METHOD(GameController, ResetAdsTimer), MOTEL_METHOD(GameController, UpdateGameTime),
+                         MOTEL_METHOD(GameController, SaveDataRoutine), MOTEL_METHOD(GameController, SaveData));

@@ -1,0 +1,96 @@
+#include "core/save/SerializationManager.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/nrbf/NrbfReader.h"
+#include "platform/nrbf/NrbfWriter.h"
+#include "platform/runtime/App.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Log.h"
+
+using engine::Log;
+namespace fs = std::filesystem;
+
+std::string SerializationManager::SaveFolder() { return engine::App::PersistentDataPath() + projectName; }
+
+std::string SerializationManager::GetFilePath(const std::string& fileName) {
+    engine::files::CreateDirectories(SaveFolder());
+    return SaveFolder() + "/" + fileName + ".meta";
+}
+
+std::string SerializationManager::LegacyPath(const std::string& fileName) {
+    return engine::App::PersistentDataPath() + fileName + ".meta";
+}
+
+bool SerializationManager::WriteBytes(const std::vector<uint8_t>& bytes, const std::string& fileName) {
+    return engine::files::AtomicWrite(GetFilePath(fileName), bytes);
+}
+
+bool SerializationManager::Save(const std::string& text, const std::string& fileName) {
+    return WriteBytes(engine::nrbf::WriteStringRoot(text), fileName);
+}
+
+std::optional<std::vector<uint8_t>> SerializationManager::ReadBytes(const std::string& path) {
+    if (!engine::files::Exists(path)) return std::nullopt;
+    auto bytes = engine::files::ReadAll(path);
+    if (!bytes) LogLoadFailure();
+    return bytes;
+}
+
+void SerializationManager::LogLoadFailure() { Log::Error("Failed to load Data"); }
+
+std::shared_ptr<std::string> SerializationManager::LoadText(const std::string& fileName) {
+    auto bytes = ReadBytes(SaveFolder() + "/" + fileName + ".meta");
+    if (!bytes) return nullptr;
+    auto text = engine::nrbf::ReadStringRoot(*bytes);
+    if (!text) {
+        LogLoadFailure();
+        return nullptr;
+    }
+    return std::make_shared<std::string>(std::move(*text));
+}
+
+void SerializationManager::DeleteFile(const std::string& fileName) {
+    std::error_code ec;
+    fs::remove(SaveFolder() + "/" + fileName + ".meta", ec);
+}
+
+bool SerializationManager::IsFileExist(const std::string& fileName) {
+    return engine::files::Exists(GetFilePath(fileName));
+}
+
+bool SerializationManager::HasFile(const std::string& fileName) {
+    return engine::files::Exists(SaveFolder() + "/" + fileName + ".meta");
+}
+
+bool SerializationManager::IsFileSaved(const std::string& fileName) {
+    return engine::files::Exists(LegacyPath(fileName));
+}
+
+void SerializationManager::DeleteDataFolder() {
+    Log::Warning("Checking For Local Data");
+    if (!engine::files::Exists(SaveFolder())) return;
+    Log::Warning("Now deleting Local Data");
+    std::error_code ec;
+    fs::remove_all(SaveFolder(), ec);
+}
+
+std::string SerializationManager::KeepAside(const std::string& fileName) {
+    std::string path = SaveFolder() + "/" + fileName + ".meta";
+    if (!engine::files::Exists(path)) return "";
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
+    std::string target = path + ".damaged-" + stamp;
+    for (int n = 1; engine::files::Exists(target); ++n) target = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec) {
+        Log::Error("Could not keep the damaged file " + path + " aside: " + ec.message());
+        return "";
+    }
+    Log::Warning("The file " + fileName + " could not be loaded; it was kept aside as " + target);
+    return target;
+}

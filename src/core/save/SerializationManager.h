@@ -1,0 +1,70 @@
+#pragma once
+// Files of the save folder: the save file (a binary stream whose root is the JSON text of the
+// game-data dictionary) and single-record files (a record as the root of an object graph).
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/nrbf/RecordGraph.h"
+#include "platform/runtime/Fields.h"
+
+class SerializationManager {
+public:
+    // Appended to the persistent data directory; holds the leading "/".
+    static inline const std::string projectName = "/Drovane";
+
+    static std::string SaveFolder();
+    // The save folder joined with fileName + ".meta"; creates the folder when missing.
+    static std::string GetFilePath(const std::string& fileName);
+    // The older location: the data directory with fileName + ".meta" glued on, no separator.
+    static std::string LegacyPath(const std::string& fileName);
+
+    // Writes a text root (the save file). Replaces the file atomically; false when it failed.
+    static bool Save(const std::string& text, const std::string& fileName);
+    // Writes a record as the root of a single-record file.
+    template <engine::Record T>
+    static bool Save(const T& record, const std::string& fileName) {
+        return WriteBytes(engine::nrbf::WriteRecordFile(record), fileName);
+    }
+
+    // The text root of a file in the save folder; null when there is none or it is damaged
+    // ("Failed to load Data" is logged for a damaged one).
+    static std::shared_ptr<std::string> LoadText(const std::string& fileName);
+    // A record from a single-record file in the save folder; null when missing or damaged.
+    template <engine::Record T>
+    static std::shared_ptr<T> LoadFile(const std::string& fileName) {
+        return ReadRecord<T>(SaveFolder() + "/" + fileName + ".meta");
+    }
+    // The same from the older location.
+    template <engine::Record T>
+    static std::shared_ptr<T> Load(const std::string& fileName) {
+        return ReadRecord<T>(LegacyPath(fileName));
+    }
+
+    static void DeleteFile(const std::string& fileName);
+    static bool IsFileExist(const std::string& fileName);
+    // Whether the file exists in the save folder, without creating the folder.
+    static bool HasFile(const std::string& fileName);
+    static bool IsFileSaved(const std::string& fileName);
+    static void DeleteDataFolder();
+    // Moves a file that would not load out of the way ("<name>.meta.damaged-<time>"), so that
+    // nothing overwrites what the player had. Returns the new path, or "" when nothing moved.
+    static std::string KeepAside(const std::string& fileName);
+
+private:
+    static bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& fileName);
+    static std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
+    static void LogLoadFailure();
+
+    template <engine::Record T>
+    static std::shared_ptr<T> ReadRecord(const std::string& path) {
+        auto bytes = ReadBytes(path);
+        if (!bytes) return nullptr;
+        auto record = engine::nrbf::ReadRecordFile<T>(*bytes);
+        if (!record) {
+            LogLoadFailure();
+            return nullptr;
+        }
+        return std::make_shared<T>(std::move(*record));
+    }
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/runtime/GameObject.h"
+
+class IAPUiManager : public engine::Component {
+public:
+    static IAPUiManager* instance;
+
+    void InitializeIAPPanel() {}
+    void CheckSpecialPkgDeliveredComplete() {}
+    void EnableHolidayPackPromotionalPanel() {}
+
+    void Awake() override;
+    void OnDestroy() override;
+};
