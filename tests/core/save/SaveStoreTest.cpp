@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/GameData.h"
+#include "core/PlayerData.h"
+#include "core/save/PlayServicesManager.h"
+#include "core/save/SerializationManager.h"
+#include "platform/nrbf/NrbfReader.h"
+#include "platform/runtime/Files.h"
+#include "support/HeadlessFixture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveStoreTest : public HeadlessFixture {
+protected:
+    // A persistent save manager as the menu scene would have it.
+    PlayServicesManager* StartStore() {
+        auto* store = runtime->CreateObject("PlayServices")->AddComponent<PlayServicesManager>();
+        Step();  // first frame: the save file is read
+        return store;
+    }
+    std::string SavePath() const { return dataDir + "/Drovane/AllGameData.meta"; }
+    std::string SavedText() const {
+        auto bytes = files::ReadAll(SavePath());
+        if (!bytes) return "";
+        return nrbf::ReadStringRoot(*bytes).value_or("");
+    }
+};
+
+TEST_F(SaveStoreTest, FirstStartWithoutSaveFolderCreatesNothingAndFindsNothing) {
+    PlayServicesManager* store = StartStore();
+    EXPECT_EQ(store->gameDataDict.Count(), 0u);
+    EXPECT_FALSE(fs::exists(dataDir + "/Drovane"));
+    EXPECT_EQ(store->FetchData<GameData>("_gameData"), nullptr);
+    EXPECT_EQ(SerializationManager::LoadFile<PlayerData>("Player"), nullptr);
+    EXPECT_FALSE(fs::exists(dataDir + "/Drovane"));
+}
+
+TEST_F(SaveStoreTest, LiveRecordsAreSharedNotCopied) {
+    PlayServicesManager* store = StartStore();
+    auto data = std::make_shared<GameData>();
+    store->AddFileInGameData("_gameData", data);
+    auto fetched = store->FetchData<GameData>("_gameData");
+    ASSERT_EQ(fetched, data);
+    fetched->currentDay = 9;
+    EXPECT_EQ(data->currentDay, 9);
+}
+
+TEST_F(SaveStoreTest, KeysKeepTheirOrderAndAPassWritesOnlyWhatWasAdded) {
+    PlayServicesManager* store = StartStore();
+    auto a = std::make_shared<GameData>(), b = std::make_shared<GameData>(), c = std::make_shared<GameData>();
+    store->AddFileInGameData("A", a);
+    store->AddFileInGameData("B", b);
+    store->AddFileInGameData("C", c);
+    store->AddFileInGameData("A", a);  // an existing key keeps its place
+    ASSERT_TRUE(store->SaveData("ignored"));
+
+    NewRuntime();
+    store = StartStore();
+    EXPECT_EQ(store->gameDataDict.Keys(), (std::vector<std::string>{"A", "B", "C"}));
+    store->ClearDictionary();
+    store->AddFileInGameData("B", b);
+    store->AddFileInGameData("C", c);
+    store->SaveAllData(false);
+    EXPECT_EQ(SavedText().find("\"A\""), std::string::npos);
+    EXPECT_EQ(SavedText().rfind("{\"B\":", 0), 0u);
+}
+
+TEST_F(SaveStoreTest, RecordsRoundTripThroughTheFileWithEscapesNullsAndDefaults) {
+    PlayServicesManager* store = StartStore();
+    auto player = std::make_shared<PlayerData>();
+    player->playerName = "Zoë Ürün";
+    player->playerCash = 123;
+    player->playerRotation = {0, 0.5f, 0, 0.75f};
+    store->AddFileInGameData("Player", player);
+    store->AddUserDeviceID();
+    store->SaveAllData(false);
+    std::string text = SavedText();
+    EXPECT_NE(text.find("\"playerName\":\"Zo\\u00EB \\u00DCr\\u00FCn\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"UserID\":null"), std::string::npos);
+    for (unsigned char ch : text) EXPECT_LT(ch, 0x80);
+
+    NewRuntime();
+    LogCapture log;
+    store = StartStore();
+    auto back = store->FetchData<PlayerData>("Player");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->playerName, "Zoë Ürün");
+    EXPECT_EQ(back->playerCash, 123);
+    EXPECT_EQ(back->playerRotation, (Quaternion{0, 0.5f, 0, 0.75f}));
+    EXPECT_TRUE(store->gameDataDict.Contains("UserID"));
+    EXPECT_EQ(store->FetchData<UserDeviceID>("UserID"), nullptr);
+    EXPECT_FALSE(log.Contains("Unexpected type"));
+}
+
+TEST_F(SaveStoreTest, AMissingFieldReadsAsItsDefaultAndAWrongTypeWarns) {
+    auto dict = PlayServicesManager::LoadDataToDictionary(R"({"Player":{"playerCash":5},"_gameData":"{\"currentDay\":4}"})");
+    auto* store = runtime->CreateObject("s")->AddComponent<PlayServicesManager>();
+    store->gameDataDict = dict;
+    auto player = store->FetchData<PlayerData>("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->playerCash, 5);
+    EXPECT_EQ(player->playerBlitz, 100);
+    EXPECT_EQ(player->playerName, "Enter Name");
+    // A record stored as its own JSON text.
+    EXPECT_EQ(store->FetchData<GameData>("_gameData")->currentDay, 4);
+
+    store->AddFileInGameData("Player", std::make_shared<GameData>());
+    LogCapture log;
+    EXPECT_EQ(store->FetchData<PlayerData>("Player"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Unexpected type GameData for key Player"));
+}
+
+TEST_F(SaveStoreTest, AnEmptyDictionaryIsNeverWritten) {
+    PlayServicesManager* store = StartStore();
+    store->AddFileInGameData("_gameData", std::make_shared<GameData>());
+    store->SaveAllData(false);
+    std::string before = SavedText();
+    store->ClearDictionary();
+    LogCapture log;
+    EXPECT_FALSE(store->SaveData(""));
+    EXPECT_TRUE(log.Contains("dictionary is empty"));
+    EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(SaveStoreTest, SaveFolderAndLegacyLocationAreDifferentFiles) {
+    GameData inFolder;
+    inFolder.currentDay = 2;
+    ASSERT_TRUE(SerializationManager::Save(inFolder, "_gameData"));
+    EXPECT_EQ(SerializationManager::LoadFile<GameData>("_gameData")->currentDay, 2);
+    EXPECT_EQ(SerializationManager::Load<GameData>("_gameData"), nullptr);
+    EXPECT_FALSE(SerializationManager::IsFileSaved("_gameData"));
+    EXPECT_EQ(SerializationManager::LegacyPath("_gameData"), dataDir + "_gameData.meta");
+}
+
+// A save that does not load is kept aside and never overwritten by the fresh game.
+TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideAndTheGameStartsFresh) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    std::string bad = "{\"Player\":{\"playerCash\":";
+    std::vector<Case> cases = {
+        {"not a stream", {'h', 'e', 'l', 'l', 'o'}},
+        {"truncated stream", {0, 1, 0, 0, 0, 0xff, 0xff}},
+        {"stream of broken JSON", nrbf::WriteStringRoot(bad)},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dataDir + "/Drovane");
+        fs::create_directories(dataDir + "/Drovane");
+        ASSERT_TRUE(files::AtomicWrite(SavePath(), c.bytes));
+        NewRuntime();
+        LogCapture log;
+        PlayServicesManager* store = StartStore();
+        EXPECT_EQ(store->gameDataDict.Count(), 0u);
+        EXPECT_FALSE(fs::exists(SavePath()));
+        int kept = 0;
+        for (auto& entry : fs::directory_iterator(dataDir + "/Drovane")) {
+            if (entry.path().filename().string().rfind("AllGameData.meta.damaged-", 0) != 0) continue;
+            ++kept;
+            EXPECT_EQ(files::ReadAll(entry.path().string()), c.bytes);
+        }
+        EXPECT_EQ(kept, 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept aside"));
+    }
+}
+
+TEST_F(SaveStoreTest, SaveFileIsTheThreeRecordStringStream) {
+    PlayServicesManager* store = StartStore();
+    store->AddFileInGameData("UserID", nullptr);
+    store->SaveAllData(false);
+    auto bytes = files::ReadAll(SavePath());
+    ASSERT_TRUE(bytes);
+    std::string json = "{\"UserID\":null}";
+    std::vector<uint8_t> expected = {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0,
+                                     6, 1, 0, 0, 0, static_cast<uint8_t>(json.size())};
+    expected.insert(expected.end(), json.begin(), json.end());
+    expected.push_back(11);
+    EXPECT_EQ(*bytes, expected);
+}
+
+}  // namespace
