@@ -1,8 +1,345 @@
 #include "app/PlayScript.h"
 
-#include "platform/runtime/Log.h"
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
-int RunPlayScript(engine::Runtime&, engine::HeadlessBackend&, const std::string& path) {
-    engine::Log::Error("Play scripts are not supported yet: " + path);
-    return 1;
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+
+using namespace engine;
+
+namespace {
+
+// What one argument of a command may hold; checked when the script is read, before anything runs.
+enum class ArgKind {
+    Word,        // one word, or a "quoted text" with spaces
+    Text,        // the rest of the line (quote it to keep outer spaces or to give "")
+    Seconds,     // a number >= 0
+    FrameTime,   // a number > 0
+    Number,      // any number
+    Count,       // a whole number >= 0
+    Bool,        // true | false
+    OnOff,       // on | off
+};
+
+struct ArgSpec {
+    ArgKind kind;
+    const char* name;  // as the usage line shows it: SECONDS, PATH...
+};
+
+struct ArgValue {
+    std::string text;
+    double number = 0;
+    bool flag = false;
+};
+using Args = std::vector<ArgValue>;
+
+class Runner;
+using Handler = std::function<bool(Runner&, const Args&)>;
+
+struct Command {
+    const char* name;
+    std::vector<ArgSpec> args;
+    Handler run;  // false: the line failed (Runner::Fail said why)
+};
+
+struct ScriptLine {
+    int number = 0;
+    std::string text;
+    const Command* command = nullptr;
+    Args args;
+};
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// The state a running script works on.
+class Runner {
+public:
+    Runner(Runtime& runtime, HeadlessBackend& backend, std::ostream& out)
+        : runtime(runtime), backend(backend), out(out) {}
+
+    Runtime& runtime;
+    HeadlessBackend& backend;
+    std::ostream& out;
+    LogCapture log;  // every line since the run began
+    int expectationsMet = 0;
+    bool quit = false;
+    std::string failure;
+
+    bool Fail(std::string reason) {
+        failure = std::move(reason);
+        return false;
+    }
+    bool Expect(bool held, const std::string& expected, const std::string& found) {
+        if (held) {
+            ++expectationsMet;
+            return true;
+        }
+        return Fail("expected " + expected + " but found " + found);
+    }
+    // The object at a path from a scene root, active or not; null after Fail.
+    GameObject* Object(const std::string& path) {
+        GameObject* go = runtime.Find(path);
+        if (!go) Fail("no object at " + path);
+        return go;
+    }
+};
+
+// ---------------- the commands ----------------
+
+std::string Describe(GameObject& go) {
+    std::string s = go.transform().Path() + ": " + (go.activeInHierarchy() ? "active" : "inactive");
+    if (go.activeSelf() && !go.activeInHierarchy()) s += " (a parent is inactive)";
+    Vector3 p = go.transform().position();
+    std::ostringstream pos;
+    pos << " at (" << p.x << ", " << p.y << ", " << p.z << ")";
+    s += pos.str();
+    std::string types;
+    for (auto& c : go.components())
+        if (!c->IsDestroyed()) types += (types.empty() ? "" : ", ") + c->TypeName();
+    if (!types.empty()) s += ", components " + types;
+    return s;
+}
+
+bool LoadScene(Runner& r, const Args& a) {
+    const std::string& name = a[0].text;
+    int failedBefore = r.log.Count("Cannot load scene " + name);
+    // As the game does: requested now, loaded at the end of the frame.
+    r.runtime.LoadScene(name);
+    r.backend.Step();
+    if (r.log.Count("Cannot load scene " + name) > failedBefore) return r.Fail("scene " + name + " did not load");
+    return true;
+}
+
+bool ExpectActive(Runner& r, const Args& a) {
+    GameObject* go = r.Object(a[0].text);
+    if (!go) return false;
+    bool wanted = a[1].flag;
+    return r.Expect(go->activeInHierarchy() == wanted, a[0].text + (wanted ? " active" : " inactive"),
+                    Describe(*go));
+}
+
+bool ExpectLog(Runner& r, const Args& a) {
+    if (r.log.Contains(a[0].text)) return r.Expect(true, "", "");
+    auto lines = r.log.Lines();
+    std::string found = "no such line among " + std::to_string(lines.size());
+    if (!lines.empty()) found += " (last: " + Quoted(lines.back().text) + ")";
+    return r.Expect(false, "a log line containing " + Quoted(a[0].text), found);
+}
+
+bool Print(Runner& r, const Args& a) {
+    GameObject* go = r.Object(a[0].text);
+    if (!go) return false;
+    r.out << Describe(*go) << "\n";
+    return true;
+}
+
+// A command whose engine side has not landed yet: it reads its arguments, then fails with a clear reason.
+Handler NotYet(std::string what) {
+    return [what](Runner& r, const Args&) { return r.Fail(what + " is not available in this build yet"); };
+}
+
+const std::vector<Command>& Commands() {
+    using K = ArgKind;
+    static const std::vector<Command> table = {
+        {"scene", {{K::Word, "NAME"}}, LoadScene},
+        {"wait", {{K::Seconds, "SECONDS"}}, [](Runner& r, const Args& a) { r.backend.Advance(a[0].number); return true; }},
+        {"frames", {{K::Count, "N"}},
+         [](Runner& r, const Args& a) { r.backend.Steps(static_cast<int>(a[0].number)); return true; }},
+        {"dt", {{K::FrameTime, "SECONDS"}},
+         [](Runner& r, const Args& a) { r.backend.frameTime = static_cast<float>(a[0].number); return true; }},
+        {"pause", {}, [](Runner& r, const Args&) { r.runtime.SendApplicationPause(true); return true; }},
+        {"resume", {}, [](Runner& r, const Args&) { r.runtime.SendApplicationPause(false); return true; }},
+        {"quit", {}, [](Runner& r, const Args&) { r.runtime.SendApplicationQuit(); r.quit = true; return true; }},
+        {"expect-active", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectActive},
+        {"expect-log", {{K::Text, "TEXT"}}, ExpectLog},
+        {"print", {{K::Word, "PATH"}}, Print},
+        {"click", {{K::Word, "PATH"}}, NotYet("click (UI buttons)")},
+        {"type", {{K::Word, "PATH"}, {K::Text, "TEXT"}}, NotYet("type (UI input fields)")},
+        {"select", {{K::Word, "PATH"}, {K::Count, "INDEX"}}, NotYet("select (UI drop-downs)")},
+        {"toggle", {{K::Word, "PATH"}, {K::OnOff, "on|off"}}, NotYet("toggle (UI toggles)")},
+        {"expect-text", {{K::Word, "PATH"}, {K::Text, "TEXT"}}, NotYet("expect-text (UI texts)")},
+        {"tap", {{K::Number, "X"}, {K::Number, "Y"}}, NotYet("tap (touch input)")},
+        {"drag", {{K::Number, "X1"}, {K::Number, "Y1"}, {K::Number, "X2"}, {K::Number, "Y2"}, {K::Seconds, "SECONDS"}},
+         NotYet("drag (touch input)")},
+        {"joystick", {{K::Number, "X"}, {K::Number, "Y"}, {K::Seconds, "SECONDS"}},
+         NotYet("joystick (on-screen controls)")},
+        {"look", {{K::Number, "DX"}, {K::Number, "DY"}}, NotYet("look (on-screen controls)")},
+        {"key", {{K::Word, "NAME"}}, NotYet("key (keyboard input)")},
+        {"drive", {{K::Number, "THROTTLE"}, {K::Number, "STEER"}, {K::Seconds, "SECONDS"}},
+         NotYet("drive (the player's truck)")},
+        {"brake", {{K::Seconds, "SECONDS"}}, NotYet("brake (the player's truck)")},
+        {"screenshot", {{K::Word, "FILE"}}, NotYet("screenshot (the desktop renderer)")},
+    };
+    return table;
+}
+
+// ---------------- reading a script ----------------
+
+std::string Usage(const Command& c) {
+    std::string s = c.name;
+    for (auto& a : c.args) s += std::string(" ") + a.name;
+    return s;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+struct Token {
+    std::string text;
+    bool present = false;  // a quoted "" is present and empty
+    std::string error;     // bad quoting
+};
+
+// Reads one argument from `rest` and consumes it: one word, a quoted text, or (wholeRest) the rest.
+Token TakeToken(std::string_view& rest, bool wholeRest) {
+    while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
+    Token token;
+    if (!rest.empty() && rest.front() == '"') {
+        token.present = true;
+        size_t i = 1;
+        for (; i < rest.size() && rest[i] != '"'; ++i) {
+            if (rest[i] == '\\' && i + 1 < rest.size() && (rest[i + 1] == '"' || rest[i + 1] == '\\')) ++i;
+            token.text += rest[i];
+        }
+        if (i >= rest.size()) {
+            token.error = "a quote is not closed";
+            return token;
+        }
+        rest.remove_prefix(i + 1);
+        if (!rest.empty() && !IsSpace(rest.front())) token.error = "a closing quote must end the argument";
+        return token;
+    }
+    size_t end = 0;
+    if (wholeRest) {
+        end = rest.size();
+        while (end > 0 && IsSpace(rest[end - 1])) --end;
+    } else {
+        while (end < rest.size() && !IsSpace(rest[end])) ++end;
+    }
+    token.text = std::string(rest.substr(0, end));
+    token.present = end > 0;
+    rest.remove_prefix(end);
+    return token;
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (first != last && *first == '+') ++first;
+    auto [end, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && end == last && std::isfinite(out);
+}
+
+// Checks one argument against its kind; an error text when it does not fit.
+std::optional<std::string> ReadArg(const ArgSpec& spec, const std::string& token, ArgValue& value) {
+    value.text = token;
+    auto notA = [&](const char* what) { return spec.name + std::string(" must be ") + what + ", not " + Quoted(token); };
+    switch (spec.kind) {
+        case ArgKind::Word:
+        case ArgKind::Text:
+            return std::nullopt;
+        case ArgKind::Bool:
+            if (token != "true" && token != "false") return notA("true or false");
+            value.flag = token == "true";
+            return std::nullopt;
+        case ArgKind::OnOff:
+            if (token != "on" && token != "off") return notA("on or off");
+            value.flag = token == "on";
+            return std::nullopt;
+        case ArgKind::Number:
+            if (!ParseNumber(token, value.number)) return notA("a number");
+            return std::nullopt;
+        case ArgKind::Seconds:
+            if (!ParseNumber(token, value.number) || value.number < 0) return notA("a number of seconds >= 0");
+            return std::nullopt;
+        case ArgKind::FrameTime:
+            if (!ParseNumber(token, value.number) || value.number <= 0) return notA("a number of seconds > 0");
+            return std::nullopt;
+        case ArgKind::Count:
+            if (!ParseNumber(token, value.number) || value.number < 0 || value.number != std::floor(value.number) ||
+                value.number > 1e9)
+                return notA("a whole number >= 0");
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Reads one command line; an error text when it is not a valid command.
+std::optional<std::string> ParseLine(ScriptLine& line) {
+    std::string_view rest = line.text;
+    std::string name = TakeToken(rest, false).text;
+    const Command* command = nullptr;
+    for (auto& c : Commands())
+        if (name == c.name) command = &c;
+    if (!command) return "unknown command " + Quoted(name);
+    line.command = command;
+    std::string usage = " (usage: " + Usage(*command) + ")";
+    for (const ArgSpec& spec : command->args) {
+        Token token = TakeToken(rest, spec.kind == ArgKind::Text);
+        if (!token.error.empty()) return token.error + usage;
+        if (!token.present) return "missing " + std::string(spec.name) + usage;
+        ArgValue value;
+        if (auto bad = ReadArg(spec, token.text, value)) return *bad + usage;
+        line.args.push_back(std::move(value));
+    }
+    while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
+    if (!rest.empty()) return "too many arguments" + usage;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string& path) {
+    return RunPlayScript(runtime, backend, path, std::cout);
+}
+
+int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string& path, std::ostream& out) {
+    Runner runner(runtime, backend, out);
+    std::ifstream in(path);
+    if (!in) {
+        out << "script: cannot read " << path << "\n";
+        return 1;
+    }
+    auto report = [&](const ScriptLine& line, const std::string& reason) {
+        out << "script:" << line.number << ": " << reason << "\n    " << line.text << "\n";
+    };
+
+    // The whole script is read first, so a typo near the end does not cost a long run.
+    std::vector<ScriptLine> lines;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        size_t first = text.find_first_not_of(" \t");
+        if (first == std::string::npos || text[first] == '#') continue;
+        ScriptLine line{number, text.substr(first), nullptr, {}};
+        if (auto bad = ParseLine(line)) {
+            report(line, *bad);
+            out << "script: 0 lines run, 0 expectations met, stopped at line " << number << "\n";
+            return 1;
+        }
+        lines.push_back(std::move(line));
+    }
+
+    int linesRun = 0;
+    for (const ScriptLine& line : lines) {
+        if (!line.command->run(runner, line.args)) {
+            report(line, runner.failure);
+            out << "script: " << linesRun << " lines run, " << runner.expectationsMet
+                << " expectations met, stopped at line " << line.number << "\n";
+            return 1;
+        }
+        ++linesRun;
+        if (runner.quit) break;
+    }
+    out << "script: " << linesRun << " lines run, " << runner.expectationsMet << " expectations met\n";
+    return 0;
 }

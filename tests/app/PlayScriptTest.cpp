@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "app/PlayScript.h"
+#include "platform/runtime/Registry.h"
+#include "support/HeadlessFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Logs what happens to it and wakes its sleeper a while after its first frame.
+class ScriptProbe : public Component {
+public:
+    std::string label;
+    Handle<GameObject> sleeper;
+    float wakeAfter = 0;
+    MOTEL_FIELDS(ScriptProbe, FIELD(label), FIELD(sleeper), FIELD(wakeAfter))
+
+    void Start() override {
+        Log::Info("probe " + label + " started");
+        if (sleeper) Invoke("Wake", wakeAfter);
+    }
+    void Wake() {
+        sleeper->SetActive(true);
+        Log::Info("probe " + label + " woke its sleeper");
+    }
+    void OnApplicationPause(bool paused) override { Log::Info("probe " + label + (paused ? " paused" : " resumed")); }
+    void OnApplicationQuit() override { Log::Info("probe " + label + " quit"); }
+};
+MOTEL_REGISTER_COMPONENT(ScriptProbe, MOTEL_METHOD(ScriptProbe, Wake));
+
+struct RunResult {
+    int exitCode;
+    std::string output;
+};
+
+class PlayScriptTest : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        assetsRoot = MOTEL_TESTS_DIR "/..";
+        HeadlessFixture::SetUp();
+        ASSERT_TRUE(LoadScene("tests/app/play_scene.json"));
+    }
+    RunResult Run(const std::string& script) {
+        std::string path = dataDir + "/test.script";
+        std::ofstream(path) << script;
+        std::ostringstream out;
+        int code = RunPlayScript(*runtime, *backend, path, out);
+        return {code, out.str()};
+    }
+};
+
+TEST_F(PlayScriptTest, SupportedCommandsPlayOnTheSimulatedClock) {
+    LogCapture log;
+    RunResult r = Run(
+        "# the sleeper wakes one second after the first frame\n"
+        "\n"
+        "dt 0.1\n"
+        "wait 1\n"
+        "expect-active Root/Sleeper false\n"
+        "frames 2\n"
+        "expect-active Root/Sleeper true\n"
+        "expect-log probe root woke its sleeper\n"
+        "  pause\r\n"
+        "resume\n"
+        "expect-log \"root resumed\"\n"
+        "print Root/Sleeper\n"
+        "scene tests/app/play_other_scene.json\n"
+        "expect-active Other true\n"
+        "quit\n"
+        "expect-active Root true\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Root/Sleeper: active at (1, 2, 3)"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("script: 13 lines run, 5 expectations met\n"), std::string::npos) << r.output;
+    // 10 frames of wait, 2 more, and the frame at whose end the other scene loaded.
+    EXPECT_EQ(runtime->time().frameCount, 13);
+    EXPECT_FLOAT_EQ(backend->frameTime, 0.1f);
+    EXPECT_EQ(runtime->ActiveSceneName(), "tests/app/play_other_scene.json");
+    EXPECT_TRUE(log.Contains("probe root paused"));
+    EXPECT_TRUE(log.Contains("probe other quit"));
+}
+
+TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
+    struct Case {
+        std::string badLine;
+        std::string reason;
+        bool caughtBeforeRunning;  // the script is read whole before its first line runs
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown command \"jump\"", true},
+        {"wait soon", "SECONDS must be a number of seconds >= 0, not \"soon\" (usage: wait SECONDS)", true},
+        {"wait -1", "SECONDS must be a number of seconds >= 0", true},
+        {"wait 1e999", "SECONDS must be a number of seconds >= 0", true},
+        {"frames 2.5", "N must be a whole number >= 0", true},
+        {"dt 0", "SECONDS must be a number of seconds > 0", true},
+        {"wait", "missing SECONDS (usage: wait SECONDS)", true},
+        {"pause now", "too many arguments (usage: pause)", true},
+        {"expect-active Root maybe", "true|false must be true or false", true},
+        {"expect-log \"unclosed", "a quote is not closed", true},
+        {"expect-active Nowhere true", "no object at Nowhere", false},
+        {"print Root/Nowhere", "no object at Root/Nowhere", false},
+        {"scene nowhere", "scene nowhere did not load", false},
+        {"expect-active Root/Sleeper true",
+         "expected Root/Sleeper active but found Root/Sleeper: inactive at (1, 2, 3)", false},
+        {"expect-log probe root flew", "expected a log line containing \"probe root flew\" but found no such line", false},
+        {"click Root", "click (UI buttons) is not available in this build yet", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.badLine);
+        NewRuntime();
+        ASSERT_TRUE(LoadScene("tests/app/play_scene.json"));
+        RunResult r = Run("# line 1\n\nwait 0.1\n" + c.badLine + "\nwait 5\n");
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(r.output.find("script:4: " + c.reason), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("stopped at line 4\n"), std::string::npos) << r.output;
+        EXPECT_EQ(runtime->time().frameCount == 0, c.caughtBeforeRunning);
+        EXPECT_LT(runtime->time().unscaledTime, 1.0);  // the line after never ran
+    }
+}
+
+TEST_F(PlayScriptTest, MissingScriptFileFails) {
+    std::ostringstream out;
+    EXPECT_NE(RunPlayScript(*runtime, *backend, dataDir + "/none.script", out), 0);
+    EXPECT_NE(out.str().find("cannot read"), std::string::npos);
+}
+
+}  // namespace
