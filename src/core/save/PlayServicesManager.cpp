@@ -61,13 +61,16 @@ std::vector<std::string> GameDataDictionary::Keys() const {
 }
 
 std::string GameDataDictionary::ToJson() const {
-    engine::json::SaveJsonWriter w(4096);
+    // The last text's size is a good guess for the next: one allocation per pass.
+    static size_t lastSize = 4096;
+    engine::json::SaveJsonWriter w(lastSize + lastSize / 8);
     w.BeginObject();
     for (auto& [k, v] : entries_) {
         w.Key(k);
         v.Write(w);
     }
     w.EndObject();
+    lastSize = w.Text().size();
     return w.TakeText();
 }
 
