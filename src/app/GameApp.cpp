@@ -21,7 +21,12 @@ int RunGame(const GameOptions& options) {
     Runtime runtime;
     runtime.SetAssetsRoot(options.assetsDir);
     auto names = runtime.SceneNames();
-    std::string scene = options.scene.empty() ? (names.empty() ? "menu" : names[0]) : options.scene;
+    // Headless runs play the business straight away (scene 1); a person starts at the menu.
+    std::string scene = options.scene;
+    if (scene.empty()) {
+        size_t index = options.headless ? 1 : 0;
+        scene = index < names.size() ? names[index] : (names.empty() ? "menu" : names[0]);
+    }
     Log::Info("motel-sim " + App::Version() + " starting scene " + scene + " (data: " + App::PersistentDataPath() + ")");
     if (!runtime.LoadSceneNow(scene)) {
         Log::Error("Cannot start: scene " + scene + " did not load");
