@@ -125,6 +125,32 @@ TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
     }
 }
 
+// Runs the real game binary on a script, as a new game started at the menu; the exit code and
+// what it printed.
+RunResult RunGameBinary(const std::string& dataDir, const std::string& script) {
+    std::string command = "'" MOTEL_SIM_EXE "' --headless --scene menu --data-dir '" + dataDir + "' --script '" +
+                          script + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "cannot start " MOTEL_SIM_EXE};
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST_F(PlayScriptTest, TheGamePlaysTheExampleFirstMinute) {
+    RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/first_minute.script");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("script: 19 lines run, 10 expectations met\n"), std::string::npos) << r.output;
+
+    std::string failing = dataDir + "/failing.script";
+    std::ofstream(failing) << "wait 1\nexpect-active MenuCamera false\n";
+    r = RunGameBinary(dataDir + "/second", failing);
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("script:2: expected MenuCamera inactive"), std::string::npos) << r.output;
+}
+
 TEST_F(PlayScriptTest, MissingScriptFileFails) {
     std::ostringstream out;
     EXPECT_NE(RunPlayScript(*runtime, *backend, dataDir + "/none.script", out), 0);
