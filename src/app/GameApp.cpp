@@ -8,6 +8,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Prefs.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/web/WebRequests.h"
 
 using namespace engine;
 
@@ -20,6 +21,7 @@ int RunGame(const GameOptions& options) {
 
     Runtime runtime;
     runtime.SetAssetsRoot(options.assetsDir);
+    web::WebRequests webRequests(runtime);  // goes before the runtime
     auto names = runtime.SceneNames();
     // Headless runs play the business straight away (scene 1); a person starts at the menu.
     std::string scene = options.scene;
