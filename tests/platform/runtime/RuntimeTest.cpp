@@ -139,6 +139,23 @@ TEST_F(RuntimeTest, SceneLoadHappensAtEndOfFrameAndKeepsPersistentObjects) {
     EXPECT_NE(runtime->Find("Root"), nullptr);
 }
 
+TEST_F(RuntimeTest, TemplatesInstantiateWithTheirOwnReferencesAndScenesLoadByIndex) {
+    GameObject* a = runtime->Instantiate("tests/platform/runtime/probe_template.json", {1, 2, 3}, Quaternion::Identity());
+    GameObject* b = runtime->Instantiate("tests/platform/runtime/probe_template.json");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->transform().position(), (Vector3{1, 2, 3}));
+    // Each copy's reference points into that copy.
+    EXPECT_EQ(a->GetComponent<ProbeComponent>()->target.Get(), &a->transform().Find("Lid")->gameObject());
+    EXPECT_EQ(b->GetComponent<ProbeComponent>()->target.Get(), &b->transform().Find("Lid")->gameObject());
+    EXPECT_EQ(Count("crate:Awake"), 2);
+
+    LogCapture log;
+    runtime->LoadScene(99);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No scene with index 99"));
+    EXPECT_EQ(runtime->Instantiate("no/such/template.json"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Asset not found"));
+}
+
 Routine Sequence(std::vector<std::string>& log) {
     log.push_back("begin");
     co_await NextFrame{};
