@@ -40,7 +40,8 @@ public:
     float remainingDistance() const { return remainingDistance_; }
     // A destination was set and its path is not computed yet.
     bool pathPending() const { return pathPending_; }
-    // Walking along a path (false once arrived or stopped short at the end of a partial path).
+    // Walking along a path: false before it is computed, once arrived, while isStopped, and
+    // after stopping short at the end of a partial path.
     bool hasPath() const { return hasPath_; }
     NavMeshPathStatus pathStatus() const { return pathStatus_; }
     Vector3 velocity() const { return velocity_; }

@@ -70,8 +70,17 @@ NavMeshBuildSettings Checked(const NavMeshBuildSettings& s) {
     return {};
 }
 
-detail::CarveShape ShapeOf(const NavMeshObstacle& obstacle) {
-    return detail::MakeCarveShape(detail::BoxCorners(obstacle.transform(), obstacle.center, obstacle.size));
+bool Finite(const std::array<Vector3, 8>& corners) {
+    for (Vector3 p : corners)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+    return true;
+}
+
+// Where an obstacle is to be carved; nothing for one without a finite place.
+std::optional<detail::CarveShape> ShapeOf(const NavMeshObstacle& obstacle) {
+    auto corners = detail::BoxCorners(obstacle.transform(), obstacle.center, obstacle.size);
+    if (!Finite(corners)) return std::nullopt;
+    return detail::MakeCarveShape(corners);
 }
 
 }  // namespace
@@ -136,7 +145,11 @@ Navigation& Navigation::Install(Runtime& runtime) {
 
 void Navigation::Uninstall() { installed.reset(); }
 
-Navigation* Navigation::Instance() { return installed.get(); }
+Navigation* Navigation::Instance() {
+    // Not for another runtime than its own (one that forgot to uninstall it).
+    if (!installed || !Runtime::HasCurrent() || &Runtime::Current() != &installed->runtime_) return nullptr;
+    return installed.get();
+}
 
 Navigation::Navigation(Runtime& runtime) : runtime_(runtime), impl_(std::make_unique<Impl>()) {
     runtime_.AddSystem(this);
@@ -178,8 +191,12 @@ bool Navigation::Build() {
     bool anyWalkable = false;
     for (NavMeshSource* source : runtime_.FindObjectsOfType<NavMeshSource>()) {
         if (!source->enabled()) continue;
-        im.geometry.AddBox(detail::BoxCorners(source->transform(), source->center, source->size),
-                           source->size.y == 0, source->walkable);
+        auto corners = detail::BoxCorners(source->transform(), source->center, source->size);
+        if (!Finite(corners)) {
+            Log::Warning("NavMeshSource on " + source->gameObject().name + " has no finite size or place; left out");
+            continue;
+        }
+        im.geometry.AddBox(corners, source->size.y == 0, source->walkable);
         anyWalkable = anyWalkable || source->walkable;
     }
     for (Impl::Obstacle& o : im.obstacles) o.carved = ShapeOf(*o.component);
@@ -194,18 +211,20 @@ bool Navigation::Build() {
     detail::TileGrid& grid = im.grid;
     grid.origin = min;
     grid.tileWidth = s.tileSize * s.cellSize;
-    grid.tilesX = std::max(1, static_cast<int>(std::ceil((max.x - min.x) / grid.tileWidth)));
-    grid.tilesZ = std::max(1, static_cast<int>(std::ceil((max.z - min.z) / grid.tileWidth)));
     // Room below for carving the floor under obstacles, above for the agents' height.
     grid.minY = min.y - s.agentClimb - 1;
     grid.maxY = max.y + s.agentHeight + 1;
-    const int tileCount = grid.tilesX * grid.tilesZ;
-    const int tileBits = static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(tileCount))));
-    if (tileBits > kMaxTileBits) {
-        Log::Error("Navigation: the walkable area needs " + std::to_string(tileCount) +
+    const double tilesX = std::max(1.0, std::ceil(double(max.x - min.x) / grid.tileWidth));
+    const double tilesZ = std::max(1.0, std::ceil(double(max.z - min.z) / grid.tileWidth));
+    if (tilesX * tilesZ > (1 << kMaxTileBits)) {
+        Log::Error("Navigation: the walkable area needs " + std::to_string(static_cast<long long>(tilesX * tilesZ)) +
                    " tiles, too many; raise the tile size or the cell size");
         return false;
     }
+    grid.tilesX = static_cast<int>(tilesX);
+    grid.tilesZ = static_cast<int>(tilesZ);
+    const int tileCount = grid.tilesX * grid.tilesZ;
+    const int tileBits = static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(tileCount))));
     grid.maxPolysPerTile = 1 << (kTileAndPolyBits - tileBits);
 
     dtNavMeshParams params{};
@@ -255,10 +274,10 @@ void Navigation::ApplyObstacleChanges() {
     if (!im.mesh) return;
     // An obstacle that moved is carved again at its new place.
     for (Impl::Obstacle& o : im.obstacles) {
-        detail::CarveShape now = ShapeOf(*o.component);
-        if (o.carved && o.carved->SameAs(now)) continue;
+        std::optional<detail::CarveShape> now = ShapeOf(*o.component);
+        if (o.carved.has_value() == now.has_value() && (!now || o.carved->SameAs(*now))) continue;
         if (o.carved) im.changed.push_back(o.carved->bounds);
-        im.changed.push_back(now.bounds);
+        if (now) im.changed.push_back(now->bounds);
         o.carved = std::move(now);
     }
     if (im.changed.empty()) return;

@@ -50,7 +50,7 @@ public:
     static Navigation& Install(Runtime& runtime);
     // Removes and deletes the service; agents and obstacles left behind stop taking part.
     static void Uninstall();
-    // The installed service, or null.
+    // The service installed for the current runtime, or null.
     static Navigation* Instance();
 
     explicit Navigation(Runtime& runtime);

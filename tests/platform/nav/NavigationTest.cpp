@@ -5,6 +5,7 @@
 
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
+#include "platform/nav/NavMeshSource.h"
 #include "platform/nav/Navigation.h"
 #include "support/HeadlessFixture.h"
 
@@ -253,6 +254,21 @@ TEST_F(NavigationTest, AgentGuardsLogAndRefuse) {
     EXPECT_FALSE(idle->SetDestination(kEast));
     Step();
     EXPECT_FALSE(idle->isOnNavMesh());
+}
+
+TEST_F(NavigationTest, BuildLeavesOutBrokenShapesAndRefusesAHugeArea) {
+    LogCapture log;
+    GameObject* broken = runtime->CreateObject("Broken");
+    broken->AddComponent<NavMeshSource>()->size = {NAN, 1, 1};
+    EXPECT_TRUE(nav->Build());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "NavMeshSource on Broken"));
+    EXPECT_EQ(nav->CalculatePath(kWest, kEast).status, NavMeshPathStatus::PathComplete);
+
+    runtime->CreateObject("FarAway")->AddComponent<NavMeshSource>()->transform().SetPosition({1e7f, 0, 1e7f});
+    EXPECT_FALSE(nav->Build());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "too many"));
+    EXPECT_FALSE(nav->HasMesh());
+    EXPECT_EQ(nav->CalculatePath(kWest, kEast).status, NavMeshPathStatus::PathInvalid);
 }
 
 TEST_F(NavigationTest, TwoRunsOfTheSameCrowdEndInTheSamePlaces) {
