@@ -1,0 +1,44 @@
+#pragma once
+// A line or block of text on a widget.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/json/JsonCodec.h"
+#include "platform/runtime/Fields.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine::ui {
+
+// Where the text sits in its rectangle; scenes write the names ("MiddleCenter").
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+// "MiddleCenter" for MiddleCenter; nullptr for a value out of range.
+const char* TextAnchorName(TextAnchor anchor);
+
+class Text : public Graphic {
+public:
+    std::string text;
+    // A font name the renderer knows ("DejaVuSans"); empty: the default font.
+    std::string font;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    // Tags such as <color=#00ff00>...</color> and <b> are markup, not characters.
+    bool richText = true;
+    MOTEL_FIELDS(Text, FIELD(text), FIELD(color), FIELD(raycastTarget), FIELD(font), FIELD(fontSize),
+                 FIELD(alignment), FIELD(richText))
+
+    // For bindings and animation events.
+    void SetText(const std::string& value) { text = value; }
+};
+
+}  // namespace engine::ui
+
+template <>
+struct engine::json::Codec<engine::ui::TextAnchor> {
+    // A name ("LowerRight") or the number of the value.
+    static bool Read(const nlohmann::ordered_json& node, engine::ui::TextAnchor& out);
+};
