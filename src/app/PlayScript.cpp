@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/UiInput.h"
 
 using namespace engine;
 
@@ -65,11 +66,12 @@ std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 class Runner {
 public:
     Runner(Runtime& runtime, HeadlessBackend& backend, std::ostream& out)
-        : runtime(runtime), backend(backend), out(out) {}
+        : runtime(runtime), backend(backend), out(out), ui(runtime) {}
 
     Runtime& runtime;
     HeadlessBackend& backend;
     std::ostream& out;
+    ui::UiInput ui;
     LogCapture log;  // every line since the run began
     int expectationsMet = 0;
     bool quit = false;
@@ -136,11 +138,34 @@ bool ExpectLog(Runner& r, const Args& a) {
     return r.Expect(false, "a log line containing " + Quoted(a[0].text), found);
 }
 
+// The widget took the input, or the line fails with the widget's reason.
+bool UiDone(Runner& r, const ui::UiResult& result) { return result.ok() || r.Fail(result.reason); }
+
+bool ExpectText(Runner& r, const Args& a) {
+    const std::string& path = a[0].text;
+    GameObject* go = r.Object(path);
+    if (!go) return false;
+    std::optional<std::string> shown = r.ui.ReadText(path);
+    std::string found = shown ? Quoted(*shown) : "no text there";
+    // A text on a hidden panel is not something the player sees.
+    if (shown && !go->activeInHierarchy()) found += " on an inactive object";
+    return r.Expect(shown && *shown == a[1].text && go->activeInHierarchy(), path + " showing " + Quoted(a[1].text),
+                    found);
+}
+
 bool Print(Runner& r, const Args& a) {
     GameObject* go = r.Object(a[0].text);
     if (!go) return false;
-    r.out << Describe(*go) << "\n";
+    if (std::optional<std::string> shown = r.ui.ReadText(a[0].text))
+        r.out << go->transform().Path() << ": " << Quoted(*shown) << (go->activeInHierarchy() ? "" : " (inactive)")
+              << "\n";
+    else
+        r.out << Describe(*go) << "\n";
     return true;
+}
+
+bool Tap(Runner& r, const Args& a) {
+    return UiDone(r, r.ui.Tap({static_cast<float>(a[0].number), static_cast<float>(a[1].number)}));
 }
 
 // A command whose engine side has not landed yet: it reads its arguments, then fails with a clear reason.
@@ -163,12 +188,15 @@ const std::vector<Command>& Commands() {
         {"expect-active", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectActive},
         {"expect-log", {{K::Text, "TEXT"}}, ExpectLog},
         {"print", {{K::Word, "PATH"}}, Print},
-        {"click", {{K::Word, "PATH"}}, NotYet("click (UI buttons)")},
-        {"type", {{K::Word, "PATH"}, {K::Text, "TEXT"}}, NotYet("type (UI input fields)")},
-        {"select", {{K::Word, "PATH"}, {K::Count, "INDEX"}}, NotYet("select (UI drop-downs)")},
-        {"toggle", {{K::Word, "PATH"}, {K::OnOff, "on|off"}}, NotYet("toggle (UI toggles)")},
-        {"expect-text", {{K::Word, "PATH"}, {K::Text, "TEXT"}}, NotYet("expect-text (UI texts)")},
-        {"tap", {{K::Number, "X"}, {K::Number, "Y"}}, NotYet("tap (touch input)")},
+        {"click", {{K::Word, "PATH"}}, [](Runner& r, const Args& a) { return UiDone(r, r.ui.Click(a[0].text)); }},
+        {"type", {{K::Word, "PATH"}, {K::Text, "TEXT"}},
+         [](Runner& r, const Args& a) { return UiDone(r, r.ui.Type(a[0].text, a[1].text)); }},
+        {"select", {{K::Word, "PATH"}, {K::Count, "INDEX"}},
+         [](Runner& r, const Args& a) { return UiDone(r, r.ui.Select(a[0].text, static_cast<int>(a[1].number))); }},
+        {"toggle", {{K::Word, "PATH"}, {K::OnOff, "on|off"}},
+         [](Runner& r, const Args& a) { return UiDone(r, r.ui.SetToggle(a[0].text, a[1].flag)); }},
+        {"expect-text", {{K::Word, "PATH"}, {K::Text, "TEXT"}}, ExpectText},
+        {"tap", {{K::Number, "X"}, {K::Number, "Y"}}, Tap},
         {"drag", {{K::Number, "X1"}, {K::Number, "Y1"}, {K::Number, "X2"}, {K::Number, "Y2"}, {K::Seconds, "SECONDS"}},
          NotYet("drag (touch input)")},
         {"joystick", {{K::Number, "X"}, {K::Number, "Y"}, {K::Seconds, "SECONDS"}},

@@ -21,6 +21,7 @@ public:
     std::string label;
     Handle<GameObject> sleeper;
     float wakeAfter = 0;
+    int pings = 0;
     MOTEL_FIELDS(ScriptProbe, FIELD(label), FIELD(sleeper), FIELD(wakeAfter))
 
     void Start() override {
@@ -31,10 +32,14 @@ public:
         sleeper->SetActive(true);
         Log::Info("probe " + label + " woke its sleeper");
     }
+    void Ping() { Log::Info("probe " + label + " pinged " + std::to_string(++pings)); }
+    void Toggled(bool on) { Log::Info("probe " + label + " sound " + (on ? "on" : "off")); }
+    void Named(const std::string& name) { Log::Info("probe " + label + " named " + name); }
     void OnApplicationPause(bool paused) override { Log::Info("probe " + label + (paused ? " paused" : " resumed")); }
     void OnApplicationQuit() override { Log::Info("probe " + label + " quit"); }
 };
-MOTEL_REGISTER_COMPONENT(ScriptProbe, MOTEL_METHOD(ScriptProbe, Wake));
+MOTEL_REGISTER_COMPONENT(ScriptProbe, MOTEL_METHOD(ScriptProbe, Wake), MOTEL_METHOD(ScriptProbe, Ping),
+                         MOTEL_METHOD(ScriptProbe, Toggled), MOTEL_METHOD(ScriptProbe, Named));
 
 struct RunResult {
     int exitCode;
@@ -87,6 +92,29 @@ TEST_F(PlayScriptTest, SupportedCommandsPlayOnTheSimulatedClock) {
     EXPECT_TRUE(log.Contains("probe other quit"));
 }
 
+TEST_F(PlayScriptTest, WidgetsTakeInputAndShowTexts) {
+    RunResult r = Run(
+        "expect-text Canvas/Title Welcome\n"
+        "click Canvas/Ping\n"
+        "expect-log probe root pinged 1\n"
+        "# screen pixels from the lower left: the Ping button sits 600 left of and 300 above the middle\n"
+        "tap 360 840\n"
+        "expect-log probe root pinged 2\n"
+        "toggle Canvas/Sound off\n"
+        "expect-log probe root sound off\n"
+        "select Canvas/Language 1\n"
+        "expect-text Canvas/Language Deutsch\n"
+        "type Canvas/Name   Blue Motel  \n"
+        "expect-log probe root named Blue Motel\n"
+        "expect-text Canvas/Name \"Blue Motel\"\n"
+        "print Canvas/Ping\n"
+        "print Canvas/Hidden/Note\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Canvas/Ping: \"Ping\"\nCanvas/Hidden/Note: \"Secret\" (inactive)\n"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("script: 14 lines run, 7 expectations met\n"), std::string::npos) << r.output;
+}
+
 TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
     struct Case {
         std::string badLine;
@@ -110,7 +138,15 @@ TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
         {"expect-active Root/Sleeper true",
          "expected Root/Sleeper active but found Root/Sleeper: inactive at (1, 2, 3)", false},
         {"expect-log probe root flew", "expected a log line containing \"probe root flew\" but found no such line", false},
-        {"click Root", "click (UI buttons) is not available in this build yet", false},
+        {"click Canvas/Locked", "Canvas/Locked is not interactable", false},
+        {"click Canvas/Hidden/Note", "Canvas/Hidden/Note has no Button", false},
+        {"select Canvas/Language 2", "Canvas/Language has no entry 2", false},
+        {"tap 10 10", "nothing to tap at", false},
+        {"expect-text Canvas/Title Hello", "expected Canvas/Title showing \"Hello\" but found \"Welcome\"", false},
+        {"expect-text Canvas/Hidden/Note Secret",
+         "expected Canvas/Hidden/Note showing \"Secret\" but found \"Secret\" on an inactive object", false},
+        {"expect-text Root no text", "expected Root showing \"no text\" but found no text there", false},
+        {"drive 1 0 2", "drive (the player's truck) is not available in this build yet", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.badLine);
