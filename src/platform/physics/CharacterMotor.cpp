@@ -197,6 +197,8 @@ bool CharacterMotor::TryStep(Vector3 position, Quaternion rotation, Vector3 hori
     if (!world_->SweepCapsule(probe, c2, c2 - up * (rise + kSkin), hit)) return false;
     Vector3 feet = c2 - CenterOffset(rotation);
     Vector3 normal;
+    // Only what lies within the step offset of the feet is a step; the rest is a wall's top edge.
+    if (Vector3::Dot(hit.point - position, up) > stepOffset + kSkin) return false;
     if (!StableGround(hit, feet, rotation, normal)) return false;
     stepped = feet - up * std::max(hit.distance - kSkin, 0.0f);
     return true;

@@ -853,7 +853,7 @@ struct Penetrations : btCollisionWorld::ContactResultCallback {
     Penetrations(const btCollisionObject* s, std::function<bool(const Collider&)> a) : self(s), accept(std::move(a)) {}
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
-        if (cp.getDistance() >= 0) return 0;
+        if (cp.getDistance() > -1e-4f) return 0;  // resting contact, not an overlap
         bool selfIsA = w0->getCollisionObject() == self;
         Collider* c = ColliderOf(selfIsA ? w1 : w0);
         if (!c || !accept(*c)) return 0;
