@@ -123,7 +123,9 @@ public:
     const std::vector<AnimatorRecord>& history() const { return history_; }
     void ClearHistory() { history_.clear(); }
 
+    // Loads the timeline and enters the default state.
     void Awake() override { EnsureTimeline(); }
+    // Advances the state, fires its events and takes a transition.
     void Update() override;
 
 private:

@@ -35,6 +35,7 @@ public:
     // Appends entries and refreshes the caption.
     void AddOptions(const std::vector<std::string>& texts);
 
+    // Shows the scene's choice in the caption.
     void Awake() override { RefreshShownValue(); }
 
 private:

@@ -31,6 +31,7 @@ public:
     // The player finished editing: runs onEndEdit with the text.
     void EndEdit() { onEndEdit.Invoke(gameObject(), text_); }
 
+    // Applies the limit to the scene's text and shows it.
     void Awake() override { SetTextWithoutNotify(text_); }
 
 private:

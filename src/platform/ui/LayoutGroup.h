@@ -26,10 +26,12 @@ struct RectOffset {
 
 class LayoutGroup : public Component {
 public:
+    // Kept free inside the group's edges.
     RectOffset padding;
 
     // Places the children now.
     virtual void ApplyLayout() = 0;
+    // Lays out once per frame, after the game's updates.
     void LateUpdate() override { ApplyLayout(); }
 
 protected:
@@ -46,23 +48,29 @@ public:
     // How the number of columns is chosen.
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
+    // Every child's size.
     Vector2 cellSize{100, 100};
+    // Between columns (x) and rows (y).
     Vector2 spacing{};
     // Flexible: as many columns as fit in the width (at least one).
     Constraint constraint = Constraint::Flexible;
+    // Columns or rows for the fixed constraints (scenes write the constraint's number).
     int constraintCount = 2;
     MOTEL_FIELDS(GridLayoutGroup, FIELD(padding), FIELD(cellSize), FIELD(spacing), FIELD(constraint),
                  FIELD(constraintCount))
 
     // Columns for `childCount` children at the group's current width.
     int ColumnCount(int childCount) const;
+    // Sizes and places the children as cells.
     void ApplyLayout() override;
 };
 
 // Children keep their own sizes and follow each other along one axis.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    // Between neighbours.
     float spacing = 0;
+    // Places the children one after another (their sizes unchanged).
     void ApplyLayout() override;
 
 protected:

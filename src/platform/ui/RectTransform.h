@@ -23,10 +23,14 @@ namespace engine::ui {
 
 class RectTransform : public Component {
 public:
+    // Lower-left and upper-right anchor, as fractions of the parent rectangle.
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
+    // The widget's own origin, as a fraction of its rectangle; rotation and scale turn about it.
     Vector2 pivot{0.5f, 0.5f};
+    // The pivot's offset from its anchor point, in canvas units.
     Vector2 anchoredPosition{};
+    // Size beyond the span between the anchors (with equal anchors: the size itself).
     Vector2 sizeDelta{100, 100};
     MOTEL_FIELDS(RectTransform, FIELD(anchorMin), FIELD(anchorMax), FIELD(pivot), FIELD(anchoredPosition),
                  FIELD(sizeDelta))
@@ -45,6 +49,7 @@ public:
     Vector2 LocalPivotPosition(Vector2 screenSize = Canvas::ScreenSize()) const;
     // Moves under `parent`; with worldPositionStays the widget keeps its place, rotation and
     // scale on screen (anchoredPosition is recomputed, anchors and sizeDelta are kept).
+    // Transform::SetParent alone keeps the anchored position instead.
     void SetParent(Transform* parent, bool worldPositionStays = true);
 };
 

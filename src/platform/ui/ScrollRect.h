@@ -11,9 +11,11 @@ namespace engine::ui {
 // viewport's, 1 with its right or top edge at the viewport's; 1 on y shows the top.
 class ScrollRect : public Component {
 public:
+    // What scrolls.
     Handle<RectTransform> content;
     // Empty: the scroll area's own rectangle.
     Handle<RectTransform> viewport;
+    // The axes it scrolls along.
     bool horizontal = true;
     bool vertical = true;
     MOTEL_FIELDS(ScrollRect, FIELD(content), FIELD(viewport), FIELD(horizontal), FIELD(vertical))

@@ -8,6 +8,7 @@ namespace engine::ui {
 
 class Slider : public Selectable {
 public:
+    // The ends of the range.
     float minValue = 0;
     float maxValue = 1;
     // Values are rounded to whole numbers.

@@ -21,9 +21,11 @@ const char* TextAnchorName(TextAnchor anchor);
 
 class Text : public Graphic {
 public:
+    // What it shows (UTF-8).
     std::string text;
     // A font name the renderer knows ("DejaVuSans"); empty: the default font.
     std::string font;
+    // In canvas units.
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Tags such as <color=#00ff00>...</color> and <b> are markup, not characters.

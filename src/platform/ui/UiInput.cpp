@@ -1,17 +1,14 @@
 #include "platform/ui/UiInput.h"
 
-#include <vector>
-
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetWalk.h"
 
 namespace engine::ui {
 
@@ -54,43 +51,6 @@ const char* WidgetName() {
     if constexpr (std::is_same_v<W, InputField>) return "InputField";
     return "Selectable";
 }
-
-struct Clip {
-    Affine2 toLocal;
-    Rect rect;
-};
-
-struct HitSearch {
-    Vector2 point;
-    GameObject* hit = nullptr;
-
-    bool InsideClips(const std::vector<Clip>& clips) const {
-        for (const Clip& c : clips)
-            if (!c.rect.Contains(c.toLocal.Apply(point))) return false;
-        return true;
-    }
-
-    // Later objects draw on top, so the last target found is the top-most.
-    void Visit(GameObject& go, const WidgetFrame& parentFrame, bool blocks, std::vector<Clip> clips) {
-        if (!go.activeSelf() || go.IsDestroyed()) return;
-        WidgetFrame frame = parentFrame;
-        const RectTransform* rt = go.GetComponent<RectTransform>();
-        if (rt) frame = ChildFrame(parentFrame, *rt);
-        if (auto* group = go.GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts)
-            blocks = false;
-        if (rt && blocks) {
-            for (auto& c : go.components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (!g || !g->enabled() || !g->raycastTarget) continue;
-                if (frame.rect.Contains(frame.toScreen.Inverse().Apply(point)) && InsideClips(clips)) hit = &go;
-                break;
-            }
-        }
-        if (auto* mask = go.GetComponent<RectMask2D>(); rt && mask && mask->enabled())
-            clips.push_back({frame.toScreen.Inverse(), frame.rect});
-        for (Transform* child : go.transform().children()) Visit(child->gameObject(), frame, blocks, clips);
-    }
-};
 
 }  // namespace
 
@@ -158,16 +118,19 @@ std::optional<std::string> UiInput::ReadText(const std::string& path) const {
 }
 
 GameObject* UiInput::HitTest(Vector2 screenPoint, Vector2 screenSize) const {
-    HitSearch search{screenPoint};
-    for (Canvas* canvas : Canvas::RootCanvases(runtime_)) {
-        WidgetFrame frame = RootFrame(*canvas, screenSize);
-        bool blocks = true;
-        if (auto* group = canvas->GetComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts)
-            blocks = false;
-        for (Transform* child : canvas->transform().children())
-            search.Visit(child->gameObject(), frame, blocks, {});
-    }
-    return search.hit;
+    // Later objects draw on top, so the last target found is the top-most.
+    GameObject* hit = nullptr;
+    WalkWidgets(runtime_, screenSize, [&](const WidgetVisit& v) {
+        if (!v.blocksRaycasts) return;
+        for (auto& c : v.object.components()) {
+            auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (g && g->enabled() && g->raycastTarget && !g->IsDestroyed()) {
+                if (v.Contains(screenPoint)) hit = &v.object;
+                return;
+            }
+        }
+    });
+    return hit;
 }
 
 UiResult UiInput::Tap(Vector2 screenPoint, Vector2 screenSize) {

@@ -105,6 +105,26 @@ TEST_F(UiWidgetTest, ToggleNotifiesOnlyOnRealChangesAndShowsItsCheckMark) {
     EXPECT_EQ(probe->calls, (std::vector<std::string>{"toggle:on", "toggle:off"}));
 }
 
+TEST_F(UiWidgetTest, ToggleGroupKeepsOneChoice) {
+    auto* group = runtime->CreateObject("Quality")->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    std::vector<std::string> events;
+    for (const char* name : {"Low", "Medium", "High"}) {
+        auto* t = runtime->CreateObject(name, &group->transform())->AddComponent<Toggle>();
+        t->group = group;
+        t->onValueChanged.AddListener([&events, name](bool on) { events.push_back(std::string(name) + (on ? "+" : "-")); });
+        toggles.push_back(t);
+    }
+    toggles[0]->SetIsOnWithoutNotify(true);
+    toggles[2]->SetIsOn(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"Low-", "High+"}));
+    toggles[2]->SetIsOn(false);  // the only one on stays on
+    EXPECT_TRUE(toggles[2]->isOn());
+    group->allowSwitchOff = true;
+    toggles[2]->SetIsOn(false);
+    EXPECT_FALSE(group->AnyTogglesOn());
+}
+
 TEST_F(UiWidgetTest, SliderKeepsItsValueInRangeAndWhole) {
     Slider* slider = Widget<Slider>("Canvas/Panel/Volume");
     EXPECT_FLOAT_EQ(slider->value(), 5);
