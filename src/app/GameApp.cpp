@@ -2,13 +2,13 @@
 
 #include "app/PlayScript.h"
 
+#include "platform/EngineServices.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Prefs.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/web/WebRequests.h"
 
 using namespace engine;
 
@@ -21,7 +21,7 @@ int RunGame(const GameOptions& options) {
 
     Runtime runtime;
     runtime.SetAssetsRoot(options.assetsDir);
-    web::WebRequests webRequests(runtime);  // goes before the runtime
+    EngineServices services(runtime);  // torn down before the runtime
     auto names = runtime.SceneNames();
     // Headless runs play the business straight away (scene 1); a person starts at the menu.
     std::string scene = options.scene;

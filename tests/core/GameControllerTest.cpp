@@ -21,6 +21,10 @@ namespace {
 
 class GameControllerTest : public HeadlessFixture {
 protected:
+    void SetUp() override {
+        withServices = true;
+        HeadlessFixture::SetUp();
+    }
     GameController* StartGameplay() {
         EXPECT_TRUE(LoadScene("gameplay"));
         GameController* gc = GameController::instance;

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "platform/EngineServices.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
@@ -30,6 +31,7 @@ protected:
 
     void TearDown() override {
         backend.reset();
+        services.reset();
         runtime.reset();
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
@@ -39,9 +41,11 @@ protected:
     // Starts over with a fresh runtime (a new process, as far as the game can tell).
     void NewRuntime() {
         backend.reset();
+        services.reset();
         runtime.reset();
         runtime = std::make_unique<engine::Runtime>();
         runtime->SetAssetsRoot(assetsRoot);
+        if (withServices) services = std::make_unique<engine::EngineServices>(*runtime);
         backend = std::make_unique<engine::HeadlessBackend>(*runtime);
     }
 
@@ -52,6 +56,9 @@ protected:
     static std::string TestPath(const std::string& rel) { return std::string(MOTEL_TESTS_DIR) + "/" + rel; }
 
     std::string assetsRoot = MOTEL_ASSETS_DIR;
+    // Game tests run with input, physics, navigation and web requests, as the game does.
+    bool withServices = false;
+    std::unique_ptr<engine::EngineServices> services;
     std::string dataDir;
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<engine::HeadlessBackend> backend;
