@@ -1,35 +1,563 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
+
+#include "core/GameController.h"
+#include "core/GamePlaySound.h"
 #include "core/PlayerDataManager.h"
+#include "core/SingleInstance.h"
+#include "core/SoundController.h"
 #include "core/save/PlayServicesManager.h"
+#include "core/save/RestoreDataManager.h"
 #include "core/save/SerializationManager.h"
+#include "platform/device/DeviceProfile.h"
+#include "platform/resources/Resources.h"
+#include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Prefs.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "services/ads/AdsMediationManager.h"
+#include "services/purchases/StoreManager.h"
+#include "ui/MainMenu.h"
+#include "ui/PlayerProfileManager.h"
+#include "ui/localization/LocalizationManager.h"
+#include "vehicles/GarageManager.h"
+#include "vehicles/jobs/JobsManager.h"
 
 using engine::Log;
 
 GameManager* GameManager::instance = nullptr;
 
+namespace {
+
+constexpr int kQualityLevels = 3;
+
+void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+// A switch stored as an int preference: 1 is on, anything else (a damaged value) is off.
+int SwitchFromPrefs(const char* key) { return engine::Prefs::GetInt(key, 1) == 1 ? 1 : 0; }
+
+// Entry i of a two-entry look list (off/on, normal/selected), or the fallback when the scene
+// authored fewer entries.
+template <class T>
+T LookAt(const std::vector<T>& list, int i, T fallback = {}) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : fallback;
+}
+
+std::string Localized(const std::string& source) {
+    std::string shown = LocalizationManager::instance ? LocalizationManager::instance->LocalizeText(source) : "";
+    return shown.empty() ? source : shown;
+}
+
+PlayerData* Player() {
+    return PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr;
+}
+
+void Step(const std::string& what) { Log::Info("Menu start-up: " + what); }
+
+}  // namespace
+
+// ---------------- lifecycle ----------------
+
 void GameManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
+    if (!RegisterSingleInstance(this, instance, true)) return;
+    EnableLoadingScreen(false, "");
+    // The vehicle kit's on-screen driving controls are switched on here once the kit exists.
+}
+
+void GameManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
+
+void GameManager::Start() {
+    if (instance != this) return;
+    if (versionText) versionText->text = "v " + engine::App::Version();
+    Show(SettingPanel, false);
+    soundCounter = SwitchFromPrefs("Sound");
+    musicCounter = SwitchFromPrefs("Music");
+    if (soundBtn) soundBtn->sprite = LookAt(soundBtnSprites, soundCounter);
+    if (musicBtn) musicBtn->sprite = LookAt(musicBtnSprites, musicCounter);
+    if (sensitivitySlider) sensitivitySlider->SetValueWithoutNotify(engine::Prefs::GetFloat("Sensitivity", 8));
+    if (SoundController* sound = SoundController::instance) {
+        sound->OnMusicChanged(musicCounter);
+        sound->OnSoundChanged(soundCounter);
+    }
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    // In the menu the durable copies are the menu files: write them before the app may be
+    // killed in the background, so that changes made in the menu are not lost.
+    if (!paused || instance != this || GameController::instance) return;
+    if (isDataLoaded && PlayerDataManager::instance && PlayerDataManager::instance->isDataInitialized)
+        SaveMainMenuData();
+}
+
+// ---------------- analytics relay ----------------
+
+void GameManager::CallFireBase(const std::string& eventName, const std::string&, int) {
+    if (FirebaseManager::instance) FirebaseManager::instance->CallFirebasEvent(eventName);
+}
+
+void GameManager::CallFireBase(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) {
+    if (FirebaseManager::instance) FirebaseManager::instance->CallAdImpressionEvent(eventName, parameters);
+}
+
+// ---------------- loading screen ----------------
+
+void GameManager::EnableLoadingScreen(bool _enable, const std::string& _msg) {
+    engine::ui::Image* background = loadingPanel ? loadingPanel->GetComponentInChildren<engine::ui::Image>(true) : nullptr;
+    if (background && !loadingImages.empty())
+        background->sprite = loadingImages[engine::Random::Range(0, static_cast<int>(loadingImages.size()))];
+    if (loadingIns) loadingIns->text = Localized(_msg);
+    loadingScreenShown = _enable;
+    Show(loadingPanel, _enable);
+}
+
+// ---------------- menu start-up ----------------
+
+engine::Routine GameManager::InitializeGameData() {
+    Step("started");
+    EnableLoadingScreen(true, "");
+    co_await engine::WaitSeconds{0.1f};
+
+    if (!isDataLoaded) {
+        Step("loading files (first run of the process)");
+        Show(notificationMsgBar, false);
+        EnableLoadingScreen(true, "Loading Files");
+        co_await LoadFirstRunData();
+        co_await engine::NextFrame{};
+    }
+
+    Step("player and profile");
+    if (GarageManager::instance) GarageManager::instance->CreateVehicles();
+    if (PlayServicesManager::instance) PlayServicesManager::instance->AddUserDeviceID();
+    if (PlayerDataManager::instance) PlayerDataManager::instance->LoadPlayerData();
+    if (PlayerData* p = Player()) {
+        if (p->isProfileCreated) {
+            if (purchasVehicles->TruckDynamicData.empty() && MainMenu::instance) MainMenu::instance->OnClickGarageButton();
+        } else {
+            p->currentCitySelectedId = 1;  // Frankfurt
+            if (PlayerProfileManager::instance) PlayerProfileManager::instance->EnablePlayerProfileCreatedPanel(true);
+            if (MainMenu::instance) Show(MainMenu::instance->playButton, false);
+        }
+    }
+    if (PlayerProfileManager::instance) PlayerProfileManager::instance->InitializedPlayerProfile();
+    co_await engine::NextFrame{};
+
+    Step("quality and store");
+    ApplyQualityChoice();
+    EnableLoadingScreen(true, "Loading Store Data");
+    if (StoreManager::instance) StoreManager::instance->InitializeStore();
+    co_await engine::WaitSeconds{0.5f};
+
+    if (AdsMediationManager* ads = AdsMediationManager::instance; ads && !ads->IsAdsInitialized()) {
+        Step("ads");
+        EnableLoadingScreen(true, "Loading Game Ads..");
+        ads->InitializeMediationAds(0);
+        co_await engine::WaitSeconds{0.5f};
+    }
+
+    if (FirebaseManager* analytics = FirebaseManager::instance; analytics && !analytics->isInitialized) {
+        Step("analytics and remote configuration");
+        EnableLoadingScreen(true, "Connecting With Remote..");
+        analytics->InitializeFirebase();
+        co_await engine::WaitSeconds{0.1f};
+    }
+
+    Step("languages");
+    if (LocalizationManager* texts = LocalizationManager::instance) {
+        if (texts->IsLocalizationDataFethced()) {
+            co_await engine::NextFrame{};
+            SetLocalizationDropdown();
+            co_await engine::NextFrame{};
+        } else {
+            texts->InitializeLocalization();
+            co_await engine::NextFrame{};
+        }
+    }
+
+    Step("menu");
+    if (MainMenu::instance) MainMenu::instance->InitializeMenu();
+    co_await engine::NextFrame{};
+
+    if (RestoreDataManager::instance && RestoreDataManager::instance->restorePurchasedInApps) {
+        Step("restoring purchases");
+        RestoreDataManager::instance->RecoverRestoredData();
+    }
+    Step("finished");
+}
+
+engine::Routine GameManager::LoadFirstRunData() {
+    co_await LoadVehicleData("DataLoad/VehicleData");
+    co_await engine::NextFrame{};
+    co_await LoadVehicleTruckData();
+    if (JobsManager::instance) co_await JobsManager::instance->InitializedJobsData();
+    // The item catalogue must be filled before the gameplay start-up builds the store panel.
+    co_await LoadItemCatalogue();
+    if (LocalizationManager* texts = LocalizationManager::instance) {
+        texts->RegisterUIUpdateCallback([] {
+            if (GameManager::instance) GameManager::instance->SetLocalizationDropdown();
+        });
+        texts->RegisterFailedCallback([] {
+            if (GameManager::instance) GameManager::instance->OnLanguageFetchingFailed();
+        });
+    }
+    isDataLoaded = true;
+}
+
+engine::Routine GameManager::LoadItemCatalogue() {
+    for (int c = 0; c < kCategoryCount; ++c) {
+        auto category = static_cast<CategoryName>(c);
+        co_await LoadItems(category, itemCatalogueFolder + "/" + CategoryNameText(category));
+    }
+}
+
+engine::Routine GameManager::LoadDataForDirectStart() {
+    if (!isDataLoaded) {
+        Log::Info("Gameplay started without the menu: loading the first-run data here");
+        co_await LoadFirstRunData();
+    }
+    if (PlayerDataManager::instance && !PlayerDataManager::instance->isDataInitialized) {
+        PlayerDataManager::instance->LoadPlayerData();
+        ApplyQualityChoice();
+    }
+}
+
+// ---------------- quality ----------------
+
+void GameManager::DecideQualitySettings() {
+    engine::DeviceProfile device = engine::Device::Profile();
+    bool high = device.systemMemorySize >= 2000 && IsGraphicsCapable();
+    deviceQltyIndex = !high ? 1 : device.systemMemorySize < 4000 ? 2 : 3;
+}
+
+bool GameManager::IsGraphicsCapable() const {
+    engine::DeviceProfile device = engine::Device::Profile();
+    return device.graphicsDeviceType != engine::GraphicsDeviceType::OpenGLES2 && device.graphicsMemorySize > 512;
+}
+
+void GameManager::ApplyQualityChoice() {
+    PlayerData* p = Player();
+    if (!p) return;
+    DecideQualitySettings();
+    if (p->selectedQualitySettings > kQualityLevels) {
+        Log::Warning("Stored quality " + std::to_string(p->selectedQualitySettings) + " is not a level; choosing again");
+        p->selectedQualitySettings = 0;
+    }
+    if (p->selectedQualitySettings <= 0) {
+        p->selectedQualitySettings = deviceQltyIndex;
+        CallFireBase("AutoQlty_" + std::to_string(deviceQltyIndex));
+    }
+    SetGameQuality(p->selectedQualitySettings);
+    if (avlQualityStngs) avlQualityStngs->SetValueWithoutNotify(p->selectedQualitySettings - 1);
+}
+
+void GameManager::UpdateQualitySettings(int _val) {
+    PlayerData* p = Player();
+    if (!p) return;
+    if (_val < 0 || _val >= kQualityLevels) {
+        Log::Warning("Quality entry " + std::to_string(_val) + " is not in the list; ignored");
         return;
     }
-    instance = this;
-    gameObject().DontDestroyOnLoad();
+    int level;
+    if (deviceQltyIndex < _val) {
+        // A low device is offered at most medium.
+        if (avlQualityStngs) {
+            avlQualityStngs->SetValueWithoutNotify(deviceQltyIndex);
+            avlQualityStngs->RefreshShownValue();
+        }
+        if (p->selectedQualitySettings == deviceQltyIndex + 1) return;
+        level = deviceQltyIndex + 1;
+    } else {
+        level = _val + 1;
+    }
+    p->selectedQualitySettings = level;
+    SetGameQuality(level);
+    CallFireBase("PlyrQlty_" + std::to_string(level));
 }
 
-void GameManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+void GameManager::SetGameQuality(int _val) {
+    engine::QualitySettings::SetQualityLevel(_val);
+    Log::Info("Low quality settings applied.");
+    if (GameController::instance) GameController::instance->UpdateGameQualitySettings(_val);
 }
 
-void GameManager::CallFireBase(const std::string& eventName) { Log::Info("Analytics event: " + eventName); }
+void GameManager::OnChangeQualityFromInitialPanel(int _val) {
+    UpdateQualitySettings(_val);
+    if (avlQualityStngs) avlQualityStngs->SetValueWithoutNotify(_val);
+}
 
-void GameManager::EnableLoadingScreen(bool show, const std::string& message) {
-    loadingScreenShown = show;
-    loadingScreenMessage = message;
-    if (engine::GameObject* screen = loadingScreen.Get()) screen->SetActive(show);
+// ---------------- language ----------------
+
+void GameManager::SetLocalizationDropdown() {
+    PlayerData* p = Player();
+    Show(languageLoadingTxt, false);
+    const std::vector<std::string>* fetched =
+        LocalizationManager::instance ? LocalizationManager::instance->GetLanguagesList() : nullptr;
+    const std::vector<std::string> languages = fetched ? *fetched : std::vector<std::string>{};
+    int index = p ? p->selectedLanguage : 0;
+    if (index < 0 || index >= static_cast<int>(languages.size())) index = 0;
+    if (engine::ui::Dropdown* list = availableLanguages.Get()) {
+        list->gameObject().SetActive(true);
+        list->ClearOptions();
+        list->AddOptions(languages);
+        list->SetValueWithoutNotify(index);
+        list->RefreshShownValue();
+    }
+    if (p) p->selectedLanguage = index;
+    SetLocalization(true);
+    if (p && !p->initialLocalizationSet) {
+        p->initialLocalizationSet = true;
+        SetInitialLanguageSelectPanel(languages);
+    }
+}
+
+void GameManager::SetLocalization(bool _sceneUpdated) {
+    PlayerData* p = Player();
+    if (LocalizationManager::instance && p)
+        LocalizationManager::instance->OnUpdateLocalization(p->selectedLanguage, _sceneUpdated);
+}
+
+void GameManager::SetInitialLanguageSelectPanel(const std::vector<std::string>& languages) {
+    CallFireBase("InitLngPnlDsply");
+    engine::GameObject* container = languageBtnCntnr.Get();
+    if (!container || languageBtnRef.empty()) {
+        Log::Warning("First-run language panel has no button container or template");
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(languages.size()); ++i) {
+        engine::GameObject* made = engine::Runtime::Current().Instantiate(languageBtnRef, &container->transform());
+        if (!made) continue;
+        made->transform().localScale = engine::Vector3::One();
+        if (engine::Transform* label = made->transform().GetChild(0))
+            if (auto* text = label->gameObject().GetComponent<engine::ui::Text>()) text->text = Localized(languages[i]);
+        if (auto* button = made->GetComponent<engine::ui::Button>())
+            button->onClick.AddListener([i] {
+                if (GameManager::instance) GameManager::instance->OnInitialLanguageSelected(i);
+            });
+        SetLanguageButtonLook(*made, 0);
+        languageButtons.push_back(made);
+    }
+    if (!languageButtons.empty() && languageButtons[0]) SetLanguageButtonLook(*languageButtons[0], 1);
+    if (languageContinueBtn) languageContinueBtn->interactable = true;
+}
+
+void GameManager::SetLanguageButtonLook(engine::GameObject& button, int look) {
+    if (auto* image = button.GetComponent<engine::ui::Image>()) image->sprite = LookAt(initialLnguageBtnImgs, look);
+    if (engine::Transform* label = button.transform().GetChild(0))
+        if (auto* text = label->gameObject().GetComponent<engine::ui::Text>())
+            text->color = LookAt(lngugBtnColors, look, text->color);
+}
+
+void GameManager::OnInitialLanguageSelected(int index) {
+    if (index < 0 || index >= static_cast<int>(languageButtons.size())) {
+        Log::Warning("Language button " + std::to_string(index) + " does not exist");
+        return;
+    }
+    for (auto& button : languageButtons)
+        if (button) SetLanguageButtonLook(*button, 0);
+    PlayClickSound();
+    if (PlayerData* p = Player()) p->selectedLanguage = index;
+    if (languageButtons[index]) SetLanguageButtonLook(*languageButtons[index], 1);
+    if (languageContinueBtn) languageContinueBtn->interactable = true;
+}
+
+void GameManager::OnContinueInitialLanguagePanel() {
+    Show(selectLanguagePanel, false);
+    SetLocalization(false);
+    if (PlayerData* p = Player(); p && availableLanguages) availableLanguages->SetValueWithoutNotify(p->selectedLanguage);
+    Invoke("OnChangeLocalizationLanguage", 0.5f);
+    CallFireBase("InintLngPnlCls");
+}
+
+void GameManager::OnChangeLanguage(int _val) {
+    PlayerData* p = Player();
+    if (!p || _val == p->selectedLanguage) return;
+    if (!availableLanguages || _val < 0 || _val >= static_cast<int>(availableLanguages->options.size())) {
+        Log::Warning("Language entry " + std::to_string(_val) + " is not in the list; ignored");
+        return;
+    }
+    p->selectedLanguage = _val;
+    SetLocalization(false);
+    ShowLanguageCaption(_val);
+}
+
+void GameManager::OnChangeLocalizationLanguage() {
+    if (!LocalizationManager::instance || !LocalizationManager::instance->IsLocalizationDataFethced()) return;
+    if (PlayerData* p = Player()) ShowLanguageCaption(p->selectedLanguage);
+}
+
+void GameManager::ShowLanguageCaption(int index) {
+    engine::ui::Dropdown* list = availableLanguages.Get();
+    if (!list || !list->captionText) return;
+    list->captionText->text = LookAt(list->options, index);
+}
+
+void GameManager::OnLanguageFetchingFailed() { Show(noInternetPanel, true); }
+
+void GameManager::OnContinueFailedFetching() {
+    Show(noInternetPanel, false);
+    CallFireBase("Lclztn_FlPnl");
+}
+
+// ---------------- settings panel ----------------
+
+void GameManager::PlayClickSound() {
+    if (SoundController::instance) SoundController::instance->OnPlayInteractionSound(uiButtonSound);
+}
+
+void GameManager::RestartAdsCountdownAndAskForInterstitial() {
+    AdsMediationManager* ads = AdsMediationManager::instance;
+    if (!ads) return;
+    if (ads->CanShowInterstitial() && GameController::instance) GameController::instance->ResetAdsTimer();
+    ads->ShowInterstitial();
+}
+
+void GameManager::OnPressSettings() {
+    if (versionText) versionText->text = "v " + engine::App::Version();
+    Show(SettingPanel, true);
+    PlayClickSound();
+    CallFireBase("OnSettingPrs");
+    RestartAdsCountdownAndAskForInterstitial();
+    Invoke("OnChangeLocalizationLanguage", 0.1f);
+}
+
+void GameManager::OnCloseSetting() {
+    Show(SettingPanel, false);
+    PlayClickSound();
+    RestartAdsCountdownAndAskForInterstitial();
+}
+
+void GameManager::OnPrivacyPress() {
+    if (!privacyPolicyUrl.empty()) engine::App::OpenURL(privacyPolicyUrl);
+    PlayClickSound();
+}
+
+void GameManager::OnUpdateSlider() {
+    if (!sensitivitySlider) return;
+    float value = sensitivitySlider->value();
+    engine::Prefs::SetFloat("Sensitivity", value);
+    if (GameController::instance) GameController::instance->UpdatePlayerSensitivity(value);
+}
+
+void GameManager::FlipSwitch(int& counter, const engine::Handle<engine::ui::Image>& button,
+                             const std::vector<std::string>& sprites) {
+    counter = (counter + 1) % 2;
+    if (button) button->sprite = LookAt(sprites, counter);
+}
+
+void GameManager::OnChangeSound() {
+    FlipSwitch(soundCounter, soundBtn, soundBtnSprites);
+    if (SoundController::instance) SoundController::instance->OnSoundChanged(soundCounter);
+    PlayClickSound();
+    if (GamePlaySound::instance) GamePlaySound::instance->OnChangeMusicGamePlay();
+}
+
+void GameManager::OnChangeMusic() {
+    FlipSwitch(musicCounter, musicBtn, musicBtnSprites);
+    if (SoundController::instance) SoundController::instance->OnMusicChanged(musicCounter);
+    PlayClickSound();
+    if (GamePlaySound::instance) GamePlaySound::instance->OnChangeMusicGamePlay();
+}
+
+void GameManager::OnRestorePressed() {
+    if (StoreManager::instance) StoreManager::instance->OnRequestRestore();
+}
+
+// ---------------- remote configuration, links, sign-in ----------------
+
+void GameManager::UpdateCustomNotification(const std::string& _msg) {
+    if (notificationMsgText) notificationMsgText->text = _msg.empty() ? "" : Localized(_msg);
+    Show(notificationMsgBar, !_msg.empty());
+}
+
+void GameManager::OnDiscordLinkPressed(const std::string& _url) {
+    if (!_url.empty()) engine::App::OpenURL(_url);
+}
+
+void GameManager::OnSignInBtnClicked() {
+    isAuthComplete = false;
+    isServiceDataLoad = false;
+    isSignInBtnClicked = true;
+    StartRoutine(InitializeGameData());
+}
+
+void GameManager::OnAuthComplete() {
+    Log::Info("Authentication procedure complete");
+    isAuthComplete = true;
+}
+
+void GameManager::OnServicesDataLoaded() {
+    Log::Info("Services Data Loaded complete");
+    isServiceDataLoad = true;
+    CallFireBase("DataDecided");
+}
+
+engine::Routine GameManager::LoadMenu(int) {
+    co_await engine::WaitSeconds{0.2f};
+    engine::Runtime::Current().LoadScene(0);
+}
+
+// ---------------- item catalogue ----------------
+
+std::shared_ptr<ItemData> GameManager::GetItem(CategoryName _itemName, int _subCatId, int _itemId) const {
+    auto category = itemCategories.find(_itemName);
+    return category == itemCategories.end() ? nullptr : category->second.GetItem(_subCatId, _itemId);
+}
+
+int GameManager::GetCategoryUIDataIndex(CategoryName category) const {
+    for (size_t i = 0; i < categoriesUIData.size(); ++i)
+        if (categoriesUIData[i].catName == category) return static_cast<int>(i);
+    return 0;
+}
+
+engine::Routine GameManager::LoadItems(CategoryName _categoryName, std::string _categoryPath) {
+    if (itemCategories.contains(_categoryName)) co_return;
+    ItemCategories category;
+    int loaded = 0;
+    for (const auto& item : engine::resources::LoadAll<ItemData>(_categoryPath)) {
+        if (item->mainCatID != _categoryName)
+            Log::Warning("Item " + item->itemName + " in '" + _categoryPath + "' names another category");
+        ItemSubCategories& sub = category.subCategories[item->subCatID];
+        sub.subCatId = item->subCatID;
+        Log::Info("_subCategoryID: " + std::to_string(item->subCatID) + "..... _itemName: " + item->itemName);
+        sub.items.push_back(item);
+        if (++loaded % 3 == 0) co_await engine::NextFrame{};
+    }
+    itemCategories.emplace(_categoryName, std::move(category));
+}
+
+// ---------------- vehicle catalogue and owned trucks ----------------
+
+engine::Routine GameManager::LoadVehicleData(std::string categoryPath) {
+    allVehicles.clear();
+    vehicleDataByIndex.clear();
+    int loaded = 0;
+    for (const auto& vehicle : engine::resources::LoadAll<VehicleData>(categoryPath)) {
+        allVehicles.push_back(vehicle);
+        vehicleDataByIndex[vehicle->vehicleIndex] = vehicle;
+        if (++loaded % 3 == 0) co_await engine::NextFrame{};
+    }
+    Log::Info("Loaded " + std::to_string(allVehicles.size()) + " vehicles from '" + categoryPath + "'");
+}
+
+std::shared_ptr<VehicleData> GameManager::GetVehicle(int vehicleIndex) const {
+    auto it = vehicleDataByIndex.find(vehicleIndex);
+    return it == vehicleDataByIndex.end() ? nullptr : it->second;
+}
+
+std::string GameManager::GetVehicleName(int _vehicleIndex) const {
+    if (_vehicleIndex < 0 || _vehicleIndex >= static_cast<int>(allVehicles.size())) {
+        Log::Error("Invalid vehicle index: " + std::to_string(_vehicleIndex));
+        return "";
+    }
+    return allVehicles[_vehicleIndex]->vehicleName;
+}
+
+bool GameManager::OwnsTruck(int vehicleIndex) const {
+    const auto& owned = purchasVehicles->TruckDynamicData;
+    return std::any_of(owned.begin(), owned.end(), [&](const TruckDynamicData& t) { return t.vehicleIndex == vehicleIndex; });
 }
 
 engine::Routine GameManager::LoadVehicleTruckData() {
@@ -51,7 +579,40 @@ engine::Routine GameManager::LoadVehicleTruckData() {
     }
     purchasVehicles = data;
     if (!fromOlderFile) currentSelectedTruck = purchasVehicles->currentSelectedTruckIndex;
+    // A selection must name an owned truck of the catalogue; anything else would spawn nothing.
+    if (currentSelectedTruck != -1 && (!GetVehicle(currentSelectedTruck) || !OwnsTruck(currentSelectedTruck))) {
+        Log::Warning("Selected truck " + std::to_string(currentSelectedTruck) +
+                     " is not owned or not in the catalogue; no truck is selected");
+        currentSelectedTruck = -1;
+        purchasVehicles->currentSelectedTruckIndex = -1;
+    }
     co_await engine::NextFrame{};
+}
+
+void GameManager::OnPurchaseTruck(int _vehicleIndex) {
+    if (_vehicleIndex < 0 || _vehicleIndex >= static_cast<int>(allVehicles.size())) {
+        Log::Error("Truck purchase refused: invalid vehicle index " + std::to_string(_vehicleIndex));
+        return;
+    }
+    if (OwnsTruck(_vehicleIndex)) {
+        Log::Info("Truck already purchased.");
+        return;
+    }
+    purchasVehicles->TruckDynamicData.push_back({allVehicles[_vehicleIndex]->vehicleName, _vehicleIndex, true, 0});
+    Log::Info("Truck with index " + std::to_string(_vehicleIndex) + " purchased and added.");
+}
+
+void GameManager::UpdateCurrentSelectedVehicle(int _vehicleIndex) {
+    if (!GetVehicle(_vehicleIndex) || !OwnsTruck(_vehicleIndex)) {
+        Log::Error("Truck selection refused: " + std::to_string(_vehicleIndex) + " is not an owned truck of the catalogue");
+        return;
+    }
+    currentSelectedTruck = _vehicleIndex;
+    purchasVehicles->currentSelectedTruckIndex = _vehicleIndex;
+    if (GameController::instance)
+        SaveVehicleTruckData(false);
+    else
+        SaveMainMenuData();
 }
 
 void GameManager::SaveVehicleTruckData(bool) {
@@ -78,12 +639,16 @@ bool GameManager::ClearMainMenuFilesData() {
     return existed;
 }
 
-engine::Routine GameManager::LoadDataForDirectStart() {
-    if (isDataLoaded) co_return;
-    co_await LoadVehicleTruckData();
-    isDataLoaded = true;
-    if (PlayerDataManager::instance && !PlayerDataManager::instance->isDataInitialized)
-        PlayerDataManager::instance->LoadPlayerData();
-}
-
-MOTEL_REGISTER_COMPONENT(GameManager);
+MOTEL_REGISTER_COMPONENT(GameManager, MOTEL_METHOD(GameManager, OnPressSettings),
+                         MOTEL_METHOD(GameManager, OnCloseSetting), MOTEL_METHOD(GameManager, OnPrivacyPress),
+                         MOTEL_METHOD(GameManager, OnUpdateSlider), MOTEL_METHOD(GameManager, OnChangeSound),
+                         MOTEL_METHOD(GameManager, OnChangeMusic), MOTEL_METHOD(GameManager, OnRestorePressed),
+                         MOTEL_METHOD(GameManager, UpdateQualitySettings),
+                         MOTEL_METHOD(GameManager, OnChangeQualityFromInitialPanel),
+                         MOTEL_METHOD(GameManager, OnChangeLanguage),
+                         MOTEL_METHOD(GameManager, OnInitialLanguageSelected),
+                         MOTEL_METHOD(GameManager, OnContinueInitialLanguagePanel),
+                         MOTEL_METHOD(GameManager, OnChangeLocalizationLanguage),
+                         MOTEL_METHOD(GameManager, OnContinueFailedFetching),
+                         MOTEL_METHOD(GameManager, OnDiscordLinkPressed), MOTEL_METHOD(GameManager, OnSignInBtnClicked),
+                         MOTEL_METHOD(GameManager, LoadMenu));

@@ -1,21 +1,21 @@
 #include "core/GamePlaySound.h"
 
-#include "platform/runtime/Log.h"
+#include "core/SingleInstance.h"
+#include "core/SoundController.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 
 GamePlaySound* GamePlaySound::instance = nullptr;
 
-void GamePlaySound::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+void GamePlaySound::Awake() { RegisterSingleInstance(this, instance, false); }
+
+void GamePlaySound::OnDestroy() { UnregisterSingleInstance(this, instance); }
+
+void GamePlaySound::GameSound(const std::string& clip) {
+    engine::AudioSource* source = gameSound.Get();
+    if (!source) return;
+    source->clip = clip;
+    if (SoundController::instance && SoundController::instance->isSoundOn) source->Play();
 }
 
-void GamePlaySound::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
-MOTEL_REGISTER_COMPONENT(GamePlaySound);
+MOTEL_REGISTER_COMPONENT(GamePlaySound, MOTEL_METHOD(GamePlaySound, GameSound));

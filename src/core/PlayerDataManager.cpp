@@ -1,24 +1,73 @@
 #include "core/PlayerDataManager.h"
 
+#include "core/SingleInstance.h"
+#include <algorithm>
+
+#include "core/GameController.h"
+#include "core/Saturate.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Prefs.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "services/ads/AdsMediationManager.h"
+
+using engine::Log;
 
 PlayerDataManager* PlayerDataManager::instance = nullptr;
 
-void PlayerDataManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    gameObject().DontDestroyOnLoad();
+namespace {
+constexpr int kSpendingCountLimit = 500;
+constexpr int kDrivingLayoutCount = 3;  // steering wheel, touch buttons, tilt
+}  // namespace
+
+void PlayerDataManager::Awake() { RegisterSingleInstance(this, instance, true); }
+
+void PlayerDataManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
+
+void PlayerDataManager::OnApplicationPause(bool paused) {
+    if (paused && instance == this && !GameController::instance) SavePlayerData(false);
 }
 
-void PlayerDataManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+void PlayerDataManager::OnApplicationQuit() {
+    if (instance == this && !GameController::instance) SavePlayerData(false);
+}
+
+void PlayerDataManager::UpdateCash(int _val) {
+    playerData->playerCash = SaturateToInt(std::max<int64_t>(0, int64_t{playerData->playerCash} + _val));
+    if (_val < 0) UpdatePlayerSpending(SaturateToInt(-int64_t{_val}));
+}
+
+void PlayerDataManager::UpdatePlayerSpending(int _val) {
+    int& spending = playerData->playerTotalSpending;
+    if (spending < 0) return;  // the counter has reached its limit for good
+    int64_t counted = int64_t{spending} + _val;
+    spending = counted < kSpendingCountLimit ? SaturateToInt(counted) : -1;
+}
+
+void PlayerDataManager::UpdateBlitz(int _val) {
+    playerData->playerBlitz = SaturateToInt(std::max<int64_t>(0, int64_t{playerData->playerBlitz} + _val));
+}
+
+void PlayerDataManager::UpdateXP(int _val, bool) {
+    playerData->playerXP = SaturateToInt(int64_t{playerData->playerXP} + _val);
+}
+
+void PlayerDataManager::UpdateLevel(int _val) {
+    playerData->playerLevel = SaturateToInt(int64_t{playerData->playerLevel} + _val);
+}
+
+bool PlayerDataManager::IsRemoveAdsPurchased() const {
+    return playerData->isRemoveAdPurchase || engine::Prefs::GetInt("RemoveAds", 0) == 1;
+}
+
+bool PlayerDataManager::IsItemPurchased(const ItemData& _item) const {
+    auto cat = purchasedCategories.find(_item.mainCatID);
+    if (cat == purchasedCategories.end()) return false;
+    auto sub = cat->second.find(_item.subCatID);
+    if (sub == cat->second.end()) return false;
+    return std::find(sub->second.begin(), sub->second.end(), _item.itemID) != sub->second.end();
 }
 
 void PlayerDataManager::LoadPlayerData() {
@@ -26,21 +75,30 @@ void PlayerDataManager::LoadPlayerData() {
     if (!data) data = SerializationManager::Load<PlayerData>("MPlayer");
     if (!data && PlayServicesManager::instance) data = PlayServicesManager::instance->FetchData<PlayerData>("Player");
     if (!data) {
-        engine::Log::Info("why player data not assign");
+        Log::Info("why player data not assign");
         data = SerializationManager::LoadFile<PlayerData>("Player");
         if (!data) data = SerializationManager::Load<PlayerData>("Player");
     }
     playerData = data ? data : std::make_shared<PlayerData>();
+    PlayerData& p = *playerData;
+
+    if (p.playerCash < 0 || p.playerBlitz < 0) {
+        Log::Warning("Player record held a negative balance; it is set to 0");
+        p.playerCash = std::max(0, p.playerCash);
+        p.playerBlitz = std::max(0, p.playerBlitz);
+    }
+    int layout = engine::Prefs::GetInt("MobileController", 0);
+    p.mobileControllerIndex = layout >= 0 && layout < kDrivingLayoutCount ? layout : 0;
+    if (!p.isRemoveAdPurchase) p.isRemoveAdPurchase = engine::Prefs::GetInt("RemoveAds", 0) == 1;
+    if (p.isRemoveAdPurchase && AdsMediationManager::instance) AdsMediationManager::instance->OnRemoveAds();
+    if (!PlayServicesManager::playerAccountId.empty()) p.playerAccountId = PlayServicesManager::playerAccountId;
+    p.tutorialCompleteIndex = std::max(p.tutorialCompleteIndex, engine::Prefs::GetInt("completeIndex", 0));
     isDataInitialized = true;
 }
 
 void PlayerDataManager::SavePlayerData(bool) {
     if (!isDataInitialized || !PlayServicesManager::instance) return;
     PlayServicesManager::instance->AddFileInGameData("Player", playerData);
-}
-
-void PlayerDataManager::UpdateCash(int _val) {
-    playerData->playerCash = std::max(0, playerData->playerCash + _val);
 }
 
 MOTEL_REGISTER_COMPONENT(PlayerDataManager);

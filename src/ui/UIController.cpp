@@ -1,5 +1,7 @@
 #include "ui/UIController.h"
 
+#include "core/LevelManager.h"
+
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 
@@ -29,6 +31,13 @@ void UIController::UpdateSavingProgressText(const std::string& msg, GameControll
 }
 
 void UIController::UpdateCurrency(int) {}
+
+void UIController::UpdateBlitz(int) {}
+
+// The 1 s gain animation comes with the HUD; the check follows at once until then.
+void UIController::UpdateXP(int, bool) {
+    if (LevelManager::Instance) LevelManager::Instance->CheckForLevelUp();
+}
 
 void UIController::UpdateGameTime(float, int) {}
 

@@ -22,4 +22,9 @@ void JobsManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+engine::Routine JobsManager::InitializedJobsData() {
+    engine::Log::Info("Cargo-job catalogue: none yet");
+    co_return;
+}
+
 MOTEL_REGISTER_COMPONENT(JobsManager);

@@ -1,0 +1,22 @@
+#include "services/purchases/StoreManager.h"
+
+#include "core/SingleInstance.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Registry.h"
+#include "platform/runtime/Runtime.h"
+
+StoreManager* StoreManager::instance = nullptr;
+
+void StoreManager::Awake() { RegisterSingleInstance(this, instance, true); }
+
+void StoreManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
+
+void StoreManager::InitializeStore() {
+    if (initializationStatus == PluginInitializationStatus::Loaded) return;
+    initializationStatus = PluginInitializationStatus::Loaded;
+    engine::Log::Info("Store initialized with no products");
+}
+
+void StoreManager::OnRequestRestore() { engine::Log::Info("Restore requested: nothing to restore"); }
+
+MOTEL_REGISTER_COMPONENT(StoreManager);

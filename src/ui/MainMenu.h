@@ -1,0 +1,26 @@
+#pragma once
+// The menu scene's screen. It starts the menu start-up when the scene begins; the rest of the
+// screen (counters, panels, buttons) comes with the main-menu issue.
+#include <string>
+
+#include "platform/runtime/Fields.h"
+#include "platform/runtime/GameObject.h"
+
+class MainMenu : public engine::Component {
+public:
+    static MainMenu* instance;
+
+    engine::Handle<engine::GameObject> playButton;
+    engine::Handle<engine::GameObject> mainMenuPanel;
+    engine::Handle<engine::GameObject> vehicleSelectionPanel;
+    MOTEL_FIELDS(MainMenu, FIELD(playButton), FIELD(mainMenuPanel), FIELD(vehicleSelectionPanel))
+
+    // The start-up's last step: fills the menu and hides the loading screen.
+    void InitializeMenu();
+    // Opens the garage's vehicle selection.
+    void OnClickGarageButton();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};
