@@ -177,6 +177,7 @@ void PhysicsWorld::Add(Collider& c) {
     s.world = this;
     s.serial = nextSerial_++;
     colliders_.push_back(&c);
+    pending_.push_back(&c);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -187,6 +188,7 @@ void PhysicsWorld::Remove(Collider& c) {
     DetachCollider(c);
     if (owner) SyncBody(*owner);  // its compound lets go of this shape before the shape goes
     std::erase(colliders_, &c);
+    std::erase(pending_, &c);
     s = ColliderState{};
 }
 
@@ -207,7 +209,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
     s = RigidbodyState{};
     s.world = this;
     bodies_.push_back(&b);
-    // Colliders that were static until now move with the body from the next sync.
+    structureChanged_ = true;  // colliders below it move with it from now on
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
@@ -221,6 +223,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     if (s.inWorld) bullet_->world.removeRigidBody(s.body.get());
     std::erase(bodies_, &b);
     s = RigidbodyState{};
+    structureChanged_ = true;
     WakeAll();
 }
 
@@ -250,6 +253,14 @@ void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
 void PhysicsWorld::SyncFromScene() {
     for (Rigidbody* b : bodies_) SyncBody(*b);
     for (Collider* c : colliders_) SyncCollider(*c);
+    pending_.clear();
+    structureChanged_ = false;
+}
+
+void PhysicsWorld::SyncPending() {
+    if (structureChanged_) return SyncFromScene();
+    for (Collider* c : pending_) SyncCollider(*c);
+    pending_.clear();
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& rb) {
@@ -335,18 +346,25 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
 void PhysicsWorld::SyncCollider(Collider& c) {
     ColliderState& s = *c.state_;
     if (s.world != this) return;
+    Transform& tr = c.transform();
     Rigidbody* attached = nullptr;
-    for (Transform* t = &c.transform(); t && !attached; t = t->parent())
-        if (Rigidbody* b = t->gameObject().GetComponent<Rigidbody>(); b && b->state_->world == this) attached = b;
     CharacterMotor* motor = nullptr;
-    for (Transform* t = &c.transform(); t && !motor; t = t->parent())
-        if (CharacterMotor* m = t->gameObject().GetComponent<CharacterMotor>(); m && m->world_ == this) motor = m;
+    for (Transform* t = &tr; t && !(attached && motor); t = t->parent()) {
+        GameObject& go = t->gameObject();
+        if (!attached)
+            if (Rigidbody* b = go.GetComponent<Rigidbody>(); b && b->state_->world == this) attached = b;
+        if (!motor)
+            if (CharacterMotor* m = go.GetComponent<CharacterMotor>(); m && m->world_ == this) motor = m;
+    }
     s.attachedBody = attached;
     s.motor = motor;
     Rigidbody* owner = c.isTrigger ? nullptr : attached;
 
+    Quaternion rot = tr.rotation();
+    Vector3 lossy = tr.lossyScale();
+    Vector3 pos = tr.position() + rot * Vector3::Scale(lossy, c.center);
     ShapeDesc desc = c.Describe();
-    Vector3 scale = Abs(c.transform().lossyScale());
+    Vector3 scale = Abs(lossy);
     bool hull = desc.kind == ShapeDesc::Kind::Mesh && (desc.convex || owner);
     bool shapeChanged = !s.hasShape || !(desc == s.builtDesc) || !(scale == s.builtScale) || hull != s.builtHull;
     bool placeChanged = owner != s.owner || (!owner && (!s.object || s.builtTrigger != c.isTrigger));
@@ -361,11 +379,9 @@ void PhysicsWorld::SyncCollider(Collider& c) {
             oldTriangles = std::move(s.triangles);
             BuildShape(c, desc, scale, hull);
         }
-        AttachCollider(c, owner);
+        AttachCollider(c, owner, pos, rot);
     }
 
-    Quaternion rot = c.transform().rotation();
-    Vector3 pos = c.transform().position() + rot * Vector3::Scale(c.transform().lossyScale(), c.center);
     if (owner) {
         RigidbodyState& bs = *owner->state_;
         btTransform bodyPose(ToBt(owner->transform().rotation()), ToBt(owner->transform().position()));
@@ -447,14 +463,11 @@ void PhysicsWorld::BuildShape(Collider& c, const ShapeDesc& d, Vector3 scale, bo
     s.hasShape = true;
 }
 
-void PhysicsWorld::AttachCollider(Collider& c, Rigidbody* owner) {
+void PhysicsWorld::AttachCollider(Collider& c, Rigidbody* owner, Vector3 pos, Quaternion rot) {
     ColliderState& s = *c.state_;
     if (owner) {
+        // The child's place in the compound is set by the caller; the compound is rebuilt next.
         s.owner = owner;
-        Quaternion rot = c.transform().rotation();
-        Vector3 pos = c.transform().position() + rot * Vector3::Scale(c.transform().lossyScale(), c.center);
-        btTransform bodyPose(ToBt(owner->transform().rotation()), ToBt(owner->transform().position()));
-        s.localInBody = bodyPose.inverse() * btTransform(ToBt(rot), ToBt(pos));
         owner->state_->children.push_back(&c);
         owner->state_->compoundDirty = true;
         return;
@@ -467,8 +480,6 @@ void PhysicsWorld::AttachCollider(Collider& c, Rigidbody* owner) {
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     s.object->setCollisionFlags(flags);
     s.builtTrigger = c.isTrigger;
-    Quaternion rot = c.transform().rotation();
-    Vector3 pos = c.transform().position() + rot * Vector3::Scale(c.transform().lossyScale(), c.center);
     s.object->setWorldTransform(btTransform(ToBt(rot), ToBt(pos)));
     s.syncedPosition = pos;
     s.syncedRotation = rot;
@@ -627,7 +638,10 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 void PhysicsWorld::AfterFixedStep() {
-    SyncFromScene();
+    SyncPending();
+    // Bodies moved in the step; what hangs below them as a separate object follows now.
+    for (Collider* c : colliders_)
+        if (c->state_->attachedBody && c->state_->object) SyncCollider(*c);
     std::map<PairKey, Overlap> current;
     for (Collider* t : colliders_) {
         ColliderState& ts = *t->state_;
@@ -757,7 +771,7 @@ struct AllSweeps : btCollisionWorld::ConvexResultCallback {
 }  // namespace
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
-    SyncFromScene();
+    SyncPending();
     return RaycastWith(origin, direction, maxDistance, [&](const Collider& c) { return Accepts(c, layerMask); }, hit);
 }
 
@@ -783,7 +797,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     Vector3 dir = direction.Normalized();
     float dist = std::min(maxDistance, kMaxQueryDistance);
     if (dir == Vector3{} || !(dist > 0) || !(radius > 0)) return out;
-    SyncFromScene();
+    SyncPending();
     btSphereShape sphere(radius);
     AllSweeps sweeps([&](const Collider& c) { return Accepts(c, layerMask); });
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
@@ -802,7 +816,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask) {
     std::vector<Collider*> out;
     if (!(radius > 0)) return out;
-    SyncFromScene();
+    SyncPending();
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

@@ -66,7 +66,9 @@ public:
     void SetLayerCollision(int layerA, int layerB, bool collide);
     bool LayersCollide(int layerA, int layerB) const;
 
-    // --- queries (they see every transform change made so far) ---
+    // --- queries ---
+    // They see the world as the last physics step left it, plus colliders enabled since;
+    // transforms moved from code since then count from the next step (or SyncFromScene).
     // The nearest solid hit within maxDistance on the layers of layerMask.
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
                  float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = kDefaultRaycastLayers);
@@ -81,7 +83,8 @@ public:
     // The Bullet body of a Rigidbody (created at once when missing), for the same.
     btCollisionObject* BodyOf(Rigidbody& body);
 
-    // Brings Bullet up to date with every transform and field changed from code.
+    // Brings Bullet up to date with every transform and field changed from code (each physics
+    // step starts with it).
     void SyncFromScene();
 
     // --- RuntimeSystem ---
@@ -131,9 +134,10 @@ private:
         bool triggerSideHears = true, otherSideHears = true;
     };
 
+    void SyncPending();
     void SyncBody(Rigidbody& body);
     void BuildShape(Collider& collider, const ShapeDesc& desc, Vector3 scale, bool hull);
-    void AttachCollider(Collider& collider, Rigidbody* owner);
+    void AttachCollider(Collider& collider, Rigidbody* owner, Vector3 position, Quaternion rotation);
     void DetachCollider(Collider& collider);
     void WriteBack(Rigidbody& body);
     void ApplyForces(Rigidbody& body, float dt);
@@ -151,6 +155,8 @@ private:
     std::vector<Collider*> colliders_;  // registration order
     std::vector<Rigidbody*> bodies_;
     std::vector<CharacterMotor*> motors_;
+    std::vector<Collider*> pending_;  // enabled since the last full sync
+    bool structureChanged_ = false;   // a body came or went: attachments need a full sync
     std::map<PairKey, Overlap> overlaps_;
     std::vector<TriggerEvent> pendingExits_;
     std::map<std::string, std::unique_ptr<MeshData>> meshes_;

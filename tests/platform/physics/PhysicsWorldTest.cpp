@@ -48,7 +48,7 @@ protected:
     BoxCollider* visitor = nullptr;
 };
 
-TEST_F(PhysicsWorldTest, RayHitsTheNearestSolidColliderAndSeesTransformChanges) {
+TEST_F(PhysicsWorldTest, RayHitsTheNearestSolidColliderAsOfTheLastStep) {
     BoxCollider* near = Box("Near", {0, 0, 5});
     BoxCollider* far = Box("Far", {0, 0, 10});
     BoxCollider* ghost = Box("Ghost", {0, 0, 2});
@@ -65,8 +65,13 @@ TEST_F(PhysicsWorldTest, RayHitsTheNearestSolidColliderAndSeesTransformChanges) 
     near->SetEnabled(false);
     ASSERT_TRUE(world->Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
     EXPECT_EQ(hit.collider, far);
-    // A transform set from code is seen by the next query, no step needed.
+    // A collider enabled since the last step is seen at once; a moved one from the next step.
+    Box("Late", {0, 0, 8});
+    ASSERT_TRUE(world->Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.collider->gameObject().name, "Late");
+    hit.collider->transform().localPosition = {0, 0, 30};
     far->transform().localPosition = {0, 0, 20};
+    Step();
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
     EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
     EXPECT_FALSE(world->Raycast({0, 0, 0}, {0, 0, 0}, hit, 100)) << "a zero direction hits nothing";
