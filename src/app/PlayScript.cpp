@@ -1,5 +1,6 @@
 #include "app/PlayScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -12,6 +13,10 @@
 #include <vector>
 
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/input/FloatingJoystick.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/TouchPad.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiInput.h"
@@ -28,6 +33,7 @@ enum class ArgKind {
     FrameTime,   // a number > 0
     Number,      // any number
     Count,       // a whole number >= 0
+    Key,         // a key name: Space, C, UpArrow, Alpha1...
     Bool,        // true | false
     OnOff,       // on | off
 };
@@ -66,11 +72,13 @@ std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 class Runner {
 public:
     Runner(Runtime& runtime, HeadlessBackend& backend, std::ostream& out)
-        : runtime(runtime), backend(backend), out(out), ui(runtime) {}
+        : runtime(runtime), backend(backend), out(out), input(runtime), ui(runtime) {}
 
     Runtime& runtime;
     HeadlessBackend& backend;
     std::ostream& out;
+    // A headless run's only input is the script's: it feeds the game's input frames.
+    input::InputSystem input;
     ui::UiInput ui;
     LogCapture log;  // every line since the run began
     int expectationsMet = 0;
@@ -164,8 +172,91 @@ bool Print(Runner& r, const Args& a) {
     return true;
 }
 
+// ---------------- touches and keys ----------------
+// Each gesture is complete when its line ends: the frames it needs have run.
+
+constexpr int kFinger = 0;  // one finger at a time: a script's gestures never overlap
+
+Vector2 Point(const Args& a, size_t first) {
+    return {static_cast<float>(a[first].number), static_cast<float>(a[first + 1].number)};
+}
+
+// A finger comes down at `from`, moves to `to` over `seconds` (at least one frame) and lifts.
+void Swipe(Runner& r, Vector2 from, Vector2 to, double seconds) {
+    input::Input::InjectTouch(kFinger, input::TouchPhase::Began, from);
+    r.backend.Step();
+    int steps = std::max(1, static_cast<int>(std::lround(seconds / r.backend.frameTime)));
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        input::Input::InjectTouch(kFinger, input::TouchPhase::Moved, from + (to - from) * t);
+        r.backend.Step();
+    }
+    input::Input::InjectTouch(kFinger, input::TouchPhase::Ended, to);
+    r.backend.Step();
+}
+
+// A widget under the point takes the tap as a press; the touch itself reaches the game either way.
 bool Tap(Runner& r, const Args& a) {
-    return UiDone(r, r.ui.Tap({static_cast<float>(a[0].number), static_cast<float>(a[1].number)}));
+    Vector2 at = Point(a, 0);
+    ui::UiResult pressed = r.ui.Tap(at);
+    bool onWidget = pressed.status != ui::UiStatus::NotFound && pressed.status != ui::UiStatus::WrongWidget;
+    if (onWidget && !pressed.ok()) return r.Fail(pressed.reason);
+    input::Input::InjectTouch(kFinger, input::TouchPhase::Began, at);
+    input::Input::InjectTouch(kFinger, input::TouchPhase::Ended, at);
+    r.backend.Steps(2);
+    return true;
+}
+
+bool Drag(Runner& r, const Args& a) {
+    Swipe(r, Point(a, 0), Point(a, 2), a[4].number);
+    return true;
+}
+
+// The middle of an on-screen control's area, in pixels.
+template <class Control>
+Control* FindControl(Runner& r, const char* what, Vector2& middle) {
+    auto* control = r.runtime.FindObjectOfType<Control>();
+    if (!control || !control->enabled()) {
+        r.Fail("there is no " + std::string(what) + " on screen");
+        return nullptr;
+    }
+    Vector2 screen = input::Input::screenSize();
+    const input::ScreenRect& area = control->area;
+    middle = {(area.x + area.width / 2) * screen.x, (area.y + area.height / 2) * screen.y};
+    return control;
+}
+
+bool Joystick(Runner& r, const Args& a) {
+    Vector2 stick = Point(a, 0);
+    if (std::abs(stick.x) > 1 || std::abs(stick.y) > 1) return r.Fail("X and Y must be between -1 and 1");
+    Vector2 origin;
+    auto* joystick = FindControl<input::FloatingJoystick>(r, "joystick", origin);
+    if (!joystick) return false;
+    // The stick appears where the finger lands; holding it off that point steers.
+    input::Input::InjectTouch(kFinger, input::TouchPhase::Began, origin);
+    r.backend.Step();
+    input::Input::InjectTouch(kFinger, input::TouchPhase::Moved, origin + stick * joystick->handleRange);
+    r.backend.Advance(std::max(a[2].number, static_cast<double>(r.backend.frameTime)));
+    input::Input::InjectTouch(kFinger, input::TouchPhase::Ended, origin + stick * joystick->handleRange);
+    r.backend.Step();
+    return true;
+}
+
+bool Look(Runner& r, const Args& a) {
+    Vector2 middle;
+    auto* pad = FindControl<input::TouchPad>(r, "look pad", middle);
+    if (!pad) return false;
+    if (!pad->isActive) return r.Fail("the look pad is not taking touches now");
+    Swipe(r, middle, middle + Point(a, 0), 0);
+    return true;
+}
+
+bool Key(Runner& r, const Args& a) {
+    input::KeyCode key = input::KeyFromName(a[0].text);
+    input::Input::InjectKey(key, true);
+    input::Input::InjectKey(key, false);
+    r.backend.Steps(2);
+    return true;
 }
 
 // A command whose engine side has not landed yet: it reads its arguments, then fails with a clear reason.
@@ -198,11 +289,10 @@ const std::vector<Command>& Commands() {
         {"expect-text", {{K::Word, "PATH"}, {K::Text, "TEXT"}}, ExpectText},
         {"tap", {{K::Number, "X"}, {K::Number, "Y"}}, Tap},
         {"drag", {{K::Number, "X1"}, {K::Number, "Y1"}, {K::Number, "X2"}, {K::Number, "Y2"}, {K::Seconds, "SECONDS"}},
-         NotYet("drag (touch input)")},
-        {"joystick", {{K::Number, "X"}, {K::Number, "Y"}, {K::Seconds, "SECONDS"}},
-         NotYet("joystick (on-screen controls)")},
-        {"look", {{K::Number, "DX"}, {K::Number, "DY"}}, NotYet("look (on-screen controls)")},
-        {"key", {{K::Word, "NAME"}}, NotYet("key (keyboard input)")},
+         Drag},
+        {"joystick", {{K::Number, "X"}, {K::Number, "Y"}, {K::Seconds, "SECONDS"}}, Joystick},
+        {"look", {{K::Number, "DX"}, {K::Number, "DY"}}, Look},
+        {"key", {{K::Key, "NAME"}}, Key},
         {"drive", {{K::Number, "THROTTLE"}, {K::Number, "STEER"}, {K::Seconds, "SECONDS"}},
          NotYet("drive (the player's truck)")},
         {"brake", {{K::Seconds, "SECONDS"}}, NotYet("brake (the player's truck)")},
@@ -291,6 +381,9 @@ std::optional<std::string> ReadArg(const ArgSpec& spec, const std::string& token
             return std::nullopt;
         case ArgKind::FrameTime:
             if (!ParseNumber(token, value.number) || value.number <= 0) return notA("a number of seconds > 0");
+            return std::nullopt;
+        case ArgKind::Key:
+            if (input::KeyFromName(token) == input::KeyCode::None) return notA("a key name such as Space, C or UpArrow");
             return std::nullopt;
         case ArgKind::Count:
             if (!ParseNumber(token, value.number) || value.number < 0 || value.number != std::floor(value.number) ||

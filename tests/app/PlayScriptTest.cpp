@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 
 #include "app/PlayScript.h"
+#include "platform/input/FloatingJoystick.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchPad.h"
 #include "platform/runtime/Registry.h"
 #include "support/HeadlessFixture.h"
 
@@ -15,14 +18,25 @@ using namespace engine;
 
 namespace {
 
-// Logs what happens to it and wakes its sleeper a while after its first frame.
+std::string Pair(Vector2 v) {
+    std::ostringstream s;
+    s << "(" << v.x << ", " << v.y << ")";
+    return s.str();
+}
+
+// Logs what happens to it and what the player's hands do, and wakes its sleeper a while after
+// its first frame.
 class ScriptProbe : public Component {
 public:
     std::string label;
     Handle<GameObject> sleeper;
     float wakeAfter = 0;
+    Handle<input::FloatingJoystick> joystick;
+    Handle<input::TouchPad> lookPad;
+    MOTEL_FIELDS(ScriptProbe, FIELD(label), FIELD(sleeper), FIELD(wakeAfter), FIELD(joystick), FIELD(lookPad))
     int pings = 0;
-    MOTEL_FIELDS(ScriptProbe, FIELD(label), FIELD(sleeper), FIELD(wakeAfter))
+    int framesSteering = 0;
+    Vector2 steering{};
 
     void Start() override {
         Log::Info("probe " + label + " started");
@@ -31,6 +45,21 @@ public:
     void Wake() {
         sleeper->SetActive(true);
         Log::Info("probe " + label + " woke its sleeper");
+    }
+    void Update() override {
+        using input::Input;
+        if (joystick) {
+            if (joystick->Direction() != steering) Log::Info("probe joystick " + Pair(joystick->Direction()));
+            steering = joystick->Direction();
+            framesSteering += steering != Vector2{};
+        }
+        if (lookPad && lookPad->axis() != Vector2{}) Log::Info("probe look " + Pair(lookPad->axis()));
+        if (Input::GetKeyDown(input::KeyCode::Space)) Log::Info("probe key Space down");
+        if (Input::GetKeyUp(input::KeyCode::Space)) Log::Info("probe key Space up");
+        for (const input::Touch& t : Input::touches()) {
+            if (t.phase == input::TouchPhase::Began) Log::Info("probe touch began at " + Pair(t.position));
+            if (t.phase == input::TouchPhase::Ended) Log::Info("probe touch ended at " + Pair(t.position));
+        }
     }
     void Ping() { Log::Info("probe " + label + " pinged " + std::to_string(++pings)); }
     void Toggled(bool on) { Log::Info("probe " + label + " sound " + (on ? "on" : "off")); }
@@ -115,6 +144,28 @@ TEST_F(PlayScriptTest, WidgetsTakeInputAndShowTexts) {
     EXPECT_NE(r.output.find("script: 14 lines run, 7 expectations met\n"), std::string::npos) << r.output;
 }
 
+TEST_F(PlayScriptTest, TouchesKeysAndOnScreenControlsReachTheGame) {
+    RunResult r = Run(
+        "joystick 1 0 0.5\n"
+        "expect-log probe joystick (1, 0)\n"
+        "expect-log probe joystick (0, 0)\n"
+        "look 30 -10\n"
+        "expect-log probe look (30, -10)\n"
+        "key Space\n"
+        "expect-log probe key Space down\n"
+        "expect-log probe key Space up\n"
+        "drag 100 900 400 800 0.25\n"
+        "expect-log probe touch began at (100, 900)\n"
+        "expect-log probe touch ended at (400, 800)\n"
+        "# a tap on the game view, away from every widget, is a touch as well\n"
+        "tap 20 1000\n"
+        "expect-log probe touch ended at (20, 1000)\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("script: 13 lines run, 8 expectations met\n"), std::string::npos) << r.output;
+    auto* probe = runtime->Find("Root")->GetComponent<ScriptProbe>();
+    EXPECT_NEAR(probe->framesSteering, 30, 1);  // held for half a second of 1/60 s frames
+}
+
 TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
     struct Case {
         std::string badLine;
@@ -141,7 +192,9 @@ TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
         {"click Canvas/Locked", "Canvas/Locked is not interactable", false},
         {"click Canvas/Hidden/Note", "Canvas/Hidden/Note has no Button", false},
         {"select Canvas/Language 2", "Canvas/Language has no entry 2", false},
-        {"tap 10 10", "nothing to tap at", false},
+        {"tap 1560 840", "Canvas/Locked is not interactable", false},
+        {"key Jump", "NAME must be a key name such as Space, C or UpArrow, not \"Jump\"", true},
+        {"joystick 0 -1.5 1", "X and Y must be between -1 and 1", false},
         {"expect-text Canvas/Title Hello", "expected Canvas/Title showing \"Hello\" but found \"Welcome\"", false},
         {"expect-text Canvas/Hidden/Note Secret",
          "expected Canvas/Hidden/Note showing \"Secret\" but found \"Secret\" on an inactive object", false},
