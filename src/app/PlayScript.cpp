@@ -15,7 +15,6 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/TouchPad.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -72,13 +71,11 @@ std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 class Runner {
 public:
     Runner(Runtime& runtime, HeadlessBackend& backend, std::ostream& out)
-        : runtime(runtime), backend(backend), out(out), input(runtime), ui(runtime) {}
+        : runtime(runtime), backend(backend), out(out), ui(runtime) {}
 
     Runtime& runtime;
     HeadlessBackend& backend;
     std::ostream& out;
-    // A headless run's only input is the script's: it feeds the game's input frames.
-    input::InputSystem input;
     ui::UiInput ui;
     LogCapture log;  // every line since the run began
     int expectationsMet = 0;

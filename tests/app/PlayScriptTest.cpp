@@ -79,6 +79,7 @@ class PlayScriptTest : public HeadlessFixture {
 protected:
     void SetUp() override {
         assetsRoot = MOTEL_TESTS_DIR "/..";
+        withServices = true;  // input, as a game run has it
         HeadlessFixture::SetUp();
         ASSERT_TRUE(LoadScene("tests/app/play_scene.json"));
     }
