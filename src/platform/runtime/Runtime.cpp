@@ -130,21 +130,24 @@ void Runtime::MakePersistent(GameObject* object) {
     }
 }
 
+void Runtime::DestroyComponentNow(Component* c) {
+    if (c->IsDestroyed()) return;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = true;
+    *c->alive_ = false;
+    componentsDirty_ = true;
+}
+
 void Runtime::DestroyNow(GameObject* object) {
     if (object->IsDestroyed()) return;
     // Children first go with their parent.
     auto children = object->transform().children();
     for (Transform* c : children) DestroyNow(&c->gameObject());
-    for (auto& c : object->components_) {
-        if (c->IsDestroyed()) continue;
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_) c->OnDestroy();
-        c->destroyed_ = true;
-        *c->alive_ = false;
-    }
+    for (auto& c : object->components_) DestroyComponentNow(c.get());
     for (RuntimeSystem* s : systems_) s->OnObjectDestroyed(*object);
     object->destroyed_ = true;
     *object->alive_ = false;
@@ -160,17 +163,7 @@ void Runtime::ProcessDestroyQueue() {
     while (!componentDestroyQueue_.empty()) {
         auto queue = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
-        for (Component* c : queue) {
-            if (c->IsDestroyed()) continue;
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
-            *c->alive_ = false;
-            componentsDirty_ = true;
-        }
+        for (Component* c : queue) DestroyComponentNow(c);
     }
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);

@@ -163,6 +163,7 @@ private:
     bool ResumeIfDue(const std::shared_ptr<RoutineState>& r);
     void ProcessDestroyQueue();
     void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
     void DoSceneLoad(const std::string& name);
     void CompactComponents();
     template <class F>
