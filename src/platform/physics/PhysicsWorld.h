@@ -7,9 +7,13 @@
 // Install it once per runtime and keep it alive while the runtime runs; destroy it before the
 // runtime (objects that outlive it simply leave physics).
 //
-// Layers 0..31; a collision matrix says which layers touch. Triggers are never hit by rays,
-// casts or overlap queries. A trigger reports an overlap only when one of the two colliders
-// moves with a Rigidbody or a CharacterMotor.
+// Layers 0..31; a collision matrix says which layers touch (a body's contacts go by its own
+// object's layer; rays test each collider's). Triggers are never hit by rays, casts or overlap
+// queries. A trigger reports an overlap only when one of the two colliders moves with a
+// Rigidbody or a CharacterMotor; the callbacks reach the components of both colliders' objects
+// (and of their bodies' objects). Enter comes in the first step of an overlap, Stay in each
+// later one, Exit in the first step without it. A collider that leaves physics (disabled, its
+// object deactivated or destroyed) ends its overlaps: the other side hears the exit.
 #include <array>
 #include <cstdint>
 #include <functional>
