@@ -1,11 +1,76 @@
 #include "ui/UIController.h"
 
-#include "core/LevelManager.h"
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/PlayerDataManager.h"
+#include "core/SoundController.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "ui/localization/LocalizeText.h"
+
+using engine::Log;
+using engine::ui::Text;
 
 UIController* UIController::instance = nullptr;
+
+namespace {
+
+constexpr float kInstructionSeconds = 3;
+constexpr float kPopupSeconds = 1;
+
+void Show(const engine::Handle<engine::GameObject>& object, bool show) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(show);
+}
+
+engine::GameObject* ParentOf(const engine::Handle<Text>& text) {
+    engine::Transform* parent = text ? text->transform().parent() : nullptr;
+    return parent ? &parent->gameObject() : nullptr;
+}
+
+void ShowParent(const engine::Handle<Text>& text, bool show) {
+    if (engine::GameObject* parent = ParentOf(text)) parent->SetActive(show);
+}
+
+engine::GameObject* FirstChild(engine::GameObject* object) {
+    engine::Transform* child = object ? object->transform().GetChild(0) : nullptr;
+    return child ? &child->gameObject() : nullptr;
+}
+
+// A fixed text goes through the localizer beside it; a text without one shows the source.
+void ShowLocalized(const engine::Handle<Text>& text, const std::string& source) {
+    if (!text) return;
+    if (LocalizeText* localizer = text->GetComponent<LocalizeText>()) {
+        localizer->UpdateText(source);
+    } else {
+        text->text = source;
+    }
+}
+
+PlayerData* Player() { return PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr; }
+
+void Fire(const std::string& event) {
+    if (GameManager::instance) GameManager::instance->CallFireBase(event);
+}
+
+// "+" and the amount, or "-" and its size for spending (the int's whole range included).
+std::string Signed(const std::string& unit, int amount) {
+    int64_t value = amount;
+    return (value < 0 ? "-" : "+") + unit + std::to_string(value < 0 ? -value : value);
+}
+
+bool IsBlank(const std::string& text) {
+    for (unsigned char c : text)
+        if (!std::isspace(c)) return false;
+    return true;
+}
+
+}  // namespace
 
 void UIController::Awake() {
     if (instance && instance != this) {
@@ -13,32 +78,379 @@ void UIController::Awake() {
         return;
     }
     instance = this;
+    daysOfWeek = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    questAnimation = "";
 }
 
 void UIController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-engine::Routine UIController::InitializeUIController() { co_return; }
+void UIController::Start() {
+    if (instance != this) return;
+    Show(pausePanel, false);
+    Show(pcClickPanel, false);
+    Show(pickButton, false);
+    ShowParent(adsTimerDisplay, false);
+    if (GameController* game = GameController::instance; game && game->toolParent)
+        for (engine::Transform* tool : game->toolParent->transform().children()) tool->gameObject().SetActive(false);
+    Show(gameProgressContainer, false);
+    Show(fpsModePanel, true);
+    Log::Info("are cntnr disabled");
+}
 
-void UIController::UpdateAdsTimer(int remaining) { adsTimerShown = remaining; }
+engine::Routine UIController::InitializeUIController() {
+    UpdateStoreCartPanelVisibility();
+    if (PlayerData* p = Player()) SetCurrentMobileControllBtn(p->mobileControllerIndex);
+    co_await SetGameStorePanel();
+    co_await InitializedPauseSettingPanel();
+    StartRoutine(InitializedLocalizedPanel());
+    EnableEngineStartBtn(true);
+    // The counters start from the loaded balances, not from the scene's placeholder texts.
+    SetPlayerCurrency();
+    if (PlayerData* p = Player(); p && BlitzText) BlitzText->text = std::to_string(p->playerBlitz);
+    UpdateLevelAndXPBar();
+    EnableVehicelController(false);
+    EnableDashBoard(false);
+}
 
-void UIController::EnableSavingProgressNotification(bool show) { savingNoticeVisible = show; }
+// ---------------- counters ----------------
+
+void UIController::UpdateCurrency(int change) { ShowChange(Counter::Cash, Signed("$", change)); }
+
+void UIController::UpdateBlitz(int change) { ShowChange(Counter::Blitz, Signed("", change)); }
+
+void UIController::UpdateXP(int gain, bool) { ShowChange(Counter::XP, "+" + std::to_string(gain)); }
+
+bool& UIController::PlayingFlag(Counter counter) {
+    switch (counter) {
+        case Counter::Cash: return isPlayingCurrencyAnim;
+        case Counter::Blitz: return isPlayingBlitzAnim;
+        default: return isPlayingXPAnim;
+    }
+}
+
+Text* UIController::Popup(Counter counter) const {
+    switch (counter) {
+        case Counter::Cash: return CashTextAnimation.Get();
+        case Counter::Blitz: return BlitzTextAnimation.Get();
+        default: return XPTextAnimation.Get();
+    }
+}
+
+void UIController::ShowChange(Counter counter, const std::string& popupText) {
+    if (Text* popup = Popup(counter)) popup->text = popupText;
+    bool& playing = PlayingFlag(counter);
+    if (playing) return;
+    playing = true;
+    switch (counter) {
+        case Counter::Cash: StartRoutine(AddCurrancy()); break;
+        case Counter::Blitz: StartRoutine(AddBlitz()); break;
+        case Counter::XP: StartRoutine(AddXP()); break;
+    }
+}
+
+engine::Routine UIController::PlayChangePopup(Counter counter) {
+    auto fade = [this, counter](int value) {
+        if (Text* popup = Popup(counter))
+            if (auto* animator = popup->GetComponent<engine::anim::Animator>()) animator->SetInteger("fade", value);
+    };
+    if (Text* popup = Popup(counter)) popup->gameObject().SetActive(true);
+    fade(1);
+    co_await engine::WaitSeconds{kPopupSeconds};
+
+    // The counter is written once, from the balance now, so it ends on the latest one.
+    if (PlayerData* p = Player()) {
+        if (counter == Counter::Cash && CashText) CashText->text = "$" + std::to_string(p->playerCash);
+        if (counter == Counter::Blitz && BlitzText) BlitzText->text = std::to_string(p->playerBlitz);
+    }
+    fade(0);
+    PlayingFlag(counter) = false;
+    co_await engine::NextFrame{};
+
+    // A change in the frame just passed has started the next popup: leave it on screen.
+    if (!PlayingFlag(counter))
+        if (Text* popup = Popup(counter)) popup->gameObject().SetActive(false);
+    if (counter == Counter::XP) {
+        UpdateLevelAndXPBar();
+        if (LevelManager::Instance) LevelManager::Instance->CheckForLevelUp();
+    }
+}
+
+void UIController::SetPlayerCurrency() {
+    if (PlayerData* p = Player(); p && CashText) CashText->text = "$" + std::to_string(p->playerCash);
+}
+
+void UIController::UpdateLevelAndXPBar() {
+    LevelManager* levels = LevelManager::Instance;
+    if (xpBar && levels) xpBar->SetFillAmount(levels->GetLevelBarFillValue());
+    if (PlayerData* p = Player(); p && motelLevelText) motelLevelText->text = std::to_string(p->playerLevel);
+    if (XPText && levels) XPText->text = levels->GetCurrentAndNextLevelRequiredXPS();
+}
+
+void UIController::EnableCashContainers(bool show) {
+    ShowParent(CashText, show);
+    ShowParent(BlitzText, show);
+}
+
+void UIController::EnableFPSPanel(bool show) {
+    Show(fpsModePanel, show);
+    EnableCashContainers(show);
+}
+
+void UIController::UpdateGameTime(float time, int day) {
+    // The clock comes from the save file: a damaged value shows midnight rather than garbage.
+    const double seconds = std::isfinite(time) ? std::clamp(static_cast<double>(time), 0.0, 1e9) : 0.0;
+    const int64_t s = static_cast<int64_t>(std::floor(seconds));
+    if (timeDisplay) {
+        int64_t hour = (s / 60) % 12;
+        if (hour == 0) hour = 12;
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%02lld:%02lld %s", static_cast<long long>(hour),
+                      static_cast<long long>(s % 60), s >= 720 ? "PM" : "AM");
+        timeDisplay->text = shown;
+    }
+    if (dayDisplay && !daysOfWeek.empty()) {
+        const int count = static_cast<int>(daysOfWeek.size());
+        ShowLocalized(dayDisplay, daysOfWeek[((day % count) + count) % count]);
+    }
+}
+
+void UIController::UpdateAdsTimer(int remaining) {
+    adsTimerShown = remaining;
+    ShowParent(adsTimerDisplay, remaining > 0);
+    ShowLocalized(adsTimerDisplay, "Displaying Ad In: " + std::to_string(remaining) + " Seconds");
+}
+
+// ---------------- banner, hover label, interact button ----------------
+
+void UIController::DisplayInstructions(const std::string& text) {
+    instructionShown = text;
+    ShowParent(instructionsText, true);
+    if (instructionsText) instructionsText->text = text;
+    Invoke("TurnOffInstruction", kInstructionSeconds);
+}
+
+void UIController::TurnOffInstruction() {
+    instructionShown.clear();
+    ShowParent(instructionsText, false);
+    if (instructionsText) instructionsText->text = "";
+}
+
+void UIController::DisplayHoverObjectName(const std::string& name, bool show, HoverInstructionType type) {
+    engine::GameObject* label = ParentOf(hoverItemNameText);
+    if (label) label->SetActive(show);
+    if (hoverItemNameText) hoverItemNameText->text = name;
+    ShowLocalized(hoverItemNameText, name);
+
+    engine::GameObject* icon = FirstChild(label);
+    if (!icon) return;
+    const int index = static_cast<int>(type);
+    if (type == HoverInstructionType::Unknown) {
+        icon->SetActive(false);
+    } else if (index >= 0 && index < static_cast<int>(hoverInsImgs.size())) {
+        icon->SetActive(true);
+        if (auto* image = icon->GetComponent<engine::ui::Image>()) image->sprite = hoverInsImgs[index];
+    }
+}
+
+void UIController::OnChangeInteraction(int icon, bool show) {
+    Show(pickButton, show);
+    if (icon < 0 || icon >= static_cast<int>(interactButtons.size())) {
+        Log::Warning("Interact button has no icon " + std::to_string(icon));
+        return;
+    }
+    if (engine::GameObject* iconObject = FirstChild(pickButton.Get()))
+        if (auto* image = iconObject->GetComponent<engine::ui::Image>()) image->sprite = interactButtons[icon];
+}
+
+// The tutorial action "Interact_Btn" and PlayerInteraction::OnInteract join here once the
+// tutorial and the crosshair interaction offer them.
+void UIController::OnInteractBtnPressed() {}
+
+void UIController::SetPickBtnColor(engine::Color color) {
+    if (pickButton)
+        if (auto* image = pickButton->GetComponent<engine::ui::Image>()) image->color = color;
+}
+
+// The held item's rotation and placing join here once the items offer them.
+void UIController::RotatePlacingItem(float) {}
+
+void UIController::PlaceDynamicItem() {}
+
+// ---------------- saving toast ----------------
+
+void UIController::EnableSavingProgressNotification(bool show) {
+    savingNoticeVisible = show;
+    if (savingNotification)
+        if (auto* animator = savingNotification->GetComponent<engine::anim::Animator>())
+            animator->SetBool("Display", show);
+}
 
 void UIController::UpdateSavingProgressText(const std::string& msg, GameController::SavingMsgType type) {
     savingNoticeText = msg;
     savingNoticeType = type;
+    ShowLocalized(savingNotificationText, msg);
+    engine::ui::Image* icon = savingNotificationImg.Get();
+    if (!icon) return;
+    const int index = static_cast<int>(type);
+    if (index >= 0 && index < static_cast<int>(savingNotificationImgs.size()))
+        icon->sprite = savingNotificationImgs[index];
+    if (engine::GameObject* spinner = FirstChild(&icon->gameObject()))
+        spinner->SetActive(type == GameController::SavingMsgType::InProgress);
 }
 
-void UIController::UpdateCurrency(int) {}
-
-void UIController::UpdateBlitz(int) {}
-
-// The 1 s gain animation comes with the HUD; the check follows at once until then.
-void UIController::UpdateXP(int, bool) {
-    if (LevelManager::Instance) LevelManager::Instance->CheckForLevelUp();
+void UIController::SaveGameData() {
+    if (GameController::instance) GameController::instance->SaveData(false);
 }
 
-void UIController::UpdateGameTime(float, int) {}
+// ---------------- tutorial boxes ----------------
 
-MOTEL_REGISTER_COMPONENT(UIController);
+void UIController::DisplayQuestInstruction(const std::string& instruction, const std::string& heading, bool playEntry,
+                                           bool drawOnTop) {
+    Show(questInstructionCntnr, true);
+    ShowLocalized(questInstructionTxt, instruction);
+    ShowLocalized(questHeadingTxt, heading);
+    questAnimation = playEntry ? "ComingIn" : "OnScreen";
+    if (!isQuestRoutineCalled) {
+        isQuestRoutineCalled = true;
+        StartRoutine(PlayQuestAnim());
+    }
+    if (engine::GameObject* box = questInstructionCntnr.Get()) {
+        engine::Transform* parent = box->transform().parent();
+        box->transform().SetSiblingIndex(drawOnTop && parent ? parent->childCount() - 1 : 0);
+    }
+}
+
+void UIController::RemoveQuestInstruction() {
+    questAnimation = "GoingOut";
+    if (!isQuestRoutineCalled) {
+        isQuestRoutineCalled = true;
+        StartRoutine(PlayQuestAnim());
+    }
+}
+
+engine::Routine UIController::PlayQuestAnim() {
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    if (questInstructionCntnr)
+        if (auto* animator = questInstructionCntnr->GetComponent<engine::anim::Animator>()) animator->Play(questAnimation);
+    isQuestRoutineCalled = false;
+}
+
+void UIController::UpdateTutorialPanel(const std::string& text) {
+    ShowLocalized(tutorialPanelText, text);
+    ShowParent(tutorialPanelText, !text.empty());
+}
+
+void UIController::OnPressTutorialPanelBtn(int) { PlayClickSound(); }
+
+// ---------------- motel naming ----------------
+
+bool UIController::ApplyMotelName(engine::ui::InputField* field) {
+    GameController* game = GameController::instance;
+    if (!field || !game || !game->gameData) return false;
+    // A name of spaces would show a blank motel: it counts as empty.
+    if (IsBlank(field->text())) {
+        field->SetTextWithoutNotify(game->gameData->motelName);
+        DisplayInstructions("Must Be Given A Name!");
+        return false;
+    }
+    game->UpdateMotelName(field->text());
+    return true;
+}
+
+void UIController::OnSetInitialName() {
+    if (!ApplyMotelName(initialMotelRenameField.Get())) return;
+    UpdateMotelNameField(GameController::instance->gameData->motelName);
+    // The tutorial step "MotelName_T0" / "MotelName_S_T0" is reported here once the tutorial
+    // offers OnSubTaskComplete.
+}
+
+void UIController::OnUpdateMotelName() {
+    if (!ApplyMotelName(motelNameField.Get())) return;
+    Fire("MotelRenamed");
+}
+
+void UIController::UpdateMotelNameField(const std::string& name) {
+    if (motelNameField) motelNameField->SetTextWithoutNotify(name);
+}
+
+void UIController::PlayClickSound() {
+    if (SoundController::instance) SoundController::instance->OnPlayInteractionSound(uiButtonSound);
+}
+
+// ---------------- the later panels ----------------
+// Their openers show the panel; each panel's own content and rules come with its work.
+
+void UIController::OnPressPC() { Show(pcClickPanel, true); }
+
+void UIController::OnPressCashContainer() { Show(pcClickPanel, true); }
+
+void UIController::OnClosePCPanel() {
+    Show(pcClickPanel, false);
+    PlayClickSound();
+}
+
+engine::Routine UIController::SetGameStorePanel() { co_return; }
+
+void UIController::OnPressPause() {
+    PlayClickSound();
+    Show(pausePanel, true);
+}
+
+void UIController::OnPressResume() {
+    PlayClickSound();
+    Show(pausePanel, false);
+    engine::Time::SetTimeScale(1);
+}
+
+void UIController::OnClosePausePanel() {
+    PlayClickSound();
+    engine::Time::SetTimeScale(1);
+    Show(pausePanel, false);
+}
+
+engine::Routine UIController::InitializedPauseSettingPanel() { co_return; }
+
+engine::Routine UIController::InitializedLocalizedPanel() { co_return; }
+
+void UIController::OnGetAJobsBtnClicked() {
+    PlayClickSound();
+    Show(pausePanel, false);
+    Show(jobSelectionPanel, true);
+}
+
+void UIController::DisbaleJobSelectionPanel() {
+    PlayClickSound();
+    Show(pausePanel, false);
+    Show(jobSelectionPanel, false);
+}
+
+void UIController::EnableEngineStartBtn(bool show) {
+    if (engineStartButton) engineStartButton->gameObject().SetActive(show);
+}
+
+void UIController::OnEngineStartBtnPressed() {
+    PlayClickSound();
+    EnableEngineStartBtn(false);
+    EnableVehicelController(true);
+    EnableDashBoard(true);
+}
+
+void UIController::EnableVehicelController(bool show) { Show(vechicleControllerPanel, show); }
+
+void UIController::EnableDashBoard(bool show) { Show(dashboardRef, show); }
+
+MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruction),
+                         MOTEL_METHOD(UIController, OnInteractBtnPressed), MOTEL_METHOD(UIController, RotatePlacingItem),
+                         MOTEL_METHOD(UIController, PlaceDynamicItem), MOTEL_METHOD(UIController, SaveGameData),
+                         MOTEL_METHOD(UIController, OnPressTutorialPanelBtn), MOTEL_METHOD(UIController, OnSetInitialName),
+                         MOTEL_METHOD(UIController, OnUpdateMotelName), MOTEL_METHOD(UIController, SetPlayerCurrency),
+                         MOTEL_METHOD(UIController, EnableCashContainers), MOTEL_METHOD(UIController, EnableFPSPanel),
+                         MOTEL_METHOD(UIController, OnPressPC), MOTEL_METHOD(UIController, OnPressCashContainer),
+                         MOTEL_METHOD(UIController, OnClosePCPanel), MOTEL_METHOD(UIController, OnPressPause),
+                         MOTEL_METHOD(UIController, OnPressResume), MOTEL_METHOD(UIController, OnClosePausePanel),
+                         MOTEL_METHOD(UIController, OnGetAJobsBtnClicked),
+                         MOTEL_METHOD(UIController, DisbaleJobSelectionPanel),
+                         MOTEL_METHOD(UIController, OnEngineStartBtnPressed));

@@ -1,39 +1,218 @@
 #pragma once
+// The HUD hub of the gameplay scene: every gameplay piece shows something to the player
+// through it (counters with their change popups, level bar, clock, interstitial countdown,
+// instruction banner, hover label, interact button, saving toast, quest box, motel naming),
+// and it owns the HUD's panels (PC, pause and settings, driving HUD, fuel, other panels).
+//
+// Display only: callers change the data first (balances through PlayerDataManager) and then
+// ask the HUD to show the change. Fixed texts go through the LocalizeText beside each text.
 #include <string>
+#include <vector>
 
 #include "core/GameController.h"
+#include "platform/anim/Animator.h"
+#include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Handle.h"
+#include "platform/runtime/Math.h"
 #include "platform/runtime/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "ui/HoverInstructionType.h"
 
-// The HUD hub of the gameplay scene.
 class UIController : public engine::Component {
 public:
     static UIController* instance;
 
-    // Builds the HUD panels (a routine of the gameplay start-up).
-    engine::Routine InitializeUIController();
-    // The interstitial countdown: -1 hides it.
-    void UpdateAdsTimer(int remaining);
-    void EnableSavingProgressNotification(bool show);
-    void UpdateSavingProgressText(const std::string& msg, GameController::SavingMsgType type);
-    void UpdateCurrency(int change);
-    void UpdateBlitz(int change);
-    // Animates an XP gain, then refreshes the level bar and runs the level check.
-    void UpdateXP(int gain, bool useBooster);
-    void UpdateLevelAndXPBar() {}
-    // Refreshes an open PC tab after a level-up.
-    void OnUpdateLevel() {}
-    // The instruction banner (shown unchanged, hidden 3 s later).
-    void DisplayInstructions(const std::string& text) { instructionShown = text; }
-    void UpdateGameTime(float time, int day);
+    // ---- scene values ----
+    // Cash ("$" + cash) and blitz counters; their parents are the two currency containers.
+    engine::Handle<engine::ui::Text> CashText;
+    engine::Handle<engine::ui::Text> BlitzText;
+    // Change popups, each with an Animator taking the integer "fade".
+    engine::Handle<engine::ui::Text> CashTextAnimation;
+    engine::Handle<engine::ui::Text> BlitzTextAnimation;
+    engine::Handle<engine::ui::Text> XPTextAnimation;
+    engine::Handle<engine::ui::Image> xpBar;
+    engine::Handle<engine::ui::Text> XPText;
+    engine::Handle<engine::ui::Text> motelLevelText;
+    engine::Handle<engine::ui::Text> timeDisplay;
+    engine::Handle<engine::ui::Text> dayDisplay;
+    // Its parent is the countdown box.
+    engine::Handle<engine::ui::Text> adsTimerDisplay;
+    // Its parent is the banner.
+    engine::Handle<engine::ui::Text> instructionsText;
+    // Its parent holds the label; the parent's first child is the hover icon.
+    engine::Handle<engine::ui::Text> hoverItemNameText;
+    // Hover icons by HoverInstructionType.
+    std::vector<std::string> hoverInsImgs;
+    // Its first child is the icon.
+    engine::Handle<engine::GameObject> pickButton;
+    // Index 0: interact; 1: an item is held.
+    std::vector<std::string> interactButtons;
+    // Carries an Animator taking the bool "Display".
+    engine::Handle<engine::GameObject> savingNotification;
+    engine::Handle<engine::ui::Text> savingNotificationText;
+    // Its first child is the spinner.
+    engine::Handle<engine::ui::Image> savingNotificationImg;
+    // Icon by GameController::SavingMsgType.
+    std::vector<std::string> savingNotificationImgs;
+    // Carries an Animator with the states "ComingIn", "OnScreen" and "GoingOut".
+    engine::Handle<engine::GameObject> questInstructionCntnr;
+    engine::Handle<engine::ui::Text> questHeadingTxt;
+    engine::Handle<engine::ui::Text> questInstructionTxt;
+    // Its parent is the tutorial text panel.
+    engine::Handle<engine::ui::Text> tutorialPanelText;
+    // Motel name in the rename dialog and in the first naming dialog (each field's parent is
+    // its dialog).
+    engine::Handle<engine::ui::InputField> motelNameField;
+    engine::Handle<engine::ui::InputField> initialMotelRenameField;
+    engine::Handle<engine::GameObject> gameProgressContainer;
+    engine::Handle<engine::GameObject> fpsModePanel;
+    // Click sound of the HUD's buttons.
+    std::string uiButtonSound;
+    // Panels that the start-up and the opening buttons show or hide.
+    engine::Handle<engine::GameObject> pausePanel;
+    engine::Handle<engine::GameObject> pcClickPanel;
+    engine::Handle<engine::GameObject> jobSelectionPanel;
+    engine::Handle<engine::ui::Button> engineStartButton;
+    engine::Handle<engine::GameObject> vechicleControllerPanel;
+    engine::Handle<engine::GameObject> dashboardRef;
+    MOTEL_FIELDS(UIController, FIELD(CashText), FIELD(BlitzText), FIELD(CashTextAnimation), FIELD(BlitzTextAnimation),
+                 FIELD(XPTextAnimation), FIELD(xpBar), FIELD(XPText), FIELD(motelLevelText), FIELD(timeDisplay),
+                 FIELD(dayDisplay), FIELD(adsTimerDisplay), FIELD(instructionsText), FIELD(hoverItemNameText),
+                 FIELD(hoverInsImgs), FIELD(pickButton), FIELD(interactButtons), FIELD(savingNotification),
+                 FIELD(savingNotificationText), FIELD(savingNotificationImg), FIELD(savingNotificationImgs),
+                 FIELD(questInstructionCntnr), FIELD(questHeadingTxt), FIELD(questInstructionTxt),
+                 FIELD(tutorialPanelText), FIELD(motelNameField), FIELD(initialMotelRenameField),
+                 FIELD(gameProgressContainer), FIELD(fpsModePanel), FIELD(uiButtonSound), FIELD(pausePanel),
+                 FIELD(pcClickPanel), FIELD(jobSelectionPanel), FIELD(engineStartButton),
+                 FIELD(vechicleControllerPanel), FIELD(dashboardRef))
 
-    // What the HUD shows now (read by tests until the widgets exist).
+    // ---- state ----
+    // Built when created: "Monday" to "Sunday".
+    std::vector<std::string> daysOfWeek;
+    // The quest-box state to play next.
+    std::string questAnimation;
+    // A quest-box animation request is pending.
+    bool isQuestRoutineCalled = false;
+    // The cash, blitz or XP popup routine is running.
+    bool isPlayingCurrencyAnim = false;
+    bool isPlayingBlitzAnim = false;
+    bool isPlayingXPAnim = false;
+    // The last values handed to the countdown, the toast and the banner (tests and play
+    // scripts read them; the banner's is cleared when it hides).
     int adsTimerShown = -1;
     bool savingNoticeVisible = false;
     std::string savingNoticeText;
-    std::string instructionShown;
     GameController::SavingMsgType savingNoticeType = GameController::SavingMsgType::InProgress;
+    std::string instructionShown;
+
+    // ---- counters ----
+    // Cash popup ("+$n", or "-$n" for spending), then the counter shows the balance 1 s later.
+    void UpdateCurrency(int change);
+    // Blitz popup ("+n" or "-n"), then the counter.
+    void UpdateBlitz(int change);
+    // XP popup ("+n"), then the level bar and the level check. The booster flag is not read.
+    void UpdateXP(int gain, bool useBooster = false);
+    // The cash counter from the player record, without a popup.
+    void SetPlayerCurrency();
+    void UpdateLevelAndXPBar();
+    // Shows or hides both currency containers.
+    void EnableCashContainers(bool show);
+    // Shows or hides the first-person controls panel and both currency containers.
+    void EnableFPSPanel(bool show);
+    // Clock ("hh:mm AM", one game minute per second of `time`) and weekday of `day`.
+    void UpdateGameTime(float time, int day);
+    // The interstitial countdown: shown for n > 0, hidden otherwise.
+    void UpdateAdsTimer(int remaining);
+
+    // ---- banner, hover label, interact button ----
+    // Shows the text unchanged (not localized); each call hides the banner 3 s later.
+    void DisplayInstructions(const std::string& text);
+    void TurnOffInstruction();
+    // Shows or hides the hover label with `name` (localized) and the icon of `type`
+    // (Unknown hides it; a type without an icon leaves it as it is).
+    void DisplayHoverObjectName(const std::string& name, bool show, HoverInstructionType type);
+    // Shows or hides the interact button with icon `icon` (0 interact, 1 holding an item).
+    void OnChangeInteraction(int icon, bool show);
+    // The interact button, released: the tutorial action, then the interaction.
+    void OnInteractBtnPressed();
+    void SetPickBtnColor(engine::Color color);
+    // The placement buttons act on the held item.
+    void RotatePlacingItem(float step);
+    void PlaceDynamicItem();
+
+    // ---- saving toast ----
+    void EnableSavingProgressNotification(bool show);
+    // The toast's text (localized) and the icon of `type`; the spinner only while in progress.
+    void UpdateSavingProgressText(const std::string& msg, GameController::SavingMsgType type);
+    // The save button: a save pass, not leaving.
+    void SaveGameData();
+
+    // ---- tutorial boxes ----
+    // Shows the quest box; it enters with "ComingIn" or stands with "OnScreen", drawn above
+    // its siblings or below them.
+    void DisplayQuestInstruction(const std::string& instruction, const std::string& heading, bool playEntry,
+                                 bool drawOnTop);
+    // The quest box leaves ("GoingOut").
+    void RemoveQuestInstruction();
+    // The tutorial text panel, shown only for a text that is not empty.
+    void UpdateTutorialPanel(const std::string& text);
+    void OnPressTutorialPanelBtn(int index);
+
+    // ---- motel naming ----
+    // Confirm of the first naming dialog / of the rename dialog. An empty name is refused
+    // with "Must Be Given A Name!" and the field shows the current name again.
+    void OnSetInitialName();
+    void OnUpdateMotelName();
+    void UpdateMotelNameField(const std::string& name);
+
+    // ---- start-up ----
+    // The HUD start-up, which the gameplay start-up starts and waits for.
+    engine::Routine InitializeUIController();
+
+    // ---- the later panels: what the start-up, the HUD's buttons and other pieces call ----
+    // Refreshes an open PC tab after a level-up.
+    void OnUpdateLevel() {}
+    void OnPressPC();
+    void OnPressCashContainer();
+    void OnClosePCPanel();
+    void UpdateStoreCartPanelVisibility() {}
+    engine::Routine SetGameStorePanel();
+    void OnPressPause();
+    void OnPressResume();
+    void OnClosePausePanel();
+    void SetCurrentMobileControllBtn(int choice) {}
+    engine::Routine InitializedPauseSettingPanel();
+    engine::Routine InitializedLocalizedPanel();
+    void OnGetAJobsBtnClicked();
+    void DisbaleJobSelectionPanel();
+    void EnableEngineStartBtn(bool show);
+    void OnEngineStartBtnPressed();
+    void EnableVehicelController(bool show);
+    void EnableDashBoard(bool show);
+    // Hooks with no effect of their own.
+    void EnableNoCashPanel() {}
+    void UpdateSellingPrice(const std::string& price) {}
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    enum class Counter { Cash, Blitz, XP };
+    // The popup routines of the three counters.
+    engine::Routine AddCurrancy() { return PlayChangePopup(Counter::Cash); }
+    engine::Routine AddBlitz() { return PlayChangePopup(Counter::Blitz); }
+    engine::Routine AddXP() { return PlayChangePopup(Counter::XP); }
+    engine::Routine PlayChangePopup(Counter counter);
+    void ShowChange(Counter counter, const std::string& popupText);
+    bool& PlayingFlag(Counter counter);
+    engine::ui::Text* Popup(Counter counter) const;
+    engine::Routine PlayQuestAnim();
+    // Refuses an empty name (the field shows the current one again); else applies it.
+    bool ApplyMotelName(engine::ui::InputField* field);
+    void PlayClickSound();
 };
