@@ -321,6 +321,8 @@ void GameManager::SetLocalization(bool _sceneUpdated) {
 
 void GameManager::SetInitialLanguageSelectPanel(const std::vector<std::string>& languages) {
     CallFireBase("InitLngPnlDsply");
+    // The panel is shown once it has its buttons; continuing hides it.
+    Show(selectLanguagePanel, true);
     engine::GameObject* container = languageBtnCntnr.Get();
     if (!container || languageBtnRef.empty()) {
         Log::Warning("First-run language panel has no button container or template");
@@ -329,6 +331,7 @@ void GameManager::SetInitialLanguageSelectPanel(const std::vector<std::string>& 
     for (int i = 0; i < static_cast<int>(languages.size()); ++i) {
         engine::GameObject* made = engine::Runtime::Current().Instantiate(languageBtnRef, &container->transform());
         if (!made) continue;
+        made->name = "LanguageButton_" + std::to_string(i);
         made->transform().localScale = engine::Vector3::One();
         if (engine::Transform* label = made->transform().GetChild(0))
             if (auto* text = label->gameObject().GetComponent<engine::ui::Text>()) text->text = Localized(languages[i]);
