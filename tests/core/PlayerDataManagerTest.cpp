@@ -5,6 +5,7 @@
 #include "core/LevelManager.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
+#include "platform/nrbf/NrbfReader.h"
 #include "CoreSceneTest.h"
 #include "platform/runtime/Prefs.h"
 #include "services/ads/AdsMediationManager.h"
@@ -137,6 +138,10 @@ TEST_F(PlayerPersistenceTest, CashXpAndLevelSurviveARestart) {
     ASSERT_EQ(Player().playerLevel, 2);
     ASSERT_GT(cash, 7500);
     FinishSavePass();
+    auto bytes = files::ReadAll(dataDir + "/Drovane/AllGameData.meta");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(nrbf::ReadStringRoot(*bytes).value_or("")).Keys(),
+              (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID"}));
 
     NewRuntime();
     StartGameplay();
