@@ -3,6 +3,7 @@
 #include "core/LevelManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/Saturate.h"
+#include "platform/fx/ParticleBurst.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "services/ads/AdsMediationManager.h"
@@ -37,8 +38,7 @@ void LevelUpUiManager::ShowLevelUpPanel() {
     Show(levelUpPanel, true);
     if (LevelManager::Instance) LevelManager::Instance->PlayLevelUpSound();
     SetDataOnLevelUp();
-    // The burst itself comes with the particle effects; the object is shown for it.
-    Show(levelUpVFX, true);
+    PlayCelebration();
     Invoke("ShowNoThankx", 2.0f);
 }
 
@@ -97,6 +97,20 @@ void LevelUpUiManager::OnAdFailed(const std::string& msg) {
 }
 
 void LevelUpUiManager::ShowNoThankx() { Show(noThankxButton, true); }
+
+void LevelUpUiManager::PlayCelebration() {
+    engine::GameObject* vfx = levelUpVFX.Get();
+    if (!vfx) return;
+    auto play = [](engine::Transform* t) {
+        if (auto* burst = t->gameObject().GetComponent<engine::fx::ParticleBurst>()) burst->Play();
+    };
+    // Its first two children and their first children carry the effects.
+    for (int i = 0; i < 2 && i < vfx->transform().childCount(); ++i) {
+        engine::Transform* child = vfx->transform().GetChild(i);
+        play(child);
+        if (child->childCount() > 0) play(child->GetChild(0));
+    }
+}
 
 void LevelUpUiManager::ShowReward(int cash, int blitz) {
     if (BlitzRewardText) BlitzRewardText->text = std::to_string(blitz);

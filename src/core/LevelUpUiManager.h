@@ -38,6 +38,7 @@ public:
 
 private:
     void ShowReward(int cash, int blitz);
+    void PlayCelebration();
     void SetDoubleRewardInteractable(bool interactable);
 
     void Awake() override;

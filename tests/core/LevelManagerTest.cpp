@@ -6,6 +6,7 @@
 #include "core/LevelUpUiManager.h"
 #include "CoreSceneTest.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/fx/ParticleBurst.h"
 #include "services/ads/AdsMediationManager.h"
 
 using namespace engine;
@@ -68,6 +69,9 @@ TEST_F(LevelManagerTest, ACheckRaisesOneLevelAtMostAndSaves) {
     EXPECT_TRUE(gc->isSavingData);
     ASSERT_FALSE(audio::Recorder().played.empty());
     EXPECT_EQ(audio::Recorder().played.back().clip, "sounds/LevelUp.wav");
+    auto bursts = panel->levelUpVFX->GetComponentsInChildren<fx::ParticleBurst>();
+    ASSERT_EQ(bursts.size(), 4u);
+    for (auto* burst : bursts) EXPECT_EQ(burst->playCount(), 1);
 
     FinishSavePass();
     levels->CheckForLevelUp();  // the next check catches up with the next threshold
