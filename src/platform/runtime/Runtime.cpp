@@ -102,10 +102,9 @@ void Runtime::ActivateComponent(Component* c) {
 }
 
 void Runtime::DeactivateComponent(Component* c) {
-    if (activationSuspended_ > 0) {
-        std::erase(deferredActivation_, c);
-        return;
-    }
+    // While a scene loads, the deferred activation looks at the enabled flag itself: a disabled
+    // component still gets its Awake, only OnEnable and Start wait.
+    if (activationSuspended_ > 0) return;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         c->OnDisable();

@@ -144,7 +144,10 @@ GameObject* SceneLoader::Build(const nlohmann::ordered_json& desc, Transform* pa
         for (auto& cdesc : *comps) {
             if (!cdesc.is_object() || !cdesc.contains("type") || !cdesc["type"].is_string()) continue;
             Component* c = obj->AddComponent(cdesc["type"].get<std::string>());
-            if (c) pending.push_back({c, &cdesc, scope});
+            if (!c) continue;
+            if (auto en = cdesc.find("enabled"); en != cdesc.end() && en->is_boolean() && !en->get<bool>())
+                c->SetEnabled(false);
+            pending.push_back({c, &cdesc, scope});
         }
     }
     if (auto kids = desc.find("children"); kids != desc.end() && kids->is_array())

@@ -4,7 +4,8 @@
 // A scene file: {"objects": [object, ...]}. A template file: one object.
 // An object: {"name", "tag", "layer", "active", "position": [x,y,z], "rotation": [x,y,z] (Euler
 // degrees), "scale": [x,y,z], "template": "templates/Box.json", "components": [{"type": "Name",
-// field: value, ...}], "children": [object, ...]}. A reference field holds a path: in a scene from
+// field: value, ...}], "children": [object, ...]}; "enabled": false on a component starts it
+// disabled (it still gets Awake). A reference field holds a path: in a scene from
 // a root object ("Canvas/HUD/CashText"), in a template from the template's root ("" is the root).
 #include <memory>
 #include <string>

@@ -108,6 +108,20 @@ TEST_F(RuntimeTest, ActivatingLaterRunsAwakeThenStartNextFrame) {
     EXPECT_EQ(Count("sleeper:Update"), 0);
 }
 
+TEST_F(RuntimeTest, AComponentDisabledInTheSceneIsAwokenButNotEnabledUntilAsked) {
+    ASSERT_TRUE(LoadScene("tests/platform/runtime/probe_scene.json"));
+    Step();
+    EXPECT_EQ(Count("off:Awake"), 1);
+    EXPECT_EQ(Count("off:OnEnable"), 0);
+    EXPECT_EQ(Count("off:Start"), 0);
+    EXPECT_EQ(Count("off:Update"), 0);
+    Probe("Off")->SetEnabled(true);
+    EXPECT_EQ(Count("off:OnEnable"), 1);
+    Step();
+    EXPECT_EQ(Count("off:Start"), 1);
+    EXPECT_EQ(Count("off:Update"), 1);
+}
+
 TEST_F(RuntimeTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesGoNull) {
     ProbeComponent* parent = Spawn("parent");
     GameObject* child = runtime->CreateObject("kid", &parent->transform());
