@@ -103,6 +103,7 @@ public:
 
 // ---------------- the commands ----------------
 
+// What print and failed expectations show of an object.
 std::string Describe(GameObject& go) {
     std::string s = go.transform().Path() + ": " + (go.activeInHierarchy() ? "active" : "inactive");
     if (go.activeSelf() && !go.activeInHierarchy()) s += " (a parent is inactive)";
@@ -114,6 +115,11 @@ std::string Describe(GameObject& go) {
     for (auto& c : go.components())
         if (!c->IsDestroyed()) types += (types.empty() ? "" : ", ") + c->TypeName();
     if (!types.empty()) s += ", components " + types;
+    // The children's names, so that a script's author can find the next path down.
+    std::string children;
+    for (Transform* child : go.transform().children())
+        if (!child->gameObject().IsDestroyed()) children += (children.empty() ? "" : ", ") + child->gameObject().name;
+    if (!children.empty()) s += ", children " + children;
     return s;
 }
 

@@ -106,13 +106,14 @@ TEST_F(PlayScriptTest, SupportedCommandsPlayOnTheSimulatedClock) {
         "  pause\r\n"
         "resume\n"
         "expect-log \"root resumed\"\n"
-        "print Root/Sleeper\n"
+        "print Root\n"
         "scene tests/app/play_other_scene.json\n"
         "expect-active Other true\n"
         "quit\n"
         "expect-active Root true\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("Root/Sleeper: active at (1, 2, 3)"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Root: active at (0, 0, 0), components ScriptProbe, children Sleeper\n"), std::string::npos)
+        << r.output;
     EXPECT_NE(r.output.find("script: 13 lines run, 5 expectations met\n"), std::string::npos) << r.output;
     // 10 frames of wait, 2 more, and the frame at whose end the other scene loaded.
     EXPECT_EQ(runtime->time().frameCount, 13);
