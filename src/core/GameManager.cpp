@@ -21,7 +21,9 @@
 #include "services/purchases/StoreManager.h"
 #include "ui/MainMenu.h"
 #include "ui/PlayerProfileManager.h"
+#include "ui/localization/ArabicFix.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/LocalizeText.h"
 #include "vehicles/GarageManager.h"
 #include "vehicles/jobs/JobsManager.h"
 
@@ -47,9 +49,13 @@ T LookAt(const std::vector<T>& list, int i, T fallback = {}) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : fallback;
 }
 
-std::string Localized(const std::string& source) {
-    std::string shown = LocalizationManager::instance ? LocalizationManager::instance->LocalizeText(source) : "";
-    return shown.empty() ? source : shown;
+// A fixed text goes through the localizer beside it; without one it shows the English source.
+void ShowLocalized(engine::ui::Text* text, const std::string& source) {
+    if (!text) return;
+    if (LocalizeText* localizer = text->GetComponent<LocalizeText>())
+        localizer->UpdateText(source);
+    else
+        text->text = source;
 }
 
 PlayerData* Player() {
@@ -109,7 +115,7 @@ void GameManager::EnableLoadingScreen(bool _enable, const std::string& _msg) {
     engine::ui::Image* background = loadingPanel ? loadingPanel->GetComponentInChildren<engine::ui::Image>(true) : nullptr;
     if (background && !loadingImages.empty())
         background->sprite = loadingImages[engine::Random::Range(0, static_cast<int>(loadingImages.size()))];
-    if (loadingIns) loadingIns->text = Localized(_msg);
+    ShowLocalized(loadingIns.Get(), _msg);
     loadingScreenShown = _enable;
     Show(loadingPanel, _enable);
 }
@@ -303,8 +309,8 @@ void GameManager::SetLocalizationDropdown() {
         list->ClearOptions();
         list->AddOptions(languages);
         list->SetValueWithoutNotify(index);
-        list->RefreshShownValue();
     }
+    ShowLanguageCaption(index);
     if (p) p->selectedLanguage = index;
     SetLocalization(true);
     if (p && !p->initialLocalizationSet) {
@@ -334,7 +340,7 @@ void GameManager::SetInitialLanguageSelectPanel(const std::vector<std::string>& 
         made->name = "LanguageButton_" + std::to_string(i);
         made->transform().localScale = engine::Vector3::One();
         if (engine::Transform* label = made->transform().GetChild(0))
-            if (auto* text = label->gameObject().GetComponent<engine::ui::Text>()) text->text = Localized(languages[i]);
+            ShowLocalized(label->gameObject().GetComponent<engine::ui::Text>(), languages[i]);
         if (auto* button = made->GetComponent<engine::ui::Button>())
             button->onClick.AddListener([i] {
                 if (GameManager::instance) GameManager::instance->OnInitialLanguageSelected(i);
@@ -394,7 +400,12 @@ void GameManager::OnChangeLocalizationLanguage() {
 void GameManager::ShowLanguageCaption(int index) {
     engine::ui::Dropdown* list = availableLanguages.Get();
     if (!list || !list->captionText) return;
-    list->captionText->text = LookAt(list->options, index);
+    std::string caption = LookAt(list->options, index);
+    // A right-to-left language name is shaped for display.
+    if (ArabicFix* fixer = list->captionText->GetComponent<ArabicFix>())
+        fixer->FixText(caption);
+    else
+        list->captionText->text = caption;
 }
 
 void GameManager::OnLanguageFetchingFailed() { Show(noInternetPanel, true); }
@@ -471,7 +482,7 @@ void GameManager::OnRestorePressed() {
 // ---------------- remote configuration, links, sign-in ----------------
 
 void GameManager::UpdateCustomNotification(const std::string& _msg) {
-    if (notificationMsgText) notificationMsgText->text = _msg.empty() ? "" : Localized(_msg);
+    if (!_msg.empty()) ShowLocalized(notificationMsgText.Get(), _msg);
     Show(notificationMsgBar, !_msg.empty());
 }
 

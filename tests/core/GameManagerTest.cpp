@@ -156,21 +156,25 @@ TEST_F(GameManagerTest, AStoredQualityThatIsNoLevelIsChosenAgain) {
 
 class LanguagePanelTest : public GameManagerTest {
 protected:
-    void Fetched(std::vector<std::string> languages) {
-        LocalizationManager::instance->languages = std::move(languages);
-        LocalizationManager::instance->dataStatus = LocalizationManager::LocalizationDataStatus::fetched;
-        LocalizationManager::instance->uiUpdateAction();  // the table-ready action the start-up set
+    // Starts the menu and lets a small text table (English, German, French) be read.
+    void StartMenuWithLanguages() {
+        files::CreateDirectories(dataDir + "/settings");
+        files::AtomicWrite(dataDir + "/settings/localization.json",
+                           "{\"localizationDataUrl\": \"\", \"localTable\": \"../tests/core/catalogue/Languages.tsv\"}");
+        StartMenu();
+        for (int i = 0; i < 10 && !LocalizationManager::instance->IsLocalizationDataFethced(); ++i) Step();
+        ASSERT_TRUE(LocalizationManager::instance->IsLocalizationDataFethced());
     }
-    std::string LanguageButtonLook(int i) {
-        return gm()->languageButtons[i]->GetComponent<ui::Image>()->sprite;
+    Color LabelColor(int i) const {
+        return gm()->languageButtons[i]->transform().GetChild(0)->gameObject().GetComponent<ui::Text>()->color;
     }
 };
 
-TEST_F(LanguagePanelTest, AStoredLanguageOutsideTheListSelectsTheFirst) {
-    StartMenu();
-    gm()->initialLnguageBtnImgs = {"normal", "selected"};
-    Player().selectedLanguage = 5;
-    Fetched({"English", "Deutsch", "Français"});
+TEST_F(LanguagePanelTest, AStoredLanguageOutsideTheListSelectsTheFirstAndTheFirstRunPanelPicksOne) {
+    PlayerData saved;
+    saved.selectedLanguage = 5;
+    SerializationManager::Save(saved, "MPlayer");
+    StartMenuWithLanguages();
     EXPECT_EQ(Player().selectedLanguage, 0);
     ui::Dropdown* list = gm()->availableLanguages.Get();
     EXPECT_TRUE(list->gameObject().activeSelf());
@@ -178,37 +182,39 @@ TEST_F(LanguagePanelTest, AStoredLanguageOutsideTheListSelectsTheFirst) {
     EXPECT_EQ(list->captionText->text, "English");
 
     // The first run fills the language panel; button 0 starts selected.
+    ASSERT_TRUE(gm()->selectLanguagePanel->activeSelf());
     ASSERT_EQ(gm()->languageButtons.size(), 3u);
-    EXPECT_EQ(LanguageButtonLook(0), "selected");
-    EXPECT_EQ(LanguageButtonLook(2), "normal");
+    const Color normal = gm()->lngugBtnColors.at(0), selected = gm()->lngugBtnColors.at(1);
+    EXPECT_EQ(LabelColor(0), selected);
+    EXPECT_EQ(LabelColor(2), normal);
     ui::UiInput hands(*runtime);
     std::string panel = std::string(kManagersCanvas) + "SelectLanguagePanel/";
+    EXPECT_EQ(hands.ReadText(panel + "Languages/LanguageButton_2"), "Français");
     ASSERT_TRUE(hands.Click(panel + "Languages/LanguageButton_2").ok());
     EXPECT_EQ(Player().selectedLanguage, 2);
-    EXPECT_EQ(LanguageButtonLook(0), "normal");
-    EXPECT_EQ(LanguageButtonLook(2), "selected");
+    EXPECT_EQ(LabelColor(0), normal);
+    EXPECT_EQ(LabelColor(2), selected);
     ASSERT_TRUE(hands.Click(panel + "ContinueButton").ok());
     EXPECT_FALSE(gm()->selectLanguagePanel->activeSelf());
     EXPECT_EQ(LocalizationManager::instance->curSelectedLanguage, 2);
     Advance(0.6);
     EXPECT_EQ(list->captionText->text, "Français");
 
-    // Later starts do not fill the panel again; a drop-down entry past the list is ignored.
-    Fetched({"English", "Deutsch", "Français"});
-    EXPECT_EQ(gm()->languageButtons.size(), 3u);
+    // A drop-down entry past the list is ignored.
     gm()->OnChangeLanguage(7);
     EXPECT_EQ(Player().selectedLanguage, 2);
 }
 
 TEST_F(LanguagePanelTest, AnEmptyLanguageListIndexesNothing) {
-    StartMenu();
-    Player().selectedLanguage = 3;
-    Fetched({});
+    StartMenuWithLanguages();
+    LocalizationManager::instance->languages.clear();
+    Player().selectedLanguage = 2;
+    LocalizationManager::instance->uiUpdateAction();
     EXPECT_EQ(Player().selectedLanguage, 0);
     EXPECT_EQ(gm()->availableLanguages->captionText->text, "");
-    EXPECT_TRUE(gm()->languageButtons.empty());
-    gm()->OnInitialLanguageSelected(0);
+    gm()->OnChangeLanguage(1);
     gm()->OnChangeLocalizationLanguage();
+    EXPECT_EQ(Player().selectedLanguage, 0);
 }
 
 TEST_F(GameManagerTest, SoundSwitchesFollowTheirPreferencesAndFlipBackAndForth) {

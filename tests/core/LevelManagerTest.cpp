@@ -8,6 +8,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/fx/ParticleBurst.h"
 #include "services/ads/AdsMediationManager.h"
+#include "ui/UIController.h"
 
 using namespace engine;
 
@@ -104,18 +105,25 @@ TEST_F(LevelManagerTest, DoublingPaysTheRewardAgainOrLeavesTheButtonForAnotherTr
     int cash = Player().playerCash, blitz = Player().playerBlitz;
     ASSERT_GT(panel->currancyEarned, 0);
 
-    // No ad is ready (or the cooldown runs): the button works again and nothing is paid.
-    for (float cooldown : {0.0f, 720.0f}) {
-        AdsMediationManager::instance->rvCoolDownTimer = cooldown;
+    // No ad is ready, or the cooldown runs: the banner says why, the button works again and
+    // nothing is paid.
+    struct Case {
+        float cooldown;
+        const char* says;
+    };
+    for (Case c : {Case{0, "Ad Not Available!"}, Case{720, "Rewarded Video Will Be Available In 12:00"}}) {
+        AdsMediationManager::instance->rvCoolDownTimer = c.cooldown;
         panel->OnDoubleLevelUpReward();
-        EXPECT_TRUE(panel->doubleRewardButton->interactable) << cooldown;
-        EXPECT_EQ(Player().playerCash, cash) << cooldown;
-        EXPECT_TRUE(PanelShown()) << cooldown;
+        EXPECT_NE(UIController::instance->instructionShown.find(c.says), std::string::npos) << c.says;
+        EXPECT_TRUE(panel->doubleRewardButton->interactable) << c.says;
+        EXPECT_EQ(Player().playerCash, cash) << c.says;
+        EXPECT_TRUE(PanelShown()) << c.says;
     }
 
     panel->OnAdSuccess("");
     EXPECT_EQ(Player().playerCash, cash + panel->currancyEarned);
     EXPECT_EQ(Player().playerBlitz, blitz + panel->blitzEarned);
+    EXPECT_EQ(UIController::instance->instructionShown, "2x Reward Has been Aded");
     EXPECT_FALSE(PanelShown());
 }
 
