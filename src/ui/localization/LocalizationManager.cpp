@@ -106,7 +106,8 @@ engine::Routine LocalizationManager::FetchLocalizationData() {
     auto answer = std::make_shared<std::optional<engine::web::Response>>();
     web->Get(
         localizationDataUrl, kDownloadTimeoutSeconds, [answer](const engine::web::Response& r) { *answer = r; }, this);
-    co_await engine::WaitUntil{[answer] { return answer->has_value(); }};
+    // A frame loop rather than co_await WaitUntil{...}: GCC 12 destroys that temporary twice.
+    while (!answer->has_value()) co_await engine::NextFrame{};
     if (!(*answer)->ok) {
         // The address is left out of the log: it may carry an access key.
         Log::Warning("Text table download failed: " + (*answer)->error);
@@ -137,6 +138,8 @@ void LocalizationManager::SortLanguagesData(const std::string& data, bool applyL
     std::vector<std::string> lines = Split(data, '\n');
     for (std::string& line : lines)
         if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Blank lines at the end are no texts: a header with only those is a table without texts.
+    while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
 
     std::vector<std::string> header = Split(lines[0], '\t');
     if (header.size() > kMaxLanguages) {
