@@ -46,7 +46,9 @@ TEST_F(GameManagerTest, TheMenuStartUpRunsItsStepsInOrderAndASecondStartSkipsThe
     std::vector<int> at = StepPositions(log, steps);
     for (size_t i = 0; i < at.size(); ++i) {
         EXPECT_GE(at[i], 0) << steps[i];
-        if (i) EXPECT_GT(at[i], at[i - 1]) << steps[i];
+        if (i) {
+            EXPECT_GT(at[i], at[i - 1]) << steps[i];
+        }
     }
     EXPECT_EQ(log.Count("AutoQlty_3"), 1);
     EXPECT_FALSE(gm()->loadingScreenShown);
@@ -134,7 +136,9 @@ TEST_F(GameManagerTest, ALowDeviceCanChooseAtMostMedium) {
         EXPECT_EQ(Player().selectedQualitySettings, c.wantLevel) << label;
         EXPECT_EQ(gm()->avlQualityStngs->value(), c.wantEntryShown) << label;
         EXPECT_EQ(log.Contains("PlyrQlty_" + std::to_string(c.wantLevel)), c.sends) << label;
-        if (c.sends) EXPECT_EQ(QualitySettings::GetQualityLevel(), c.wantLevel) << label;
+        if (c.sends) {
+            EXPECT_EQ(QualitySettings::GetQualityLevel(), c.wantLevel) << label;
+        }
     }
     LogCapture log;
     gm()->UpdateQualitySettings(3);
