@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/GameController.h"
+#include "core/PlayerDataManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/runtime/Registry.h"
+#include "platform/text/TextShaper.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiInput.h"
+#include "support/HeadlessFixture.h"
+#include "ui/PanelVisibility.h"
+#include "ui/UIController.h"
+#include "ui/localization/LocalizationManager.h"
+
+using namespace engine;
+
+namespace {
+
+// The gameplay scene with its HUD, started to the end of its start-up.
+class UIControllerTest : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        withServices = true;
+        HeadlessFixture::SetUp();
+        ASSERT_TRUE(LoadScene("gameplay"));
+        for (int i = 0; i < 300 && !(GameController::instance && GameController::instance->isDataInitialized); ++i)
+            Step();
+        ASSERT_TRUE(GameController::instance && GameController::instance->isDataInitialized);
+        hud = UIController::instance;
+        ASSERT_NE(hud, nullptr);
+    }
+    GameObject* At(const std::string& path) const { return runtime->Find("Canvas/" + path); }
+    bool Shown(const std::string& path) const {
+        GameObject* go = At(path);
+        return go && go->activeInHierarchy();
+    }
+    std::string TextAt(const std::string& path) const { return ui::UiInput(*runtime).ReadText("Canvas/" + path).value_or("<none>"); }
+    std::string SpriteAt(const std::string& path) const { return At(path)->GetComponent<ui::Image>()->sprite; }
+    static PlayerData& Player() { return *PlayerDataManager::instance->playerData; }
+    // Reads the bundled table and selects a language, running the pass to its end.
+    void UseLanguage(int index) {
+        LocalizationManager* texts = LocalizationManager::instance;
+        texts->InitializeLocalization();
+        for (int i = 0; i < 10 && !texts->IsLocalizationDataFethced(); ++i) Step();
+        ASSERT_TRUE(texts->IsLocalizationDataFethced());
+        texts->OnUpdateLocalization(index, true);
+        for (int i = 0; i < 50 && texts->isUpdatingTexts; ++i) Step();
+    }
+    UIController* hud = nullptr;
+};
+
+TEST_F(UIControllerTest, TheStartUpShowsTheWalkingHudWithTheLoadedBalances) {
+    EXPECT_TRUE(Shown("FPSModePanel"));
+    EXPECT_TRUE(Shown("DrivingHUD/EngineStartButton"));
+    for (const char* hidden : {"FPSModePanel/PickButton", "AdsTimerBox", "PausePanel", "PCPanel", "GameProgressContainer",
+                               "DrivingHUD/Dashboard", "DrivingHUD/VehicleControllerPanel", "InstructionBanner"})
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+    EXPECT_EQ(TextAt("TopBar/CashContainer/CashText"), "$" + std::to_string(Player().playerCash));
+    EXPECT_EQ(TextAt("TopBar/BlitzContainer/BlitzText"), std::to_string(Player().playerBlitz));
+    EXPECT_EQ(TextAt("TopBar/LevelContainer/LevelText"), "1");
+    EXPECT_EQ(TextAt("TopBar/LevelContainer/XPText"), "0/400");
+    EXPECT_FALSE(At("SavingNotification")->GetComponent<PanelVisibility>()->IsShown());
+}
+
+TEST_F(UIControllerTest, EveryHudBindingNamesAMethodOfItsComponent) {
+    int bindings = 0;
+    for (ui::Button* button : At("")->GetComponentsInChildren<ui::Button>(true))
+        for (const ui::MethodBinding& b : button->onClick.bindings) {
+            ++bindings;
+            const ComponentType* type = Registry::Find(b.component);
+            ASSERT_NE(type, nullptr) << button->transform().Path();
+            EXPECT_TRUE(type->methods.contains(b.method)) << button->transform().Path() << " " << b.method;
+            EXPECT_TRUE(b.target) << button->transform().Path();
+        }
+    EXPECT_GT(bindings, 10);
+}
+
+TEST_F(UIControllerTest, ChangePopupsShowTheSignedAmount) {
+    struct Case {
+        void (UIController::*show)(int);
+        const char* popup;
+        int amount;
+        std::string shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {&UIController::UpdateCurrency, "TopBar/CashContainer/CashPopup", 0, "+$0"},
+             {&UIController::UpdateCurrency, "TopBar/CashContainer/CashPopup", -250, "-$250"},
+             {&UIController::UpdateCurrency, "TopBar/CashContainer/CashPopup", INT_MIN, "-$2147483648"},
+             {&UIController::UpdateBlitz, "TopBar/BlitzContainer/BlitzPopup", -5, "-5"},
+             {&UIController::UpdateBlitz, "TopBar/BlitzContainer/BlitzPopup", 12, "+12"},
+         }) {
+        (hud->*c.show)(c.amount);
+        EXPECT_TRUE(Shown(c.popup)) << c.shown;
+        EXPECT_EQ(TextAt(c.popup), c.shown);
+    }
+    hud->UpdateXP(30, true);
+    EXPECT_EQ(TextAt("TopBar/LevelContainer/XPPopup"), "+30");
+}
+
+TEST_F(UIControllerTest, TwoCashChangesRunOnePopupAndTheCounterEndsOnTheLatestBalance) {
+    const int start = Player().playerCash;
+    auto* fade = At("TopBar/CashContainer/CashPopup")->GetComponent<anim::Animator>();
+    PlayerDataManager::instance->UpdateCash(100);
+    hud->UpdateCurrency(100);
+    EXPECT_EQ(fade->GetInteger("fade"), 1);
+    Advance(0.5);
+    PlayerDataManager::instance->UpdateCash(-40);
+    hud->UpdateCurrency(-40);
+    EXPECT_EQ(TextAt("TopBar/CashContainer/CashPopup"), "-$40");
+    EXPECT_EQ(TextAt("TopBar/CashContainer/CashText"), "$" + std::to_string(start));  // not yet
+    Advance(0.55);
+    EXPECT_EQ(TextAt("TopBar/CashContainer/CashText"), "$" + std::to_string(start + 60));
+    EXPECT_EQ(fade->GetInteger("fade"), 0);
+    EXPECT_FALSE(hud->isPlayingCurrencyAnim);
+    Step(2);
+    EXPECT_FALSE(Shown("TopBar/CashContainer/CashPopup"));
+}
+
+TEST_F(UIControllerTest, AnXpGainEndsInTheLevelCheckAndAFreshBar) {
+    PlayerDataManager::instance->UpdateXP(450, false);
+    hud->UpdateXP(450);
+    EXPECT_EQ(Player().playerLevel, 1);  // the check waits for the popup
+    Advance(1.1);
+    EXPECT_EQ(Player().playerLevel, 2);
+    EXPECT_EQ(TextAt("TopBar/LevelContainer/LevelText"), "2");
+    EXPECT_EQ(TextAt("TopBar/LevelContainer/XPText"), "450/1000");
+    EXPECT_NEAR(At("TopBar/LevelContainer/XPBar/Fill")->GetComponent<ui::Image>()->fillAmount, 50.0f / 600, 1e-4);
+}
+
+TEST_F(UIControllerTest, TheClockShowsOneGameMinutePerSecondAndTheWeekday) {
+    struct Case {
+        float time;
+        int day;
+        std::string clock, weekday;
+    };
+    for (const Case& c : std::vector<Case>{
+             {0, 0, "12:00 AM", "Monday"},
+             {59.9f, 1, "12:59 AM", "Tuesday"},
+             {60, 7, "01:00 AM", "Monday"},
+             {719, 2, "11:59 AM", "Wednesday"},
+             {720, 6, "12:00 PM", "Sunday"},
+             {780, -1, "01:00 PM", "Sunday"},  // a damaged day still names a weekday
+             {NAN, 1, "12:00 AM", "Tuesday"},  // a damaged time shows midnight
+             {-30, 1, "12:00 AM", "Tuesday"},
+         }) {
+        hud->UpdateGameTime(c.time, c.day);
+        EXPECT_EQ(TextAt("TopBar/ClockContainer/TimeText"), c.clock) << c.time;
+        EXPECT_EQ(TextAt("TopBar/ClockContainer/DayText"), c.weekday) << c.day;
+    }
+}
+
+TEST_F(UIControllerTest, TheCountdownBoxShowsOnlyForSecondsLeft) {
+    hud->UpdateAdsTimer(3);
+    EXPECT_TRUE(Shown("AdsTimerBox"));
+    EXPECT_EQ(TextAt("AdsTimerBox/AdsTimerText"), "Displaying Ad In: 3 Seconds");
+    for (int hidden : {0, -1}) {
+        hud->UpdateAdsTimer(3);
+        hud->UpdateAdsTimer(hidden);
+        EXPECT_FALSE(Shown("AdsTimerBox")) << hidden;
+    }
+}
+
+TEST_F(UIControllerTest, EachBannerCallHidesTheBannerThreeSecondsLater) {
+    UseLanguage(1);
+    hud->DisplayInstructions("Follow Tutorial Instrucions!");
+    EXPECT_TRUE(Shown("InstructionBanner"));
+    EXPECT_EQ(TextAt("InstructionBanner/InstructionText"), "Follow Tutorial Instrucions!");  // never localized
+    Advance(2);
+    hud->DisplayInstructions("Second");
+    Advance(1.05);  // the first call's hide comes first
+    EXPECT_FALSE(Shown("InstructionBanner"));
+    EXPECT_EQ(hud->instructionShown, "");
+}
+
+TEST_F(UIControllerTest, TheHoverLabelShowsTheNameAndTheIconOfItsType) {
+    hud->DisplayHoverObjectName("Tap to Open Game Store!", true, HoverInstructionType::Warning);
+    EXPECT_TRUE(Shown("HoverLabel"));
+    EXPECT_EQ(TextAt("HoverLabel/HoverText"), "Tap to Open Game Store!");
+    EXPECT_TRUE(Shown("HoverLabel/HoverIcon"));
+    EXPECT_EQ(SpriteAt("HoverLabel/HoverIcon"), hud->hoverInsImgs[1]);
+
+    hud->hoverInsImgs.resize(3);
+    hud->DisplayHoverObjectName("Box", true, HoverInstructionType::GameStore);  // no such icon: kept
+    EXPECT_EQ(SpriteAt("HoverLabel/HoverIcon"), hud->hoverInsImgs[1]);
+    hud->DisplayHoverObjectName("Box", true, static_cast<HoverInstructionType>(-7));
+    EXPECT_TRUE(Shown("HoverLabel/HoverIcon"));
+    hud->DisplayHoverObjectName("Box", true, HoverInstructionType::Unknown);
+    EXPECT_FALSE(Shown("HoverLabel/HoverIcon"));
+    hud->DisplayHoverObjectName("", false, HoverInstructionType::General);
+    EXPECT_FALSE(Shown("HoverLabel"));
+}
+
+TEST_F(UIControllerTest, TheInteractButtonTakesTheIconOfWhatThePlayerCanDo) {
+    hud->OnChangeInteraction(1, true);
+    EXPECT_TRUE(Shown("FPSModePanel/PickButton"));
+    EXPECT_EQ(SpriteAt("FPSModePanel/PickButton/Icon"), hud->interactButtons[1]);
+    hud->OnChangeInteraction(0, false);
+    EXPECT_FALSE(Shown("FPSModePanel/PickButton"));
+    EXPECT_EQ(SpriteAt("FPSModePanel/PickButton/Icon"), hud->interactButtons[0]);
+    LogCapture log;
+    hud->OnChangeInteraction(5, true);  // no such icon: the button shows, the icon stays
+    EXPECT_TRUE(Shown("FPSModePanel/PickButton"));
+    EXPECT_EQ(SpriteAt("FPSModePanel/PickButton/Icon"), hud->interactButtons[0]);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no icon 5"));
+}
+
+TEST_F(UIControllerTest, TheSavingToastSlidesInWithItsTextIconAndSpinner) {
+    auto* toast = At("SavingNotification");
+    GameController::instance->SaveData(false);
+    EXPECT_TRUE(toast->GetComponent<anim::Animator>()->GetBool("Display"));
+    Step(3);
+    EXPECT_TRUE(toast->GetComponent<PanelVisibility>()->IsShown());
+    EXPECT_EQ(TextAt("SavingNotification/SavingText"), "Progress Saved");
+    EXPECT_EQ(SpriteAt("SavingNotification/SavingIcon"), hud->savingNotificationImgs[2]);
+    EXPECT_FALSE(Shown("SavingNotification/SavingIcon/Spinner"));
+
+    hud->UpdateSavingProgressText("Saving Progress!", GameController::SavingMsgType::InProgress);
+    EXPECT_TRUE(Shown("SavingNotification/SavingIcon/Spinner"));
+    Advance(2.5);  // the pass ends and the toast slides out
+    EXPECT_FALSE(toast->GetComponent<anim::Animator>()->GetBool("Display"));
+    EXPECT_FALSE(toast->GetComponent<PanelVisibility>()->IsShown());
+}
+
+TEST_F(UIControllerTest, OnlyTheLastQuestBoxRequestWithinTwoFramesIsPlayed) {
+    auto* box = At("QuestBox");
+    hud->DisplayQuestInstruction("Open the laundry", "Quest", true, true);
+    hud->RemoveQuestInstruction();
+    EXPECT_TRUE(box->activeSelf());
+    EXPECT_EQ(box->transform().GetSiblingIndex(), box->transform().parent()->childCount() - 1);
+    Step(3);
+    EXPECT_EQ(box->GetComponent<anim::Animator>()->currentState(), "GoingOut");
+    EXPECT_FALSE(hud->isQuestRoutineCalled);
+
+    hud->DisplayQuestInstruction("Open the laundry", "Quest", false, false);
+    EXPECT_EQ(box->transform().GetSiblingIndex(), 0);
+    Step(3);
+    EXPECT_EQ(box->GetComponent<anim::Animator>()->currentState(), "OnScreen");
+    EXPECT_TRUE(box->GetComponent<PanelVisibility>()->IsShown());
+    EXPECT_EQ(TextAt("QuestBox/QuestHeading"), "Quest");
+}
+
+TEST_F(UIControllerTest, AnEmptyMotelNameIsRefusedAndAGoodOneApplied) {
+    ui::UiInput hands(*runtime);
+    At("MotelRenameDialog")->SetActive(true);
+    for (const char* empty : {"", "   "}) {
+        LogCapture log;
+        ASSERT_TRUE(hands.Type("Canvas/MotelRenameDialog/MotelNameField", empty).ok());
+        ASSERT_TRUE(hands.Click("Canvas/MotelRenameDialog/ConfirmButton").ok());
+        EXPECT_EQ(GameController::instance->gameData->motelName, "MOTEL");
+        EXPECT_EQ(TextAt("MotelRenameDialog/MotelNameField"), "MOTEL");
+        EXPECT_EQ(hud->instructionShown, "Must Be Given A Name!");
+        EXPECT_FALSE(log.Contains("MotelRenamed"));
+    }
+    LogCapture log;
+    ASSERT_TRUE(hands.Type("Canvas/MotelRenameDialog/MotelNameField", "Sunset Inn").ok());
+    ASSERT_TRUE(hands.Click("Canvas/MotelRenameDialog/ConfirmButton").ok());
+    EXPECT_EQ(GameController::instance->gameData->motelName, "Sunset Inn");
+    EXPECT_TRUE(log.Contains("MotelRenamed"));
+
+    At("MotelNameDialog")->SetActive(true);
+    ASSERT_TRUE(hands.Type("Canvas/MotelNameDialog/MotelNameField", "Palm Court").ok());
+    ASSERT_TRUE(hands.Click("Canvas/MotelNameDialog/ConfirmButton").ok());
+    EXPECT_EQ(GameController::instance->gameData->motelName, "Palm Court");
+    EXPECT_EQ(TextAt("MotelRenameDialog/MotelNameField"), "Palm Court");
+}
+
+TEST_F(UIControllerTest, HudButtonsOpenAndCloseTheirPanels) {
+    ui::UiInput hands(*runtime);
+    ASSERT_TRUE(hands.Click("Canvas/FPSModePanel/PauseButton").ok());
+    EXPECT_TRUE(Shown("PausePanel"));
+    ASSERT_TRUE(hands.Click("Canvas/PausePanel/CloseButton").ok());
+    EXPECT_FALSE(Shown("PausePanel"));
+    ASSERT_TRUE(hands.Click("Canvas/TopBar/CashContainer").ok());
+    EXPECT_TRUE(Shown("PCPanel"));
+    ASSERT_TRUE(hands.Click("Canvas/PCPanel/CloseButton").ok());
+    EXPECT_FALSE(Shown("PCPanel"));
+    ASSERT_TRUE(hands.Click("Canvas/DrivingHUD/EngineStartButton").ok());
+    EXPECT_FALSE(Shown("DrivingHUD/EngineStartButton"));
+    EXPECT_TRUE(Shown("DrivingHUD/Dashboard"));
+    ASSERT_TRUE(hands.Click("Canvas/FPSModePanel/SaveButton").ok());
+    EXPECT_TRUE(GameController::instance->isSavingData);
+}
+
+TEST_F(UIControllerTest, HudLabelsFollowTheLanguageAndRightToLeftOnesAreShaped) {
+    UseLanguage(1);
+    const std::string pause = "\u0625\u064A\u0642\u0627\u0641 \u0645\u0624\u0642\u062A";
+    EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), *text::ShapeForDisplay(pause, {true, true}));
+    EXPECT_EQ(At("FPSModePanel/PauseButton/Label")->GetComponent<ui::Text>()->font, "DejaVuSans");
+    hud->UpdateGameTime(0, 1);
+    EXPECT_EQ(TextAt("TopBar/ClockContainer/DayText"),
+              *text::ShapeForDisplay("\u0627\u0644\u062B\u0644\u0627\u062B\u0627\u0621", {true, true}));
+
+    UseLanguage(2);
+    EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), "PAUSA");
+    EXPECT_EQ(At("FPSModePanel/PauseButton/Label")->GetComponent<ui::Text>()->font, "");
+    EXPECT_EQ(TextAt("TopBar/ClockContainer/DayText"), "Martes");
+}
+
+}  // namespace
