@@ -8,6 +8,7 @@
 #include "core/GameController.h"
 #include "core/PlayerDataManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Registry.h"
 #include "platform/text/TextShaper.h"
 #include "platform/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "ui/PanelVisibility.h"
 #include "ui/UIController.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/LocalizeText.h"
 
 using namespace engine;
 
@@ -299,6 +301,31 @@ TEST_F(UIControllerTest, HudLabelsFollowTheLanguageAndRightToLeftOnesAreShaped) 
     EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), "PAUSA");
     EXPECT_EQ(At("FPSModePanel/PauseButton/Label")->GetComponent<ui::Text>()->font, "");
     EXPECT_EQ(TextAt("TopBar/ClockContainer/DayText"), "Martes");
+}
+
+// The HUD as authored, beside the bundled table: every fixed text has a row, and the row a
+// translation for every language.
+class HudContentTest : public HeadlessFixture {};
+
+TEST_F(HudContentTest, EveryFixedHudTextHasATranslationInEveryLanguage) {
+    auto* texts = runtime->CreateObject("Localization")->AddComponent<LocalizationManager>();
+    texts->SortLanguagesData(files::ReadText(std::string(MOTEL_ASSETS_DIR) + "/" + texts->localTable).value_or(""), false);
+    ASSERT_TRUE(texts->IsLocalizationDataFethced());
+    GameObject* hud = runtime->Instantiate("templates/HUD.json");
+    ASSERT_NE(hud, nullptr);
+    int checked = 0;
+    for (LocalizeText* label : hud->GetComponentsInChildren<LocalizeText>(true)) {
+        const std::string& source = label->GetComponent<ui::Text>()->text;
+        if (source.empty()) continue;  // filled by code
+        std::string key = source;
+        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        auto row = texts->localizedTexts.find(key);
+        ASSERT_NE(row, texts->localizedTexts.end()) << label->transform().Path() << ": " << source;
+        for (size_t j = 0; j < texts->languages.size(); ++j)
+            EXPECT_FALSE(row->second.texts[j].empty()) << source << " in " << texts->languages[j];
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
 }
 
 }  // namespace
