@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/runtime/GameObject.h"
 
 class GameTutorialManager : public engine::Component {
@@ -7,6 +10,9 @@ public:
 
     // Shows the first tutorial area that is still open.
     void CheckToDisplayTutorial() {}
+    // A player action that tutorial steps wait for ("Delivery_Arrive", "Blitz_Btn", ...).
+    void OnActionBtnPressed(const std::string& action) { reportedActions.push_back(action); }
+    std::vector<std::string> reportedActions;
 
     void Awake() override;
     void OnDestroy() override;

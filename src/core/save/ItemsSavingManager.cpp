@@ -1,0 +1,188 @@
+#include "core/save/ItemsSavingManager.h"
+
+#include <algorithm>
+
+#include "core/GameController.h"
+#include "core/GameManager.h"
+#include "core/SingleInstance.h"
+#include "core/save/PlayServicesManager.h"
+#include "core/save/SerializationManager.h"
+#include "floor/Box.h"
+#include "floor/BoxManager.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonWriter.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Registry.h"
+#include "platform/runtime/Runtime.h"
+
+using engine::Log;
+
+ItemsSavingManager* ItemsSavingManager::instance = nullptr;
+
+void ItemsSavingManager::Awake() { RegisterSingleInstance(this, instance, false); }
+void ItemsSavingManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
+
+bool ItemsSavingManager::Contains(const ItemSavingProps* item) const {
+    return std::any_of(savedItems.begin(), savedItems.end(), [item](const auto& r) { return r.get() == item; });
+}
+
+void ItemsSavingManager::AddPurchasedItem(std::shared_ptr<ItemSavingProps> item, bool defaultPosition) {
+    if (!isDataInitialized || !item || Contains(item.get())) return;
+    if (defaultPosition && itemsSpawnPoint) {
+        engine::Vector3 offset;
+        do {
+            offset = {engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
+                      engine::Random::Range(-1.0f, 1.0f)};
+        } while (offset.SqrMagnitude() > 1);
+        engine::Vector3 origin = itemsSpawnPoint->transform().position();
+        item->itemPosition = {origin.x + offset.x * 1.5f, origin.y, origin.z + offset.z * 1.5f};
+        item->itemRotation = itemsSpawnPoint->transform().rotation();
+    }
+    savedItems.push_back(std::move(item));
+}
+
+void ItemsSavingManager::OnRemoveItem(const std::shared_ptr<ItemSavingProps>& item) {
+    if (!isDataInitialized) return;
+    std::erase_if(savedItems, [&](const auto& r) { return r == item; });
+}
+
+void ItemsSavingManager::SaveGameData(bool) {
+    if (!isDataInitialized || !PlayServicesManager::instance) return;
+    auto data = std::make_shared<PurchasedItemsData>();
+    for (const auto& r : savedItems) data->savedItems.push_back(*r);
+    if (unreadableRecords_.empty()) {
+        PlayServicesManager::instance->AddFileInGameData("PurchasedItems", data);
+        return;
+    }
+    nlohmann::ordered_json node = nlohmann::ordered_json::parse(engine::json::ToJson(*data));
+    for (const auto& raw : unreadableRecords_) node["savedItems"].push_back(raw);
+    PlayServicesManager::instance->gameDataDict.Set("PurchasedItems", GameDataValue::Node(std::move(node)));
+}
+
+namespace {
+// A saved record reads when it is an object whose every known member has the right kind.
+bool ReadsAsRecord(const nlohmann::ordered_json& node, ItemSavingProps& out) {
+    if (!node.is_object()) return false;
+    bool ok = true;
+    engine::ForEachField(out, [&](const char* name, auto& member) {
+        auto it = node.find(name);
+        if (it == node.end()) return;
+        auto value = member;
+        if (engine::json::Read(*it, value))
+            member = value;
+        else
+            ok = false;
+    });
+    return ok;
+}
+}  // namespace
+
+void ItemsSavingManager::ReadSavedList() {
+    savedItems.clear();
+    unreadableRecords_.clear();
+    const GameDataValue* value =
+        PlayServicesManager::instance ? PlayServicesManager::instance->gameDataDict.Find("PurchasedItems") : nullptr;
+    if (value && value->kind() == GameDataValue::Kind::Node && value->node().is_object()) {
+        const auto& node = value->node();
+        auto list = node.find("savedItems");
+        if (list != node.end() && list->is_array()) {
+            for (const auto& element : *list) {
+                auto record = std::make_shared<ItemSavingProps>();
+                if (ReadsAsRecord(element, *record)) {
+                    savedItems.push_back(record);
+                } else {
+                    unreadableRecords_.push_back(element);
+                }
+            }
+        }
+        if (!unreadableRecords_.empty())
+            Log::Warning(std::to_string(unreadableRecords_.size()) +
+                         " saved item record(s) would not read; kept unchanged, the others load");
+        return;
+    }
+    std::shared_ptr<PurchasedItemsData> data;
+    if (PlayServicesManager::instance) data = PlayServicesManager::instance->FetchData<PurchasedItemsData>("PurchasedItems");
+    if (!data) data = SerializationManager::LoadFile<PurchasedItemsData>("PurchasedItems");
+    if (data)
+        for (const auto& r : data->savedItems) savedItems.push_back(std::make_shared<ItemSavingProps>(r));
+}
+
+engine::Routine ItemsSavingManager::LoadAndSpawnItems() {
+    ReadSavedList();
+    spawnedItems.clear();
+    spawnedItemRecords_.clear();
+    auto records = savedItems;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const auto& record = records[i];
+        auto item = GameManager::instance ? GameManager::instance->GetItem(static_cast<CategoryName>(record->mainCatId),
+                                                                           record->subCatId, record->itemId)
+                                          : nullptr;
+        if (!item) continue;
+        std::string templatePath;
+        if (record->isInBox)
+            templatePath = BoxManager::instance ? BoxManager::instance->BoxTemplateOf(*item) : item->itemBoxTemplate;
+        else
+            templatePath = item->itemTemplate;
+        engine::GameObject* object = templatePath.empty() ? nullptr : engine::Runtime::Current().Instantiate(templatePath);
+        if (!object) {
+            Log::Warning("Saved item " + item->itemName + " has no template to re-create it from");
+            continue;
+        }
+        object->SetActive(true);
+        auto* body = object->GetComponent<engine::physics::Rigidbody>();
+        if (!body) body = object->AddComponent<engine::physics::Rigidbody>();
+        body->useGravity = true;
+        body->isKinematic = false;
+        if (Box* box = object->GetComponent<Box>()) {
+            box->RefrenceBoxItemData(item);
+            box->UpdateItemSavingData(record);
+            box->UpdateSellPrice(static_cast<float>(item->itemPrice));
+            engine::Vector3 point = object->transform().position();
+            if (!spawnPoints.empty()) {
+                if (spawnPointsCounter >= static_cast<int>(spawnPoints.size())) spawnPointsCounter = 0;
+                if (spawnPoints[spawnPointsCounter]) point = spawnPoints[spawnPointsCounter]->transform().position();
+                spawnPointsCounter = (spawnPointsCounter + 1) % static_cast<int>(spawnPoints.size());
+            }
+            box->OnSpawnSavedItem(point);
+        } else {
+            spawnedItems.push_back(object);
+            spawnedItemRecords_.push_back(record);
+        }
+        if (i % 2 == 0) co_await engine::NextFrame{};
+    }
+    isDataInitialized = true;
+    if (GameController::instance) {
+        engine::Handle<ItemsSavingManager> self(this);
+        GameController::instance->AddSavingAction([self](bool leaving) {
+            if (self) self->SaveGameData(leaving);
+        });
+    }
+}
+
+engine::Routine ItemsSavingManager::RemoveRoomItems(int roomIndex) {
+    auto items = spawnedItems;
+    auto records = spawnedItemRecords_;
+    for (size_t i = 0; i < items.size(); ++i) {
+        engine::GameObject* object = items[i].Get();
+        const auto& record = records[i];
+        if (!object || !record->isPlacedRight || record->placedAreaId != roomIndex) continue;
+        object->SetActive(false);
+        OnRemoveItem(record);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::GameObject* ItemsSavingManager::GetItemById(const std::vector<std::string>& ids) const {
+    int category = 0, sub = 0, id = 0;
+    bool withId = false;
+    if (!BoxManager::ParseTutorialIds(ids, category, sub, id, withId)) return nullptr;
+    for (size_t i = 0; i < spawnedItems.size(); ++i) {
+        const auto& r = spawnedItemRecords_[i];
+        if (spawnedItems[i] && r->mainCatId == category && r->subCatId == sub && (!withId || r->itemId == id))
+            return spawnedItems[i].Get();
+    }
+    return nullptr;
+}
+
+MOTEL_REGISTER_COMPONENT(ItemsSavingManager, MOTEL_METHOD(ItemsSavingManager, LoadAndSpawnItems));

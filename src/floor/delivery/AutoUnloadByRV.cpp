@@ -1,0 +1,55 @@
+#include "floor/delivery/AutoUnloadByRV.h"
+
+#include "core/GameManager.h"
+#include "floor/delivery/DeliveryTruck.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Registry.h"
+#include "services/ads/AdsMediationManager.h"
+#include "ui/UIController.h"
+
+namespace {
+void Fire(const std::string& event) {
+    if (GameManager::instance) GameManager::instance->CallFireBase(event);
+}
+// The offer pays out only while its truck still waits to be unloaded by hand.
+bool UnloadingByHand(const DeliveryTruck* truck) {
+    return truck && !truck->autoDeliveryOn && truck->startUnloading &&
+           truck->truckState == DeliveryTruck::DeliveryTruckStates::startDelivery;
+}
+}  // namespace
+
+void AutoUnloadByRV::OnHoverItems() {
+    hoverLabel = truck && truck->autoDeliveryOn ? "AutoUnload Activated!" : "Activate AutoUnload For Current Truck!";
+}
+
+void AutoUnloadByRV::OnInteract() {
+    if (!truck || truck->autoDeliveryOn) return;
+    Fire("autoUnloadRV_clicked");
+    if (!AdsMediationManager::instance) return;
+    engine::Handle<AutoUnloadByRV> self(this);
+    AdsMediationManager::instance->ShowRewardedVideo(
+        [self](const std::string& msg) {
+            if (self) self->DoubleShedEarningSuccess(msg);
+        },
+        [self](const std::string& msg) {
+            if (self) self->DoubleShedEarningFailure(msg);
+        });
+}
+
+void AutoUnloadByRV::DoubleShedEarningSuccess(const std::string&) {
+    if (!UnloadingByHand(truck.Get())) {
+        engine::Log::Info("Auto-unload reward came after its truck stopped unloading by hand; ignored");
+        return;
+    }
+    Fire("autoUnloadRVSuccess");
+    if (UIController::instance) UIController::instance->DisplayInstructions("AutoUnload Activated!");
+    truck->AutoUnloadByRV();
+}
+
+void AutoUnloadByRV::DoubleShedEarningFailure(const std::string& msg) {
+    Fire("autoUnloadRVfail");
+    if (UIController::instance) UIController::instance->DisplayInstructions(msg);
+}
+
+MOTEL_REGISTER_COMPONENT(AutoUnloadByRV, MOTEL_METHOD(AutoUnloadByRV, OnHoverItems),
+                         MOTEL_METHOD(AutoUnloadByRV, OnInteract), MOTEL_METHOD(AutoUnloadByRV, TurnOffOutline));
