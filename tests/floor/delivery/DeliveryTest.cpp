@@ -197,6 +197,7 @@ TEST_F(DeliveryTest, HandUnloadingWaitsForThePlayerToStepOutOrVanish) {
 
 TEST_F(DeliveryTest, DriverUnloadsAutomaticallyAndTheNextLoadFollows) {
     auto& m = Manager();
+    engine::LogCapture log;
     m.SetDeliveryType(true);
     m.activeTruckData.deliveryTruckCapacity = 2;
     Order(3);
@@ -214,6 +215,7 @@ TEST_F(DeliveryTest, DriverUnloadsAutomaticallyAndTheNextLoadFollows) {
     engine::Handle<DeliveryTruck> gone(truck);
     ASSERT_TRUE(RunUntil([&] { return !gone; }, 30));
     EXPECT_TRUE(m.isDeliveryTruckInQueue);  // the second load counts down
+    EXPECT_FALSE(log.Contains("could not reach")) << "the driver walks on the bay's navigation mesh";
 }
 
 TEST_F(DeliveryTest, AReloadResumesTheQueueAndMapsUnknownTrucks) {
