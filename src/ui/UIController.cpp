@@ -13,6 +13,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/localization/LocalizeText.h"
+#include "ui/tutorial/GameTutorialManager.h"
 
 using engine::Log;
 using engine::ui::Text;
@@ -264,9 +265,11 @@ void UIController::OnChangeInteraction(int icon, bool show) {
         if (auto* image = iconObject->GetComponent<engine::ui::Image>()) image->sprite = interactButtons[icon];
 }
 
-// The tutorial action "Interact_Btn" and PlayerInteraction::OnInteract join here once the
-// tutorial and the crosshair interaction offer them.
-void UIController::OnInteractBtnPressed() {}
+// PlayerInteraction::OnInteract follows the tutorial action once the crosshair interaction
+// offers it.
+void UIController::OnInteractBtnPressed() {
+    if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Interact_Btn");
+}
 
 void UIController::SetPickBtnColor(engine::Color color) {
     if (pickButton)

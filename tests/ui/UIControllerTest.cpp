@@ -18,6 +18,7 @@
 #include "ui/UIController.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/LocalizeText.h"
+#include "ui/tutorial/GameTutorialManager.h"
 
 using namespace engine;
 
@@ -286,6 +287,10 @@ TEST_F(UIControllerTest, HudButtonsOpenAndCloseTheirPanels) {
     EXPECT_TRUE(Shown("DrivingHUD/Dashboard"));
     ASSERT_TRUE(hands.Click("Canvas/FPSModePanel/SaveButton").ok());
     EXPECT_TRUE(GameController::instance->isSavingData);
+    hud->OnChangeInteraction(0, true);
+    ASSERT_TRUE(hands.Click("Canvas/FPSModePanel/PickButton").ok());
+    const auto& actions = GameTutorialManager::instance->reportedActions;
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "Interact_Btn"), 1);
 }
 
 TEST_F(UIControllerTest, HudLabelsFollowTheLanguageAndRightToLeftOnesAreShaped) {
