@@ -6,8 +6,10 @@
 #include "core/GameManager.h"
 #include "core/GamePlaySound.h"
 #include "core/PlayerDataManager.h"
+#include "core/save/ItemsSavingManager.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
+#include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
@@ -102,6 +104,15 @@ engine::Routine GameController::InitilizeGame() {
     co_await engine::NextFrame{};
 
     if (FuelStationManger::instance) co_await FuelStationManger::instance->InitializedFuelStationdata();
+    // The placed items and the delivery queue have loaders of their own; they run here so that
+    // their saving actions exist before the first save pass of this run.
+    if (ItemsSavingManager::instance) co_await ItemsSavingManager::instance->LoadAndSpawnItems();
+    if (DeliveryTruckManager::instance) {
+        DeliveryTruckManager::instance->InitializeDeliveryTruckManager();
+        co_await engine::WaitUntil{[] {
+            return !DeliveryTruckManager::instance || DeliveryTruckManager::instance->isDataInitialized;
+        }};
+    }
 
     co_await engine::NextFrame{};
 

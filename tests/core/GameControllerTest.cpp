@@ -49,7 +49,8 @@ TEST_F(GameControllerTest, StartUpRunsToTheEndAndTheGameStarts) {
     EXPECT_TRUE(gc->gameStarted);
     EXPECT_FALSE(GameManager::instance->loadingScreenShown);
     for (const char* event : {"ScnLoaded", "DataLoaded", "CntrlGvn"}) EXPECT_TRUE(log.Contains(event)) << event;
-    EXPECT_EQ(gc->savingActions.size(), 4u);
+    // The run's own four, then the placed items and the delivery queue.
+    EXPECT_EQ(gc->savingActions.size(), 6u);
     // No menu copies existed, so the start-up did not save.
     EXPECT_FALSE(fs::exists(dataDir + "/Drovane/AllGameData.meta"));
 }
@@ -60,7 +61,8 @@ TEST_F(GameControllerTest, AutosaveWritesTheFileAndTheNextRunReadsItBack) {
     LogCapture log;
     Advance(gc->autoSaveTimeInterval + 0.5);
     EXPECT_EQ(log.Count("in SaveData"), 2);  // the owned trucks write first, then the whole pass
-    EXPECT_EQ(SavedKeys(), (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID"}));
+    EXPECT_EQ(SavedKeys(), (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID",
+                                                     "PurchasedItems", "_TruckData"}));
 
     NewRuntime();
     gc = StartGameplay();

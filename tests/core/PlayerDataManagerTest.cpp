@@ -141,7 +141,8 @@ TEST_F(PlayerPersistenceTest, CashXpAndLevelSurviveARestart) {
     auto bytes = files::ReadAll(dataDir + "/Drovane/AllGameData.meta");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(nrbf::ReadStringRoot(*bytes).value_or("")).Keys(),
-              (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID"}));
+              (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID", "PurchasedItems",
+                                        "_TruckData"}));
 
     NewRuntime();
     StartGameplay();

@@ -26,8 +26,7 @@ protected:
     void StartDelivery() {
         StartGameplay();
         ASSERT_TRUE(ItemsSavingManager::instance && DeliveryTruckManager::instance && BoxManager::instance);
-        ItemsSavingManager::instance->StartRoutine(ItemsSavingManager::instance->LoadAndSpawnItems());
-        DeliveryTruckManager::instance->InitializeDeliveryTruckManager();
+        // The gameplay start-up runs both loaders.
         for (int i = 0; i < 20 && !(Manager().isDataInitialized && ItemsSavingManager::instance->isDataInitialized); ++i)
             Step();
         ASSERT_TRUE(Manager().isDataInitialized);
