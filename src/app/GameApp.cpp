@@ -2,6 +2,7 @@
 
 #include "app/PlayScript.h"
 
+#include "platform/desktop/DesktopBackend.h"
 #include "platform/EngineServices.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/runtime/App.h"
@@ -30,20 +31,41 @@ int RunGame(const GameOptions& options) {
         scene = index < names.size() ? names[index] : (names.empty() ? "menu" : names[0]);
     }
     Log::Info("motel-sim " + App::Version() + " starting scene " + scene + " (data: " + App::PersistentDataPath() + ")");
+    // The window comes first so that the scene starts with the real screen size.
+    std::unique_ptr<desktop::DesktopBackend> window;
+    if (!options.headless) {
+        desktop::WindowSettings settings;
+        settings.width = options.width;
+        settings.height = options.height;
+        settings.visible = options.screenshot.empty();
+        window = desktop::DesktopBackend::Open(runtime, settings);
+        if (!window) {
+            Log::Error("Cannot start: no window could be opened (try --headless)");
+            Log::SetFile("");
+            return 1;
+        }
+    }
     if (!runtime.LoadSceneNow(scene)) {
         Log::Error("Cannot start: scene " + scene + " did not load");
         Log::SetFile("");
         return 1;
     }
-    HeadlessBackend backend(runtime);
-    backend.frameTime = options.frameTime;
     int exitCode = 0;
-    if (!options.script.empty())
-        exitCode = RunPlayScript(runtime, backend, options.script);
-    else
-        backend.Advance(options.seconds);
-    // As a phone does when the player leaves: pause (the game saves), then quit.
-    runtime.SendApplicationPause(true);
+    if (window && options.screenshot.empty()) {
+        window->Run();  // pauses the app (the game saves) when the window closes
+    } else if (window) {
+        exitCode = window->Screenshot(options.seconds, options.screenshot) ? 0 : 1;
+        runtime.SendApplicationPause(true);
+    } else {
+        HeadlessBackend backend(runtime);
+        backend.frameTime = options.frameTime;
+        if (!options.script.empty())
+            exitCode = RunPlayScript(runtime, backend, options.script);
+        else
+            backend.Advance(options.seconds);
+        // As a phone does when the player leaves: pause (the game saves), then quit.
+        runtime.SendApplicationPause(true);
+    }
     runtime.SendApplicationQuit();
     Log::Info("motel-sim stopped after " + std::to_string(runtime.time().unscaledTime) + " s");
     Log::SetFile("");

@@ -10,6 +10,11 @@ struct GameOptions {
     double seconds = 200;   // headless: seconds of game time to run
     std::string script;     // headless: a play script to run instead of a fixed time
     float frameTime = 1.0f / 60.0f;
+    // Desktop: write the frame seen after `seconds` of simulated play to this PNG, then exit.
+    std::string screenshot;
+    // Desktop: the window's (and the screenshot's) size in pixels.
+    int width = 1280;
+    int height = 720;
 };
 
 // Returns the process exit code.

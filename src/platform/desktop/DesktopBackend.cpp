@@ -1,0 +1,144 @@
+#include "platform/desktop/DesktopBackend.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "platform/runtime/Log.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/Canvas.h"
+
+namespace engine::desktop {
+namespace {
+
+// Enabled cameras that draw into a texture (or onto the screen), lower depth first, then in
+// creation order.
+std::vector<Camera*> Cameras(Runtime& runtime, bool toTexture) {
+    std::vector<Camera*> cameras;
+    for (Camera* c : runtime.FindObjectsOfType<Camera>())
+        if (c->enabled() && c->targetTexture.empty() != toTexture) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopBackend> DesktopBackend::Open(Runtime& runtime, const WindowSettings& settings) {
+    auto window = DesktopWindow::Open(settings);
+    if (!window) return nullptr;
+    return std::unique_ptr<DesktopBackend>(new DesktopBackend(runtime, std::move(window)));
+}
+
+DesktopBackend::DesktopBackend(Runtime& runtime, std::unique_ptr<DesktopWindow> window)
+    : runtime_(runtime),
+      window_(std::move(window)),
+      scene_(std::make_unique<SceneRenderer>(runtime)),
+      ui_(std::make_unique<UiRenderer>(runtime)) {
+    runtime_.AddSystem(this);
+    ui::Canvas::SetScreenSize({static_cast<float>(window_->width()), static_cast<float>(window_->height())});
+    // What the game applied before the window opened still holds.
+    static_cast<lighting::RecordingLightingOutput&>(lighting_) = lighting::Recorder();
+    lighting::SetOutput(&lighting_);
+    scene_->SetLighting(&lighting_);
+}
+
+DesktopBackend::~DesktopBackend() {
+    lighting::SetOutput(nullptr);
+    runtime_.RemoveSystem(this);
+}
+
+void DesktopBackend::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    runtime_.SendApplicationPause(paused);
+}
+
+void DesktopBackend::PumpEvents() {
+    // The UI lays out for the window as it is now (resized, fullscreen).
+    ui::Canvas::SetScreenSize({static_cast<float>(window_->width()), static_cast<float>(window_->height())});
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 ||
+                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+                    window_->SetFullscreen(!window_->fullscreen());
+                break;
+            default: break;
+        }
+    }
+}
+
+void DesktopBackend::Render() {
+    if (drawing) Draw(nullptr);
+}
+
+void DesktopBackend::Draw(const RenderTarget* target) {
+    stats_ = {};
+    std::map<std::string, GLuint> pictures;
+    for (Camera* camera : Cameras(runtime_, true)) {
+        auto& picture = renderTextures_[camera->targetTexture];
+        if (!picture) picture = std::make_unique<RenderTarget>();
+        if (!picture->Resize(kRenderTextureSize, kRenderTextureSize)) continue;
+        picture->Bind();
+        scene_->Draw(*camera, picture->width(), picture->height(), stats_);
+        pictures[camera->targetTexture] = picture->texture();
+    }
+    int width = window_->width(), height = window_->height();
+    if (target) {
+        target->Bind();
+        width = target->width();
+        height = target->height();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+    }
+    auto cameras = Cameras(runtime_, false);
+    if (cameras.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    for (Camera* camera : cameras) scene_->Draw(*camera, width, height, stats_);
+    ui_->Draw(width, height, pictures, stats_);
+}
+
+Picture DesktopBackend::Capture() {
+    if (!capture_.Resize(window_->width(), window_->height())) return {};
+    Draw(&capture_);
+    return capture_.ReadPixels();
+}
+
+void DesktopBackend::Run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit_) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (a dragged window, a breakpoint) counts as one slow frame, not a jump.
+        float dt = static_cast<float>(std::min((now - last) / frequency, 0.1));
+        last = now;
+        runtime_.Frame(dt);
+        window_->Present();
+    }
+    SetPaused(true);
+}
+
+bool DesktopBackend::Screenshot(double seconds, const std::string& path) {
+    const float frameTime = 1.0f / 60.0f;
+    drawing = false;
+    double end = runtime_.time().unscaledTime + seconds - 1e-9;
+    while (runtime_.time().unscaledTime < end && !quit_) runtime_.Frame(frameTime);
+    Picture picture = Capture();
+    drawing = true;
+    if (picture.rgba.empty() || !WritePng(path, picture)) return false;
+    Log::Info("Screenshot " + path + " (" + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+              ", " + std::to_string(stats_.drawCalls) + " draw calls)");
+    return true;
+}
+
+}  // namespace engine::desktop

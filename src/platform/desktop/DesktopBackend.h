@@ -1,0 +1,67 @@
+#pragma once
+// The desktop backend: a window, the frame loop on the real clock, every camera and the UI
+// drawn in the frame's render step, and window events turned into the game's app events.
+//
+// Drawing order: cameras with a targetTexture first, each into its own square picture of
+// kRenderTextureSize pixels (a UI image whose sprite is that name shows it), then the screen
+// cameras by depth (each clears to its sky), then the root canvases.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/GlResources.h"
+#include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/UiRenderer.h"
+#include "platform/runtime/Runtime.h"
+
+namespace engine::desktop {
+
+class DesktopBackend : public RuntimeSystem {
+public:
+    static constexpr int kRenderTextureSize = 512;
+
+    // Opens the window and joins the runtime's frame; null (logged) without a usable window.
+    static std::unique_ptr<DesktopBackend> Open(Runtime& runtime, const WindowSettings& settings);
+    ~DesktopBackend() override;
+    DesktopBackend(const DesktopBackend&) = delete;
+    DesktopBackend& operator=(const DesktopBackend&) = delete;
+
+    // Plays on the real clock until the window is closed. Losing focus pauses the app (the
+    // game saves) and getting it back resumes; closing pauses before returning.
+    void Run();
+    // Plays `seconds` of simulated time at 60 frames a second without drawing, then draws one
+    // frame and writes it as a PNG. False (logged) when the file cannot be written.
+    bool Screenshot(double seconds, const std::string& path);
+    // Draws everything as it stands into a picture of the window's size.
+    Picture Capture();
+
+    // Skips drawing in the frame's render step (simulated time before a screenshot).
+    bool drawing = true;
+    // The cost of the last frame drawn.
+    const RenderStats& lastStats() const { return stats_; }
+    DesktopWindow& window() { return *window_; }
+
+    void PumpEvents() override;
+    void Render() override;
+
+private:
+    DesktopBackend(Runtime& runtime, std::unique_ptr<DesktopWindow> window);
+    // Draws a frame into `target`, or the window when null.
+    void Draw(const RenderTarget* target);
+    void SetPaused(bool paused);
+
+    Runtime& runtime_;
+    // Declared first so that it goes last: the GL objects below need its context.
+    std::unique_ptr<DesktopWindow> window_;
+    DesktopLighting lighting_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::map<std::string, std::unique_ptr<RenderTarget>> renderTextures_;
+    RenderTarget capture_;
+    RenderStats stats_;
+    bool quit_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine::desktop

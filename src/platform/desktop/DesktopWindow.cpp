@@ -1,0 +1,112 @@
+#include "platform/desktop/DesktopWindow.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/runtime/Log.h"
+
+namespace engine::desktop {
+namespace {
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+// Keeps the loaded Mesa driver (".._dri.so") until the process ends. EGL unloads it while the
+// process exits, before the leak checker of sanitizer builds looks, and the driver's start-up
+// allocations would then read as leaks from an unknown module.
+void KeepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) -> int {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& settings) {
+    // Left to itself SDL probes X11 and Wayland first and complains on stderr; with nothing to
+    // show on, go straight to the offscreen driver unless the caller chose one.
+    if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("No window: SDL video did not start (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    std::unique_ptr<DesktopWindow> window(new DesktopWindow());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!settings.visible) flags |= SDL_WINDOW_HIDDEN;
+    window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       settings.width, settings.height, flags);
+    if (!window->window_) {
+        Log::Error(std::string("No window: ") + SDL_GetError());
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_) {
+        Log::Error(std::string("No window: no OpenGL 3.3 core context (") + SDL_GetError() + ")");
+        return nullptr;  // the destructor closes the window
+    }
+    if (epoxy_gl_version() < 33) {
+        Log::Error("No window: OpenGL " + std::to_string(epoxy_gl_version()) + " is older than 3.3");
+        return nullptr;
+    }
+    KeepDriverLoaded();
+    SDL_GL_SetSwapInterval(1);
+    Log::Info("Window " + std::to_string(window->width()) + "x" + std::to_string(window->height()) + " on " +
+              SDL_GetCurrentVideoDriver() + ", drawn by " + window->RendererName());
+    return window;
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    // SDL video stays up until the process ends: shutting it down unloads the GL driver, and
+    // the driver's own bookkeeping would then read as leaks (tests open many windows).
+}
+
+int DesktopWindow::width() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int DesktopWindow::height() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+void DesktopWindow::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Fullscreen not changed: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+}
+
+void DesktopWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+std::string DesktopWindow::RendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "?";
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,70 @@
+#pragma once
+// Draws the 3D scene as one camera sees it: the mesh renderers (lit by the first directional
+// light and the ambient light, one instanced draw per shape or mesh), then the line renderers.
+// Objects outside the camera's view are not drawn.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/DesktopLighting.h"
+#include "platform/desktop/GlResources.h"
+#include "platform/render/Matrix4.h"
+#include "platform/render/MeshData.h"
+#include "platform/runtime/Math.h"
+
+namespace engine {
+class Camera;
+class Runtime;
+}  // namespace engine
+
+namespace engine::desktop {
+
+// What the last frames cost, for the benchmark and the log.
+struct RenderStats {
+    int drawCalls = 0;
+    int objectsDrawn = 0;
+    int objectsCulled = 0;
+};
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(Runtime& runtime);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears to the camera's background colour and draws into the bound framebuffer, whose
+    // viewport is width x height pixels.
+    void Draw(const Camera& camera, int width, int height, RenderStats& stats);
+    // Where material colours and the sky come from; none: the renderers' own colours.
+    void SetLighting(const DesktopLighting* lighting) { lighting_ = lighting; }
+
+private:
+    struct GpuMesh {
+        GLuint vertexArray = 0, vertices = 0, indices = 0;
+        GLsizei indexCount = 0;
+        render::Bounds bounds;
+    };
+    // One object's part of an instanced draw: its world matrix, colour and emission.
+    struct Instance {
+        render::Matrix4 model;
+        Color color;
+        Color emission;
+    };
+    GpuMesh* MeshFor(int shape, const std::string& asset);
+    GpuMesh Upload(const render::MeshData& data);
+    void DrawBatches(std::map<GpuMesh*, std::vector<Instance>>& batches, RenderStats& stats);
+    void DrawLines(const render::Matrix4& viewProjection, Vector3 eye, RenderStats& stats);
+
+    Runtime& runtime_;
+    GlProgram litProgram_;
+    GlProgram flatProgram_;
+    std::vector<GpuMesh> shapes_;                 // by MeshShape
+    std::map<std::string, GpuMesh> meshAssets_;   // by asset path; a failed one holds a box
+    GLuint instanceBuffer_ = 0;
+    GLuint lineArray_ = 0, lineBuffer_ = 0;
+    const DesktopLighting* lighting_ = nullptr;
+};
+
+}  // namespace engine::desktop

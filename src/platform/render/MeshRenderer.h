@@ -1,0 +1,48 @@
+#pragma once
+// What an object looks like: one shape (or a simple mesh asset) in one flat colour, lit by the
+// scene's directional light, with an optional glow (emission) that light does not dim.
+//
+// Shapes are those of the usual unit primitives, centred on the object: Box 1 x 1 x 1; Sphere
+// of diameter 1; Cylinder and Capsule of diameter 1 and height 2 along y; Plane 10 x 10 in the
+// x-z plane, facing up. Headless runs keep the values only.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/json/JsonCodec.h"
+#include "platform/runtime/Fields.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Math.h"
+
+namespace engine::render {
+
+// Scenes write the names ("Box", "Capsule").
+enum class MeshShape { Box, Cylinder, Sphere, Capsule, Plane, Mesh };
+// "Box" for Box; nullptr for a value out of range.
+const char* MeshShapeName(MeshShape shape);
+
+class MeshRenderer : public Component {
+public:
+    MeshShape shape = MeshShape::Box;
+    // Shape Mesh: a JSON asset {"vertices": [[x,y,z], ...], "triangles": [i, j, k, ...]} (the
+    // format mesh colliders read); a mesh that cannot be read draws as a box, with a warning.
+    std::string mesh;
+    Color color{1, 1, 1, 1};
+    // Added after lighting; black for none.
+    Color emission{0, 0, 0, 1};
+    // A material name the lighting can recolour (lighting::SetMaterialColor with "_Color" or
+    // "_EmissionColor"); empty: the colours above only.
+    std::string material;
+    MOTEL_FIELDS(MeshRenderer, FIELD(shape), FIELD(mesh), FIELD(color), FIELD(emission), FIELD(material))
+
+    // For bindings and animation events.
+    void SetMaterial(const std::string& name) { material = name; }
+};
+
+}  // namespace engine::render
+
+template <>
+struct engine::json::Codec<engine::render::MeshShape> {
+    // A name ("Cylinder") or the number of the value.
+    static bool Read(const nlohmann::ordered_json& node, engine::render::MeshShape& out);
+};

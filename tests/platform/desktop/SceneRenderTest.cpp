@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "platform/lighting/Lighting.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Camera.h"
+#include "RenderFixture.h"
+
+using namespace engine;
+using engine::render::MeshRenderer;
+using engine::render::MeshShape;
+
+namespace {
+
+class SceneRenderTest : public RenderFixture {
+protected:
+    // A camera at the origin looking along +z over a dark sky.
+    Camera* LookForward(float fieldOfView = 60, float farClip = 100) {
+        auto* camera = runtime->CreateObject("Camera")->AddComponent<Camera>();
+        camera->fieldOfView = fieldOfView;
+        camera->farClipPlane = farClip;
+        camera->backgroundColor = {0, 0, 0, 1};
+        return camera;
+    }
+    MeshRenderer* Put(MeshShape shape, Vector3 position, Color color) {
+        GameObject* go = runtime->CreateObject("Shape");
+        go->transform().localPosition = position;
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->shape = shape;
+        r->color = color;
+        r->emission = color;  // unlit: the pixel is the colour whatever the light
+        return r;
+    }
+    int CountNear(const desktop::Picture& p, Color32 colour) {
+        int n = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) n += Distance(At(p, x, y), colour) < 40;
+        return n;
+    }
+};
+
+TEST_F(SceneRenderTest, FloorSceneMatchesGolden) {
+    ASSERT_TRUE(LoadScene("tests/platform/desktop/floor_scene.json"));
+    Step();
+    ExpectMatchesGolden(Capture(), "floor");
+}
+
+TEST_F(SceneRenderTest, ObjectsShareOneDrawPerShapeAndUnseenOnesAreSkipped) {
+    ASSERT_TRUE(LoadScene("tests/platform/desktop/floor_scene.json"));
+    Step();
+    Capture();
+    // Plane, box, cylinder, sphere and capsule batches, and the route line; the box behind the
+    // camera is culled.
+    const desktop::RenderStats before = desktop->lastStats();
+    EXPECT_EQ(before.drawCalls, 6);
+    EXPECT_EQ(before.objectsCulled, 1);
+
+    for (int i = 0; i < 200; ++i) Put(MeshShape::Box, {(i % 20) * 0.3f - 3, 0.1f, (i / 20) * 0.3f}, {1, 1, 1, 1});
+    runtime->Find("Ball")->SetActive(false);
+    runtime->Find("Keeper")->GetComponent<MeshRenderer>()->SetEnabled(false);
+    Step();
+    Capture();
+    EXPECT_EQ(desktop->lastStats().drawCalls, 5);  // no capsule left
+    EXPECT_EQ(desktop->lastStats().objectsDrawn, before.objectsDrawn + 200 - 2);
+}
+
+TEST_F(SceneRenderTest, FieldOfViewAndFarClipDecideWhatIsSeen) {
+    struct Case {
+        float fieldOfView, farClip;
+        Vector3 boxAt;
+        bool seen;
+    };
+    const Case cases[] = {
+        {60, 100, {0, 0, 30}, true},
+        {60, 20, {0, 0, 30}, false},   // beyond the far plane
+        {60, 100, {12, 0, 30}, true},  // 22 degrees off centre: inside a wide view...
+        {20, 100, {12, 0, 30}, false}, // ...outside a narrow one
+        {60, 100, {0, 0, -5}, false},  // behind
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fov " << c.fieldOfView << " far " << c.farClip << " x " << c.boxAt.x
+                                        << " z " << c.boxAt.z);
+        Restart();
+        LookForward(c.fieldOfView, c.farClip);
+        Put(MeshShape::Box, c.boxAt, {1, 0, 0, 1});
+        Step();
+        EXPECT_EQ(CountNear(Capture(), {255, 0, 0, 255}) > 0, c.seen);
+    }
+}
+
+TEST_F(SceneRenderTest, LightingRecoloursMaterialsAndTheSky) {
+    LookForward();
+    MeshRenderer* box = Put(MeshShape::Box, {0, 0, 4}, {1, 0, 0, 1});
+    Step();
+    lighting::Output().SetMaterialColor("Sign", "_EmissionColor", {0, 1, 0, 1});
+    lighting::Output().SetMaterialColor("Sign", "_Color", {0, 0, 0, 1});
+    lighting::Output().SetRendererMaterial(box->gameObject(), "Sign");
+    lighting::Output().SetMaterialColor("Night", "_Tint", {0, 0, 1, 1});
+    lighting::Output().SetSkybox("Night");
+    desktop::Picture frame = Capture();
+    EXPECT_EQ(box->material, "Sign");
+    EXPECT_LT(Distance(At(frame, 160, 90), {0, 255, 0, 255}), 8);
+    EXPECT_LT(Distance(At(frame, 2, 2), {0, 0, 255, 255}), 8);
+}
+
+TEST_F(SceneRenderTest, AMeshAssetDrawsAndABrokenOneFallsBackToABox) {
+    LookForward();
+    MeshRenderer* wedge = Put(MeshShape::Mesh, {-1.5f, 0, 5}, {1, 0, 0, 1});
+    wedge->mesh = "tests/platform/desktop/wedge_mesh.json";
+    MeshRenderer* broken = Put(MeshShape::Mesh, {1.5f, 0, 5}, {0, 0, 1, 1});
+    broken->mesh = "tests/platform/desktop/no_such_mesh.json";
+    LogCapture log;
+    Step();
+    desktop::Picture frame = Capture();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no_such_mesh.json"));
+    // The wedge is a triangle in profile: red in its lower left, sky in its upper right.
+    EXPECT_GT(CountNear(frame, {255, 0, 0, 255}), 100);
+    EXPECT_GT(CountNear(frame, {0, 0, 255, 255}), 100);
+    EXPECT_EQ(desktop->lastStats().drawCalls, 2);
+}
+
+}  // namespace
