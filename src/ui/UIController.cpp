@@ -1,5 +1,6 @@
 #include "ui/UIController.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include "core/LevelManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundController.h"
+#include "floor/ItemPickandPlace.h"
+#include "floor/PlayerInteraction.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
@@ -51,6 +54,13 @@ void ShowLocalized(const engine::Handle<Text>& text, const std::string& source) 
     } else {
         text->text = source;
     }
+}
+
+// The carried object's item behaviour, or null when nothing (or no item) is carried.
+ItemPickandPlace* HeldItem() {
+    GameController* game = GameController::instance;
+    engine::GameObject* held = game ? game->currentPicketItem.Get() : nullptr;
+    return held ? held->GetComponent<ItemPickandPlace>() : nullptr;
 }
 
 PlayerData* Player() { return PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr; }
@@ -265,10 +275,9 @@ void UIController::OnChangeInteraction(int icon, bool show) {
         if (auto* image = iconObject->GetComponent<engine::ui::Image>()) image->sprite = interactButtons[icon];
 }
 
-// PlayerInteraction::OnInteract follows the tutorial action once the crosshair interaction
-// offers it.
 void UIController::OnInteractBtnPressed() {
     if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Interact_Btn");
+    if (PlayerInteraction::instance) PlayerInteraction::instance->OnInteract();
 }
 
 void UIController::SetPickBtnColor(engine::Color color) {
@@ -276,10 +285,15 @@ void UIController::SetPickBtnColor(engine::Color color) {
         if (auto* image = pickButton->GetComponent<engine::ui::Image>()) image->color = color;
 }
 
-// The held item's rotation and placing join here once the items offer them.
-void UIController::RotatePlacingItem(float) {}
+void UIController::RotatePlacingItem(float step) {
+    ItemPickandPlace* item = HeldItem();
+    if (!item || !std::isfinite(step)) return;
+    item->UpdateItemRotation(static_cast<int>(std::clamp(std::trunc(step), -1e6f, 1e6f)));
+}
 
-void UIController::PlaceDynamicItem() {}
+void UIController::PlaceDynamicItem() {
+    if (ItemPickandPlace* item = HeldItem()) item->OnPlaceItemDynamically();
+}
 
 // ---------------- saving toast ----------------
 

@@ -140,7 +140,8 @@ public:
     // The interact button, released: the tutorial action, then the interaction.
     void OnInteractBtnPressed();
     void SetPickBtnColor(engine::Color color);
-    // The placement buttons act on the held item.
+    // The placement buttons: turn the carried item by `step` 45-degree steps (truncated
+    // toward zero), or put it down where its preview stands. Nothing without a carried item.
     void RotatePlacingItem(float step);
     void PlaceDynamicItem();
 

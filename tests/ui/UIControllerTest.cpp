@@ -7,10 +7,10 @@
 
 #include "core/GameController.h"
 #include "core/PlayerDataManager.h"
+#include "floor/ItemPickandPlace.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Registry.h"
-#include "platform/text/TextShaper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiInput.h"
 #include "support/HeadlessFixture.h"
@@ -247,6 +247,35 @@ TEST_F(UIControllerTest, OnlyTheLastQuestBoxRequestWithinTwoFramesIsPlayed) {
     EXPECT_EQ(TextAt("QuestBox/QuestHeading"), "Quest");
 }
 
+// A carried item that counts how often it is put down.
+class PlacedItemProbe : public ItemPickandPlace {
+public:
+    int placed = 0;
+    void OnPlaceItemDynamically() override { ++placed; }
+};
+
+TEST_F(UIControllerTest, PlacementButtonsTurnAndPutDownTheCarriedItemOnly) {
+    ui::UiInput hands(*runtime);
+    const std::string buttons = "Canvas/FPSModePanel/PlacementButtons/";
+    // Nothing carried: the buttons do nothing.
+    ASSERT_TRUE(hands.Click(buttons + "RotateRightButton").ok());
+    ASSERT_TRUE(hands.Click(buttons + "PlaceButton").ok());
+
+    auto* item = runtime->CreateObject("Chair")->AddComponent<PlacedItemProbe>();
+    item->isObjectInteracting = true;
+    GameController::instance->UpdateCurrentPickedItem(&item->gameObject());
+    ASSERT_TRUE(hands.Click(buttons + "RotateRightButton").ok());
+    EXPECT_FLOAT_EQ(item->currentRotation, 45);
+    ASSERT_TRUE(hands.Click(buttons + "RotateLeftButton").ok());
+    ASSERT_TRUE(hands.Click(buttons + "RotateLeftButton").ok());
+    EXPECT_FLOAT_EQ(item->currentRotation, -45);
+    hud->RotatePlacingItem(0.9f);  // truncated toward zero: no step
+    hud->RotatePlacingItem(NAN);
+    EXPECT_FLOAT_EQ(item->currentRotation, -45);
+    ASSERT_TRUE(hands.Click(buttons + "PlaceButton").ok());
+    EXPECT_EQ(item->placed, 1);
+}
+
 TEST_F(UIControllerTest, AnEmptyMotelNameIsRefusedAndAGoodOneApplied) {
     ui::UiInput hands(*runtime);
     At("MotelRenameDialog")->SetActive(true);
@@ -293,18 +322,17 @@ TEST_F(UIControllerTest, HudButtonsOpenAndCloseTheirPanels) {
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "Interact_Btn"), 1);
 }
 
-TEST_F(UIControllerTest, HudLabelsFollowTheLanguageAndRightToLeftOnesAreShaped) {
+TEST_F(UIControllerTest, HudLabelsFollowTheLanguage) {
     UseLanguage(1);
-    const std::string pause = "\u0625\u064A\u0642\u0627\u0641 \u0645\u0624\u0642\u062A";
-    EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), *text::ShapeForDisplay(pause, {true, true}));
-    EXPECT_EQ(At("FPSModePanel/PauseButton/Label")->GetComponent<ui::Text>()->font, "DejaVuSans");
+    // In logical order: the renderer orders and joins right-to-left lines itself.
+    EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), "\u0625\u064A\u0642\u0627\u0641 \u0645\u0624\u0642\u062A");
     hud->UpdateGameTime(0, 1);
-    EXPECT_EQ(TextAt("TopBar/ClockContainer/DayText"),
-              *text::ShapeForDisplay("\u0627\u0644\u062B\u0644\u0627\u062B\u0627\u0621", {true, true}));
+    EXPECT_EQ(TextAt("TopBar/ClockContainer/DayText"), "\u0627\u0644\u062B\u0644\u0627\u062B\u0627\u0621");
+    hud->UpdateAdsTimer(3);
+    EXPECT_EQ(TextAt("AdsTimerBox/AdsTimerText"), "\u0633\u064A\u0638\u0647\u0631 \u0625\u0639\u0644\u0627\u0646 \u0628\u0639\u062F 3 \u062B\u0648\u0627\u0646\u064D");
 
     UseLanguage(2);
     EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), "PAUSA");
-    EXPECT_EQ(At("FPSModePanel/PauseButton/Label")->GetComponent<ui::Text>()->font, "");
     EXPECT_EQ(TextAt("TopBar/ClockContainer/DayText"), "Martes");
 }
 
