@@ -161,6 +161,64 @@ TEST_F(FirstPersonControlsTest, TheSwitchboardReleasesTheControlsAndTeleports) {
     EXPECT_EQ(character->transform().rotation(), Quaternion::Identity());
 }
 
+TEST_F(FirstPersonControlsTest, OnlyAQuickStillTapOnTheLookSideIsTheInteractAction) {
+    TestInteractable* target = Target("Target", {0, 0, 0});
+    auto* env = EnvInteract::instance;
+    ASSERT_NE(env, nullptr);
+    // Keep the target under the crosshair.
+    target->transform().SetPosition(view->transform().position() + view->transform().forward() * 2);
+    Step();
+    Vector2 at = LookSide();
+    struct Case {
+        const char* name;
+        double hold;
+        Vector2 slide;
+        bool interacts;
+    };
+    const Case cases[] = {
+        {"quick still tap", 0, {0, 0}, true},
+        {"held half a second", 0.5, {0, 0}, false},
+        {"slid a quarter pixel", 0, {0.25f, 0}, false},
+        {"slid a little less", 0, {0.2f, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int before = target->interactCount;
+        Input::InjectTouch(3, TouchPhase::Began, at);
+        Step();
+        if (c.hold > 0) Advance(c.hold);
+        Input::InjectTouch(3, TouchPhase::Ended, at + c.slide);
+        Step();
+        EXPECT_EQ(target->interactCount - before, c.interacts ? 1 : 0);
+        // The view may have turned by the slide; aim again.
+        target->transform().SetPosition(view->transform().position() + view->transform().forward() * 2);
+        Step();
+    }
+
+    // A second finger while one is down is not tracked, and its release is no tap.
+    int before = target->interactCount;
+    Input::InjectTouch(3, TouchPhase::Began, at);
+    Step();
+    Input::InjectTouch(4, TouchPhase::Began, at + Vector2{100, 0});
+    Step();
+    Input::InjectTouch(4, TouchPhase::Ended, at + Vector2{100, 0});
+    Step();
+    EXPECT_EQ(target->interactCount, before);
+    Advance(0.6);
+    Input::InjectTouch(3, TouchPhase::Ended, at);
+    Step();
+    EXPECT_EQ(target->interactCount, before) << "the first finger was held too long";
+
+    // A press on a HUD button drawn over the area is the button's, not a tap.
+    GameObject* pick = runtime->Find("Canvas/PickButton");
+    pick->SetActive(true);
+    Input::InjectTouch(5, TouchPhase::Began, {Screen().x - 50, 50});
+    Step();
+    Input::InjectTouch(5, TouchPhase::Ended, {Screen().x - 50, 50});
+    Step();
+    EXPECT_EQ(target->interactCount, before);
+}
+
 TEST_F(FirstPersonControlsTest, DraggingForASecondReportsTheLookStepOnce) {
     LogCapture log;
     Vector2 at = LookSide();

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "FloorFixture.h"
+#include "core/GameManager.h"
+#include "core/PlayerDataManager.h"
+
+using namespace engine;
+
+namespace {
+
+// The whole gameplay scene, played through its touch controls and HUD buttons only.
+class FloorPlayTest : public FloorFixture {
+protected:
+    void LoadFloor() override {
+        ASSERT_TRUE(LoadScene("gameplay"));
+        GameController* gc = GameController::instance;
+        for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
+        ASSERT_TRUE(gc && gc->isDataInitialized);
+        Advance(0.3);  // the controls come on 0.2 s after start-up
+    }
+    Vector3 Centre(const GameObject& item) const { return item.transform().position() + Vector3{0, 0.45f, 0}; }
+};
+
+TEST_F(FloorPlayTest, WalkLookPickThrowPickAgainPlaceAndSellForFifteenPercent) {
+    GameObject* chair = runtime->Find("BusinessFloor/Items/Wooden Chair");
+    ASSERT_NE(chair, nullptr);
+    auto* item = chair->GetComponent<ItemPickandPlace>();
+    auto* handle = chair->GetComponent<TestInteractable>();
+
+    // Walk in with the joystick.
+    Vector3 start = character->transform().position();
+    HoldJoystick({0, 1}, 1.0);
+    EXPECT_GT(character->transform().position().z - start.z, 3);
+
+    // Look at the chair with the touch pad: the crosshair finds it.
+    LookAt(Centre(*chair));
+    ASSERT_EQ(Targeted(), handle);
+    EXPECT_EQ(HoverText(), "Tap To Pick Wooden Chair");
+
+    // A tap picks it into the placement preview.
+    Tap();
+    ASSERT_EQ(Carried(), chair);
+    EXPECT_TRUE(item->isObjectInteracting);
+
+    // Nothing under the crosshair: a tap throws it.
+    LookAt(view->transform().position() + Vector3{0, -1.6f, 0} + character->transform().forward() * 0.8f);
+    EXPECT_EQ(Targeted(), nullptr);
+    Tap();
+    EXPECT_EQ(Carried(), nullptr);
+    EXPECT_FALSE(item->isObjectInteracting);
+    Advance(2);
+    EXPECT_NEAR(chair->transform().position().y, 0, 0.05f) << "it landed on the floor";
+
+    // Pick it again where it lies.
+    LookAt(Centre(*chair));
+    ASSERT_EQ(Targeted(), handle) << "the chair lies within reach";
+    Tap();
+    ASSERT_EQ(Carried(), chair);
+
+    // The preview follows the view onto clear floor; the place button puts it down.
+    LookAt(view->transform().position() + Vector3{-3, -0.9f, 3});
+    Step(5);
+    ASSERT_TRUE(item->canPlaceObject) << "clear floor";
+    Vector3 previewAt = chair->transform().position();
+    ASSERT_TRUE(ui::UiInput(*runtime).Click("Canvas/FPSModePanel/PlacementButtons/PlaceButton").ok());
+    EXPECT_EQ(Carried(), nullptr);
+    EXPECT_FALSE(item->isObjectInteracting);
+    EXPECT_TRUE(chair->GetComponent<physics::Rigidbody>()->isKinematic);
+    Step(10);
+    EXPECT_NEAR(Vector3::Distance(chair->transform().position(), previewAt), 0, 1e-3f) << "it stays where it was put";
+
+    // With the sell tool in hand the chair offers itself for sale and a tap sells it.
+    GameObject* sellTool = runtime->Find("Player/PlayerCamera/ToolParent/Sell Machine");
+    ASSERT_NE(sellTool, nullptr);
+    sellTool->SetActive(true);
+    GameController::instance->UpdateCurrentPickedTool(sellTool);
+    LookAt(Centre(*chair));
+    ASSERT_EQ(Targeted(), handle);
+    EXPECT_EQ(HoverText(), "Tap to Sell!");
+    int price = GameManager::instance->GetItem(CategoryName::Furniture, 1, 0)->itemPrice;
+    int cashBefore = PlayerDataManager::instance->playerData->playerCash;
+    Tap();
+    EXPECT_EQ(PlayerDataManager::instance->playerData->playerCash - cashBefore, static_cast<int>(price * 0.15f));
+    EXPECT_EQ(PlayerDataManager::instance->playerData->playerCash - cashBefore, 18);
+    EXPECT_FALSE(chair->activeSelf());
+    EXPECT_EQ(Targeted(), nullptr);
+}
+
+}  // namespace
