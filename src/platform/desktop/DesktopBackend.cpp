@@ -76,6 +76,7 @@ void DesktopBackend::PumpEvents() {
 }
 
 void DesktopBackend::Render() {
+    scene_->TrackBursts();
     if (drawing) Draw(nullptr);
 }
 

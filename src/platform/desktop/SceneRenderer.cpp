@@ -1,7 +1,10 @@
 #include "platform/desktop/SceneRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
+#include "platform/fx/Outline.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -78,11 +81,6 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-struct FlatVertex {
-    Vector3 position;
-    Color color;
-};
-
 template <class T>
 T* FirstActive(Runtime& runtime) {
     for (T* c : runtime.FindObjectsOfType<T>())
@@ -99,10 +97,10 @@ SceneRenderer::SceneRenderer(Runtime& runtime)
     glGenBuffers(1, &instanceBuffer_);
     for (int s = 0; s <= static_cast<int>(MeshShape::Mesh); ++s)
         shapes_.push_back(Upload(render::BuildShape(static_cast<MeshShape>(s))));
-    glGenVertexArrays(1, &lineArray_);
-    glGenBuffers(1, &lineBuffer_);
-    glBindVertexArray(lineArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+    glGenVertexArrays(1, &flatArray_);
+    glGenBuffers(1, &flatBuffer_);
+    glBindVertexArray(flatArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, flatBuffer_);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(offsetof(FlatVertex, position)));
     glEnableVertexAttribArray(1);
@@ -119,8 +117,8 @@ SceneRenderer::~SceneRenderer() {
     for (GpuMesh& m : shapes_) release(m);
     for (auto& [path, m] : meshAssets_) release(m);
     glDeleteBuffers(1, &instanceBuffer_);
-    glDeleteVertexArrays(1, &lineArray_);
-    glDeleteBuffers(1, &lineBuffer_);
+    glDeleteVertexArrays(1, &flatArray_);
+    glDeleteBuffers(1, &flatBuffer_);
 }
 
 SceneRenderer::GpuMesh SceneRenderer::Upload(const render::MeshData& data) {
@@ -233,6 +231,7 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
     glUniform3f(litProgram_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glDisable(GL_BLEND);
     DrawBatches(opaque, stats);
+    DrawOutlines(camera, height, stats);
     if (!blended.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -242,7 +241,11 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
         glDisable(GL_BLEND);
     }
     glBindVertexArray(0);
-    DrawLines(viewProjection, eye.position(), stats);
+    // Lines and particles are flat colour: one draw for all of them.
+    std::vector<FlatVertex> flat;
+    DrawLines(eye.position(), flat);
+    DrawParticles(camera, flat);
+    DrawFlat(viewProjection, flat, stats);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }
@@ -259,8 +262,58 @@ void SceneRenderer::DrawBatches(std::map<GpuMesh*, std::vector<Instance>>& batch
     }
 }
 
-void SceneRenderer::DrawLines(const Matrix4& viewProjection, Vector3 eye, RenderStats& stats) {
-    std::vector<FlatVertex> triangles;
+void SceneRenderer::DrawOutlines(const Camera& camera, int height, RenderStats& stats) {
+    const Transform& eye = camera.transform();
+    const float pixelsToWorldAtOne = 2 * std::tan(camera.fieldOfView * 3.14159265358979f / 360.0f) / std::max(height, 1);
+    for (fx::Outline* outline : runtime_.FindObjectsOfType<fx::Outline>()) {
+        if (!outline->enabled()) continue;
+        for (MeshRenderer* r : outline->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+            if (!r->enabled()) continue;
+            GpuMesh* mesh = MeshFor(static_cast<int>(r->shape), r->mesh);
+            const Transform& t = r->transform();
+            const Vector3 scale = t.lossyScale();
+            const Matrix4 model = Matrix4::TRS(t.position(), t.rotation(), scale);
+            // The shell around the object: wider by the outline's pixels at its distance.
+            const float depth = std::max(Vector3::Dot(t.position() - eye.position(), eye.forward()), camera.nearClipPlane);
+            const float width = outline->outlineWidth * pixelsToWorldAtOne * depth;
+            const Vector3 size = mesh->bounds.max - mesh->bounds.min, centre = (mesh->bounds.max + mesh->bounds.min) * 0.5f;
+            auto grow = [&](float extent, float s) {
+                const float local = extent * std::fabs(s);
+                return local > 1e-6f ? (local + 2 * width) / local : 1.0f;
+            };
+            const Vector3 k{grow(size.x, scale.x), grow(size.y, scale.y), grow(size.z, scale.z)};
+            const Matrix4 shell = model * Matrix4::TRS(centre, Quaternion::Identity(), {1, 1, 1}) *
+                                  Matrix4::TRS({}, Quaternion::Identity(), k) *
+                                  Matrix4::TRS(-centre, Quaternion::Identity(), {1, 1, 1});
+            const Color c = outline->outlineColor;
+            std::map<GpuMesh*, std::vector<Instance>> object{{mesh, {{model, {0, 0, 0, 0}, {0, 0, 0, 0}}}}};
+            std::map<GpuMesh*, std::vector<Instance>> ring{{mesh, {{shell, {0, 0, 0, c.a}, c}}}};
+            // Mark the object's own pixels, then draw the shell everywhere else: a rim remains.
+            glEnable(GL_STENCIL_TEST);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            glStencilFunc(GL_ALWAYS, 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glDepthMask(GL_FALSE);
+            glDisable(GL_DEPTH_TEST);
+            DrawBatches(object, stats);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            if (c.a < 0.999f) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            }
+            DrawBatches(ring, stats);
+            glDisable(GL_BLEND);
+            glDisable(GL_STENCIL_TEST);
+            glDepthMask(GL_TRUE);
+            glEnable(GL_DEPTH_TEST);
+        }
+    }
+}
+
+void SceneRenderer::DrawLines(Vector3 eye, std::vector<FlatVertex>& triangles) {
     for (render::LineRenderer* line : runtime_.FindObjectsOfType<render::LineRenderer>()) {
         if (!line->enabled() || line->positions.size() < 2) continue;
         const Transform& t = line->transform();
@@ -277,19 +330,72 @@ void SceneRenderer::DrawLines(const Matrix4& viewProjection, Vector3 eye, Render
             triangles.insert(triangles.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
         }
     }
+}
+
+void SceneRenderer::TrackBursts() {
+    const double now = runtime_.time().time;
+    for (fx::ParticleBurst* burst : runtime_.FindObjectsOfType<fx::ParticleBurst>(true)) {
+        BurstState& state = bursts_[burst];
+        if (state.burst.Get() != burst || state.playCount != burst->playCount())
+            state = {burst, burst->playCount(), now};
+    }
+    std::erase_if(bursts_, [](const auto& entry) { return !entry.second.burst; });
+}
+
+void SceneRenderer::DrawParticles(const Camera& camera, std::vector<FlatVertex>& triangles) {
+    const double now = runtime_.time().time;
+    const Quaternion view = camera.transform().rotation();
+    const Vector3 right = view * Vector3::Right(), up = view * Vector3::Up();
+    for (auto& [key, state] : bursts_) {
+        fx::ParticleBurst* burst = state.burst.Get();
+        if (!burst || !burst->isActiveAndEnabled() || !burst->isPlaying() || burst->playCount() == 0) continue;
+        const Vector3 origin = burst->transform().position();
+        const float duration = std::max(burst->duration, 0.05f);
+        const float elapsed = static_cast<float>(now - state.startedAt);
+        const int count = std::clamp(burst->emitCount, 0, 2000);
+        for (int i = 0; i < count; ++i) {
+            // Each particle's course comes from its number and the play: the same every frame.
+            uint32_t h = static_cast<uint32_t>(i) * 2654435761u ^ static_cast<uint32_t>(state.playCount) * 40503u;
+            auto next = [&h] {
+                h ^= h << 13;
+                h ^= h >> 17;
+                h ^= h << 5;
+                return (h & 0xFFFFFF) / float(0xFFFFFF);
+            };
+            const float yaw = next() * 6.2831853f, rise = 0.3f + 0.7f * next(), speed = 1.2f + 1.8f * next();
+            const float life = duration * (0.6f + 0.4f * next());
+            float age = burst->loop ? std::fmod(elapsed + life * i / std::max(count, 1), life) : elapsed;
+            if (age < 0 || age > life) continue;
+            const float flat = std::sqrt(std::max(0.0f, 1 - rise * rise));
+            const Vector3 direction{flat * std::cos(yaw), rise, flat * std::sin(yaw)};
+            const Vector3 p = origin + direction * (speed * age) + Vector3{0, -2.5f * age * age, 0};
+            const float fade = 1 - age / life;
+            const float size = 0.06f + 0.06f * fade;
+            Color c = burst->color;
+            c.a *= fade;
+            const Vector3 r = right * size, u = up * size;
+            FlatVertex q[4] = {{p - r - u, c}, {p - r + u, c}, {p + r + u, c}, {p + r - u, c}};
+            triangles.insert(triangles.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+        }
+    }
+}
+
+void SceneRenderer::DrawFlat(const Matrix4& viewProjection, const std::vector<FlatVertex>& triangles, RenderStats& stats) {
     if (triangles.empty() || !flatProgram_.id()) return;
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
     glUseProgram(flatProgram_.id());
     glUniformMatrix4fv(flatProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    glBindVertexArray(lineArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+    glBindVertexArray(flatArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, flatBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(FlatVertex)), triangles.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     ++stats.drawCalls;
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D scene as one camera sees it: the mesh renderers (lit by the first directional
-// light and the ambient light, one instanced draw per shape or mesh), then the line renderers.
-// Objects outside the camera's view are not drawn.
+// light and the ambient light, one instanced draw per shape or mesh), outlines round the
+// objects that have an enabled Outline, see-through objects, line renderers and particle
+// bursts. Objects outside the camera's view are not drawn.
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "platform/desktop/DesktopLighting.h"
 #include "platform/desktop/GlResources.h"
+#include "platform/fx/ParticleBurst.h"
+#include "platform/runtime/Handle.h"
 #include "platform/render/Matrix4.h"
 #include "platform/render/MeshData.h"
 #include "platform/runtime/Math.h"
@@ -37,6 +40,8 @@ public:
     // Clears to the camera's background colour and draws into the bound framebuffer, whose
     // viewport is width x height pixels.
     void Draw(const Camera& camera, int width, int height, RenderStats& stats);
+    // Notes the particle bursts that started this frame; call it every frame, drawn or not.
+    void TrackBursts();
     // Where material colours and the sky come from; none: the renderers' own colours.
     void SetLighting(const DesktopLighting* lighting) { lighting_ = lighting; }
 
@@ -52,10 +57,23 @@ private:
         Color color;
         Color emission;
     };
+    // A burst as the renderer follows it: when its current play began.
+    struct BurstState {
+        Handle<fx::ParticleBurst> burst;
+        int playCount = 0;
+        double startedAt = 0;
+    };
+    struct FlatVertex {
+        Vector3 position;
+        Color color;
+    };
     GpuMesh* MeshFor(int shape, const std::string& asset);
     GpuMesh Upload(const render::MeshData& data);
     void DrawBatches(std::map<GpuMesh*, std::vector<Instance>>& batches, RenderStats& stats);
-    void DrawLines(const render::Matrix4& viewProjection, Vector3 eye, RenderStats& stats);
+    void DrawOutlines(const Camera& camera, int height, RenderStats& stats);
+    void DrawLines(Vector3 eye, std::vector<FlatVertex>& triangles);
+    void DrawParticles(const Camera& camera, std::vector<FlatVertex>& triangles);
+    void DrawFlat(const render::Matrix4& viewProjection, const std::vector<FlatVertex>& triangles, RenderStats& stats);
 
     Runtime& runtime_;
     GlProgram litProgram_;
@@ -63,7 +81,8 @@ private:
     std::vector<GpuMesh> shapes_;                 // by MeshShape
     std::map<std::string, GpuMesh> meshAssets_;   // by asset path; a failed one holds a box
     GLuint instanceBuffer_ = 0;
-    GLuint lineArray_ = 0, lineBuffer_ = 0;
+    GLuint flatArray_ = 0, flatBuffer_ = 0;
+    std::map<const fx::ParticleBurst*, BurstState> bursts_;
     const DesktopLighting* lighting_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/fx/Outline.h"
+#include "platform/fx/ParticleBurst.h"
 #include "platform/lighting/Lighting.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Camera.h"
@@ -40,7 +42,7 @@ protected:
 
 TEST_F(SceneRenderTest, FloorSceneMatchesGolden) {
     ASSERT_TRUE(LoadScene("tests/platform/desktop/floor_scene.json"));
-    Step();
+    Step(30);
     ExpectMatchesGolden(Capture(), "floor");
 }
 
@@ -48,10 +50,10 @@ TEST_F(SceneRenderTest, ObjectsShareOneDrawPerShapeAndUnseenOnesAreSkipped) {
     ASSERT_TRUE(LoadScene("tests/platform/desktop/floor_scene.json"));
     Step();
     Capture();
-    // Plane, box, cylinder, sphere and capsule batches, and the route line; the box behind the
-    // camera is culled.
+    // Plane, box, cylinder, sphere and capsule batches, the shelf's outline (marking and rim),
+    // and the route line with the sparkles; the box behind the camera is culled.
     const desktop::RenderStats before = desktop->lastStats();
-    EXPECT_EQ(before.drawCalls, 6);
+    EXPECT_EQ(before.drawCalls, 8);
     EXPECT_EQ(before.objectsCulled, 1);
 
     for (int i = 0; i < 200; ++i) Put(MeshShape::Box, {(i % 20) * 0.3f - 3, 0.1f, (i / 20) * 0.3f}, {1, 1, 1, 1});
@@ -59,7 +61,7 @@ TEST_F(SceneRenderTest, ObjectsShareOneDrawPerShapeAndUnseenOnesAreSkipped) {
     runtime->Find("Keeper")->GetComponent<MeshRenderer>()->SetEnabled(false);
     Step();
     Capture();
-    EXPECT_EQ(desktop->lastStats().drawCalls, 5);  // no capsule left
+    EXPECT_EQ(desktop->lastStats().drawCalls, 7);  // no capsule left
     EXPECT_EQ(desktop->lastStats().objectsDrawn, before.objectsDrawn + 200 - 2);
 }
 
@@ -116,6 +118,57 @@ TEST_F(SceneRenderTest, AMeshAssetDrawsAndABrokenOneFallsBackToABox) {
     EXPECT_GT(CountNear(frame, {255, 0, 0, 255}), 100);
     EXPECT_GT(CountNear(frame, {0, 0, 255, 255}), 100);
     EXPECT_EQ(desktop->lastStats().drawCalls, 2);
+}
+
+TEST_F(SceneRenderTest, AnOutlineRimsItsObjectWhileEnabled) {
+    LookForward();
+    MeshRenderer* box = Put(MeshShape::Box, {0, 0, 5}, {0.2f, 0.2f, 0.2f, 1});
+    auto* outline = box->gameObject().AddComponent<fx::Outline>();
+    outline->outlineColor = {1, 1, 0, 1};
+    outline->outlineWidth = 4;
+    Step();
+    desktop::Picture frame = Capture();
+    // Along the middle row: sky, then the rim, then the box (grey, not covered by the rim).
+    const Color32 grey = At(frame, 160, 90);
+    EXPECT_GT(Distance(grey, {255, 255, 0, 255}), 100);
+    int rim = 0, boxStart = -1;
+    for (int x = 0; x < frame.width && boxStart < 0; ++x) {
+        Color32 c = At(frame, x, 90);
+        if (Distance(c, {255, 255, 0, 255}) < 40) ++rim;
+        if (Distance(c, grey) < 4) boxStart = x;
+    }
+    EXPECT_GT(boxStart, 100);
+    EXPECT_GE(rim, 3);
+    EXPECT_LE(rim, 6);
+
+    outline->SetEnabled(false);
+    Step();
+    EXPECT_EQ(CountNear(Capture(), {255, 255, 0, 255}), 0);
+}
+
+TEST_F(SceneRenderTest, ParticleBurstsDrawWhileTheyPlay) {
+    LookForward();
+    GameObject* go = runtime->CreateObject("Sparks");
+    go->transform().localPosition = {0, -0.5f, 4};
+    auto* burst = go->AddComponent<fx::ParticleBurst>();
+    burst->color = {1, 0, 1, 1};
+    burst->emitCount = 40;
+    burst->duration = 1;
+    const Color32 magenta{255, 0, 255, 255};
+    Step();
+    EXPECT_EQ(CountNear(Capture(), magenta), 0);
+
+    burst->Play();
+    Step(6);
+    EXPECT_GT(CountNear(Capture(), magenta), 20);
+    EXPECT_EQ(desktop->lastStats().drawCalls, 1);  // every particle in one draw
+    Advance(1.1);
+    EXPECT_EQ(CountNear(Capture(), magenta), 0);
+
+    burst->loop = true;
+    burst->Play();
+    Advance(3);
+    EXPECT_GT(CountNear(Capture(), magenta), 20);
 }
 
 }  // namespace
