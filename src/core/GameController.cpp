@@ -109,9 +109,8 @@ engine::Routine GameController::InitilizeGame() {
     if (ItemsSavingManager::instance) co_await ItemsSavingManager::instance->LoadAndSpawnItems();
     if (DeliveryTruckManager::instance) {
         DeliveryTruckManager::instance->InitializeDeliveryTruckManager();
-        co_await engine::WaitUntil{[] {
-            return !DeliveryTruckManager::instance || DeliveryTruckManager::instance->isDataInitialized;
-        }};
+        while (DeliveryTruckManager::instance && !DeliveryTruckManager::instance->isDataInitialized)
+            co_await engine::NextFrame{};
     }
 
     co_await engine::NextFrame{};

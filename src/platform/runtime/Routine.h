@@ -89,6 +89,8 @@ struct WaitRealSeconds {
 };
 
 // Wait until the condition holds; checked once per frame.
+// GCC 12 destroys a temporary awaited in place twice: a condition written inline must capture
+// only references or `this` (nothing with a destructor of its own). Otherwise loop on NextFrame.
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition && condition(); }
