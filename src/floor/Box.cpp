@@ -1,19 +1,41 @@
 #include "floor/Box.h"
 
+#include <algorithm>
+
 #include "core/GameController.h"
 #include "core/PlayerDataManager.h"
 #include "core/save/ItemsSavingManager.h"
 #include "floor/BoxManager.h"
+#include "floor/TriggerArea.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"
+#include "platform/fx/Outline.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/UIController.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
+namespace {
+
+constexpr const char* kSellToolName = "Sell Machine";
+
+bool HoldsSellTool(const GameController* gc) {
+    engine::GameObject* tool = gc ? gc->currentPickedTool.Get() : nullptr;
+    return tool && tool->name == kSellToolName;
+}
+
+}  // namespace
+
 void Box::RefrenceBoxItemData(std::shared_ptr<ItemData> item) {
     itemData = std::move(item);
     shownSprite = itemData ? itemData->itemSprite : std::string();
+    if (canPlaceDynamically) {
+        SetDefaultValues();
+        SetChildBoxColliders(true);
+    }
     if (BoxManager::instance) BoxManager::instance->OnAddBox(&gameObject());
 }
 
@@ -29,19 +51,54 @@ std::shared_ptr<ItemSavingProps> Box::NewRecord(bool inBox) const {
 }
 
 void Box::SaveDeliveredBox() {
-    itemSavingData = NewRecord(true);
-    if (ItemsSavingManager::instance) ItemsSavingManager::instance->AddPurchasedItem(itemSavingData, true);
-    if (itemData) UpdateSellPrice(static_cast<float>(itemData->itemPrice));
+    itemsSavingProps = NewRecord(true);
+    if (ItemsSavingManager::instance) ItemsSavingManager::instance->AddPurchasedItem(itemsSavingProps, true);
+    if (itemData) UpdateSellPrice(itemData->itemPrice);
 }
 
 void Box::OnSpawnSavedItem(engine::Vector3 defaultPosition) {
     if (!canPlaceDynamically) return;
     transform().SetPosition(defaultPosition);
-    if (itemSavingData && (itemSavingData->isPlacedRight || itemSavingData->positionSaved))
-        transform().SetPositionAndRotation(itemSavingData->itemPosition, itemSavingData->itemRotation);
+    if (itemsSavingProps && (itemsSavingProps->isPlacedRight || itemsSavingProps->positionSaved))
+        transform().SetPositionAndRotation(itemsSavingProps->itemPosition, itemsSavingProps->itemRotation);
 }
 
-bool Box::OnInteract() {
+void Box::OnHoverItems() {
+    UIController* hud = UIController::instance;
+    GameController* gc = GameController::instance;
+    if (!hud) return;
+    hud->OnChangeInteraction(0, true);
+    if (auto* outline = GetComponent<engine::fx::Outline>()) outline->SetEnabled(true);
+    if (gc && gc->currentPickedTool) {
+        if (!HoldsSellTool(gc)) return;
+        hud->UpdateSellingPrice("$" + std::to_string(itemSellPrice));
+        hud->DisplayHoverObjectName("Tap to Sell Box!", true, HoverInstructionType::General);
+    } else if (!gc || !gc->IsAlreadyPickedItem()) {
+        hud->DisplayHoverObjectName("Tap to Pick Box!", true, HoverInstructionType::General);
+    }
+}
+
+void Box::TurnOffOutline() {
+    if (boxDestroyed) return;
+    if (auto* outline = GetComponent<engine::fx::Outline>()) outline->SetEnabled(false);
+    if (HoldsSellTool(GameController::instance) && UIController::instance)
+        UIController::instance->UpdateSellingPrice("");
+}
+
+void Box::OnInteract() {
+    GameController* gc = GameController::instance;
+    // The hover offers a sale with the sell tool, so the tap sells, but never a box that is still
+    // on a truck or claimed by a restocker.
+    bool sellable = !isStockerOccupyBox && (boxCurrentStatus == BoxDeliveryStatus::None ||
+                                            boxCurrentStatus == BoxDeliveryStatus::Delivered);
+    if (HoldsSellTool(gc) && !gc->IsAlreadyPickedItem() && sellable) {
+        OnSellItem();
+        return;
+    }
+    TryPick();
+}
+
+bool Box::TryPick() {
     GameController* gc = GameController::instance;
     bool toolHeld = gc && gc->currentPickedTool;
     bool carrying = gc && gc->IsAlreadyPickedItem();
@@ -57,21 +114,103 @@ bool Box::OnInteract() {
         if (UIController::instance) UIController::instance->DisplayInstructions(banner);
         return false;
     }
+    if (canPlaceDynamically)
+        OnStartItemPlacement();
+    else
+        SetObjectToCam();
+    isAtTrolley = false;
     isBoxInRoom = false;
     isPlayerInteractingBox = true;
     if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Box_Interact");
     if (gc) gc->UpdateCurrentPickedItem(&gameObject());
+    if (UIController::instance)
+        UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
     if (boxCurrentStatus == BoxDeliveryStatus::AwaitingPickup) {
         boxCurrentStatus = BoxDeliveryStatus::Delivered;
         SaveDeliveredBox();
         if (auto* manager = DeliveryTruckManager::instance) {
-            const ItemSavingProps& r = *itemSavingData;
+            const ItemSavingProps& r = *itemsSavingProps;
             manager->RemovePlacedDeliveryItem(r.mainCatId, r.subCatId, r.itemId);
             if (manager->currentActiveTruck)
                 manager->currentActiveTruck->RemoveItemFromDeliveryData(r.mainCatId, r.subCatId, r.itemId, &gameObject());
         }
     }
     return true;
+}
+
+void Box::SetBoxToCamChild() {
+    engine::GameObject* anchor = GameController::instance ? GameController::instance->parentOFPickedObj.Get() : nullptr;
+    if (anchor) transform().SetParent(&anchor->transform(), true);
+    SetChildBoxColliders(false);
+    for (engine::Collider* c : OwnColliders()) c->SetEnabled(false);
+    if (auto* body = GetComponent<engine::physics::Rigidbody>()) body->isKinematic = true;
+    transform().localPosition = pickedPosition;
+    transform().localRotation = engine::Quaternion::Euler(pickedAngle.x, pickedAngle.y, pickedAngle.z);
+    transform().localScale = {camChildScale, camChildScale, camChildScale};
+}
+
+void Box::RepositionObject(const std::vector<PlacementRayHitData>& hits) {
+    const PlacementRayHitData* spot = nullptr;
+    for (const PlacementRayHitData& hit : hits) {
+        engine::Collider* c = hit.hitCollider.Get();
+        if (c && std::find(placableTags.begin(), placableTags.end(), c->gameObject().tag) != placableTags.end()) {
+            spot = &hit;
+            break;
+        }
+    }
+    if (!spot) {
+        canPlaceObject = false;
+        invalidTriggeredColliders.clear();
+        placableTriggerColliders.clear();
+        SetBoxToCamChild();
+        UpdateItemVisibility(true);
+        return;
+    }
+    canPlaceObject = invalidTriggeredColliders.empty();
+    transform().SetParent(nullptr, true);
+    SetOwnColliders(true);
+    SetBody(false, false);
+    if (auto* body = GetComponent<engine::physics::Rigidbody>()) {
+        body->velocity = {};
+        body->angularVelocity = {};
+    }
+    SetChildColliders(false);
+    transform().SetPosition(spot->hitPoint);
+    transform().localScale = {normalScale, normalScale, normalScale};
+    UpdateItemVisibility(canPlaceObject);
+    UpdatePreviewObjectRotation();
+}
+
+void Box::ThrowPickedObjects() {
+    if (!canPlaceDynamically) {
+        ItemPickandPlace::ThrowPickedObjects();
+        return;
+    }
+    SetBoxToCamChild();
+    StartThrowRoutine(true);
+    OnEndPlacement();
+    isPlayerInteractingBox = false;
+    TriggerArea* area = TriggerArea::LastEntered(areaTriggers);
+    if (area && area->triggerAreaType == AreaType::StorageRoom && itemsSavingProps) {
+        itemsSavingProps->positionSaved = true;
+        SaveRecordPose();
+    }
+}
+
+void Box::OnPlaceItemDynamically() {
+    bool wasPlacing = canPlaceDynamically && isObjectInteracting;
+    ItemPickandPlace::OnPlaceItemDynamically();
+    // The base ends the placement only when the spot was valid.
+    if (!wasPlacing || isObjectInteracting) return;
+    isPlayerInteractingBox = false;
+    TriggerArea* area = TriggerArea::LastEntered(areaTriggers);
+    if (area && area->triggerAreaType == AreaType::Trolley) transform().SetParent(&area->transform(), true);
+    if (itemsSavingProps) itemsSavingProps->isPlacedRight = true;
+}
+
+void Box::OnSellItem() {
+    if (BoxManager::instance) BoxManager::instance->OnRemoveBox(&gameObject());
+    ItemPickandPlace::OnSellItem();
 }
 
 bool Box::GivesXpWhenOpened(const ItemData& item) {
@@ -86,6 +225,7 @@ bool Box::GivesXpWhenOpened(const ItemData& item) {
 
 void Box::SpawnFurnitureItems() {
     if (GameController::instance) GameController::instance->UpdateCurrentPickedItem(nullptr);
+    if (canPlaceDynamically) OnEndPlacement();
     isPlayerInteractingBox = false;
     if (itemData && GivesXpWhenOpened(*itemData)) {
         int xp = itemData->itemPrice / 2;
@@ -108,4 +248,6 @@ bool Box::CanStockerOccupyObject() const {
            (boxCurrentStatus == BoxDeliveryStatus::None || boxCurrentStatus == BoxDeliveryStatus::Delivered);
 }
 
-MOTEL_REGISTER_COMPONENT(Box, MOTEL_METHOD(Box, SaveDeliveredBox), MOTEL_METHOD(Box, SpawnFurnitureItems));
+MOTEL_REGISTER_COMPONENT(Box, MOTEL_METHOD(Box, OnSellItem), MOTEL_METHOD(Box, ThrowPickedObjects),
+                         MOTEL_METHOD(Box, OnPlaceItemDynamically), MOTEL_METHOD(Box, UpdateItemRotation),
+                         MOTEL_METHOD(Box, SaveDeliveredBox), MOTEL_METHOD(Box, SpawnFurnitureItems));

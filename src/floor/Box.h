@@ -1,28 +1,33 @@
 #pragma once
-// A delivered box holding one catalogue item: it waits on a truck, is picked and carried by the
-// player, and when opened gives its item (or XP for paint and some pool, cafe and gym goods).
+// A delivered box holding one catalogue item: it waits on a truck, is targeted by the crosshair,
+// picked and carried (or freely placed) and thrown like any pickable item, can be sold with the
+// sell tool, and when opened gives its item (or XP for paint and some pool, cafe and gym goods).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ItemData.h"
 #include "core/save/ItemSavingProps.h"
+#include "floor/InteractableObjects.h"
+#include "floor/ItemPickandPlace.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Math.h"
 
-class Box : public engine::Component {
+class Box : public ItemPickandPlace, public InteractableObjects {
 public:
     enum class BoxDeliveryStatus { None = 0, InTransit = 1, AwaitingPickup = 2, Delivered = 3 };
 
     // Scene values.
-    bool canPlaceDynamically = false;
     int storageRackShelfIndex = -1;
-    MOTEL_FIELDS(Box, FIELD(canPlaceDynamically), FIELD(storageRackShelfIndex))
+    MOTEL_FIELDS(Box, FIELD(mainCat), FIELD(SubCatId), FIELD(itemId), FIELD(itemName), FIELD(indicator),
+                 FIELD(pickedPosition), FIELD(pickedAngle), FIELD(camChildScale), FIELD(throwForceMul),
+                 FIELD(normalScale), FIELD(itemPickSound), FIELD(itemThrowSound), FIELD(canPlaceDynamically),
+                 FIELD(objectRelatedTo), FIELD(rotationAxis), FIELD(initialplayerDistance), FIELD(validTags),
+                 FIELD(placableTags), FIELD(ignoredTags), FIELD(saveInitialParent), FIELD(itemSellPrice),
+                 FIELD(areaId), FIELD(storageRackShelfIndex))
 
     std::shared_ptr<ItemData> itemData;
-    std::shared_ptr<ItemSavingProps> itemSavingData;
-    float itemSellPrice = 0;
     // What the box shows of its item (the item's picture).
     std::string shownSprite;
     bool isStockerOccupyBox = false;
@@ -32,9 +37,8 @@ public:
     BoxDeliveryStatus boxCurrentStatus = BoxDeliveryStatus::None;
     bool boxDestroyed = false;
 
+    // Binds the item: the picture, placement defaults for a dynamic box, the box list.
     void RefrenceBoxItemData(std::shared_ptr<ItemData> item);
-    void UpdateItemSavingData(std::shared_ptr<ItemSavingProps> record) { itemSavingData = std::move(record); }
-    void UpdateSellPrice(float price) { itemSellPrice = price; }
     // A fresh closed-box record, added to the saved items near the drop point.
     void SaveDeliveredBox();
     // Re-created from the saved list: a dynamic box goes to the given point, or to its saved
@@ -42,9 +46,26 @@ public:
     void OnSpawnSavedItem(engine::Vector3 defaultPosition);
     void OnNewSpawnItem() {}
 
-    // The player's pick: the refusal banner, or the box becomes the carried object (a box
-    // waiting on the truck is booked as delivered). True when picked.
-    bool OnInteract();
+    // Crosshair: "Tap to Pick Box!" with empty hands, "Tap to Sell Box!" and the price with the
+    // sell tool; nothing while something else is carried.
+    void OnHoverItems() override;
+    // The crosshair's interact: sells the box when the sell tool is held, otherwise picks it.
+    void OnInteract() override;
+    void TurnOffOutline() override;
+    // The player's pick: the refusal banner, or the box is carried (a dynamic one goes into free
+    // placement) and a box waiting on the truck is booked as delivered. True when picked.
+    bool TryPick();
+
+    // Free placement snaps only to placable surfaces; elsewhere the box is held in front of the camera.
+    void RepositionObject(const std::vector<PlacementRayHitData>& hits) override;
+    // A dynamic box is thrown from its carry pose; a box thrown in a storage room keeps its spot.
+    void ThrowPickedObjects() override;
+    // Also ends the player's handling, rides along on a trolley area and marks the record placed.
+    void OnPlaceItemDynamically() override;
+    // Also takes the box out of the box list.
+    void OnSellItem() override;
+    // Back into the carry anchor at once (no interpolation).
+    void SetBoxToCamChild();
     // Opening: XP for some goods, the item for the rest; the box goes away.
     void SpawnFurnitureItems();
     // True when opening this item's box grants XP instead of the item.

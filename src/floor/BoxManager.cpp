@@ -96,7 +96,7 @@ Box* BoxManager::SpawnBox(const SpawnItemData& data, std::shared_ptr<ItemSavingP
     }
     box->RefrenceBoxItemData(data.item);
     box->UpdateItemSavingData(std::move(props));
-    box->UpdateSellPrice(static_cast<float>(data.item->itemPrice));
+    box->UpdateSellPrice(data.item->itemPrice);
     if (SoundController::instance && !boxDeliverSound.empty())
         SoundController::instance->OnPlayInteractionSound(boxDeliverSound);
     ++totalBoxSpawned;
@@ -115,7 +115,7 @@ void BoxManager::OnPressOpenBoxPickedPanel() {
     Box* box = carried ? carried->GetComponent<Box>() : nullptr;
     if (!box) return;
     OnRemoveBox(carried);
-    if (ItemsSavingManager::instance) ItemsSavingManager::instance->OnRemoveItem(box->itemSavingData);
+    if (ItemsSavingManager::instance) ItemsSavingManager::instance->OnRemoveItem(box->itemsSavingProps);
     box->SpawnFurnitureItems();
     if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Box_Open");
 }

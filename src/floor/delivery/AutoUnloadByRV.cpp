@@ -20,6 +20,8 @@ bool UnloadingByHand(const DeliveryTruck* truck) {
 
 void AutoUnloadByRV::OnHoverItems() {
     hoverLabel = truck && truck->autoDeliveryOn ? "AutoUnload Activated!" : "Activate AutoUnload For Current Truck!";
+    if (UIController::instance)
+        UIController::instance->DisplayHoverObjectName(hoverLabel, true, HoverInstructionType::General);
 }
 
 void AutoUnloadByRV::OnInteract() {

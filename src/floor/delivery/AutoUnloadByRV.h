@@ -2,12 +2,13 @@
 // The offer on a truck unloaded by hand: watch a rewarded video and the driver unloads it.
 #include <string>
 
+#include "floor/InteractableObjects.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 
 class DeliveryTruck;
 
-class AutoUnloadByRV : public engine::Component {
+class AutoUnloadByRV : public engine::Component, public InteractableObjects {
 public:
     engine::Handle<DeliveryTruck> truck;
     MOTEL_FIELDS(AutoUnloadByRV, FIELD(truck))
@@ -15,9 +16,11 @@ public:
     // The hover label the offer shows now (also handed to the HUD).
     std::string hoverLabel;
 
-    void OnHoverItems();
-    void OnInteract();
-    void TurnOffOutline() {}
+    // Shows the offer (or that it is active) as the crosshair label.
+    void OnHoverItems() override;
+    // Plays the rewarded video; its reward starts the driver's unloading.
+    void OnInteract() override;
+    void TurnOffOutline() override {}
     void DoubleShedEarningSuccess(const std::string& msg);
     void DoubleShedEarningFailure(const std::string& msg);
 };

@@ -152,7 +152,7 @@ TEST_F(DeliveryTest, HandUnloadingVisitFromOrderToDeparture) {
     ASSERT_TRUE(RunUntil([&] { return truck->deliveryTruckBoxes.size() == 2; }, 2));
     Box* first = truck->deliveryTruckBoxes[0]->GetComponent<Box>();
     EXPECT_EQ(first->boxCurrentStatus, Box::BoxDeliveryStatus::InTransit);
-    EXPECT_FALSE(first->OnInteract());
+    EXPECT_FALSE(first->TryPick());
     EXPECT_EQ(UIController::instance->instructionShown, "Box Is In Transit");
 
     ASSERT_TRUE(RunUntil([&] { return truck->truckState == DeliveryTruck::DeliveryTruckStates::startDelivery; }, 30));
@@ -162,7 +162,7 @@ TEST_F(DeliveryTest, HandUnloadingVisitFromOrderToDeparture) {
     for (auto handle : std::vector(truck->deliveryTruckBoxes)) {
         Box* box = handle->GetComponent<Box>();
         EXPECT_EQ(box->boxCurrentStatus, Box::BoxDeliveryStatus::AwaitingPickup);
-        ASSERT_TRUE(box->OnInteract());
+        ASSERT_TRUE(box->TryPick());
         EXPECT_EQ(box->boxCurrentStatus, Box::BoxDeliveryStatus::Delivered);
         GameController::instance->UpdateCurrentPickedItem(nullptr);
     }
@@ -186,7 +186,7 @@ TEST_F(DeliveryTest, HandUnloadingWaitsForThePlayerToStepOutOrVanish) {
     auto* collider = player->AddComponent<engine::physics::BoxCollider>();
     truck->OnTriggerEnter(collider);
     Box* box = truck->deliveryTruckBoxes[0]->GetComponent<Box>();
-    ASSERT_TRUE(box->OnInteract());
+    ASSERT_TRUE(box->TryPick());
     Advance(2);
     EXPECT_TRUE(truck->startUnloading);
     // The player object goes away without an exit event: the visit still ends.
