@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FloorFixture.h"
+#include "floor/TriggerArea.h"
 
 class BoxTest : public FloorFixture {
 protected:
@@ -78,4 +79,35 @@ TEST_F(BoxTest, DynamicBoxFollowsOnlyPlacableSurfacesAndIsPlacedThere) {
     EXPECT_FALSE(box->isPlayerInteractingBox);
     EXPECT_TRUE(box->itemsSavingProps->isPlacedRight);
     EXPECT_EQ(Carried(), nullptr);
+}
+
+TEST_F(BoxTest, LastEnteredAreaDecidesWhereADynamicBoxStays) {
+    auto area = [&](const char* name, AreaType type) {
+        engine::GameObject* go = FloorFixture::Box(name, {0, 0, 0}, {5, 5, 5}, "AreaTrigger");
+        go->AddComponent<TriggerArea>()->triggerAreaType = type;
+        return go->GetComponent<engine::physics::BoxCollider>();
+    };
+    engine::physics::BoxCollider* storage = area("Storage", AreaType::StorageRoom);
+    engine::physics::BoxCollider* trolley = area("Trolley", AreaType::Trolley);
+    engine::GameObject* floor = FloorFixture::Box("Spot", {3, -0.5f, 3}, {4, 1, 4}, "Floor");
+
+    ::Box* thrown = MakeBox(true);
+    ASSERT_TRUE(thrown->TryPick());
+    thrown->OnTriggerEnter(trolley);
+    thrown->OnTriggerEnter(storage);
+    EXPECT_EQ(TriggerArea::LastEntered(thrown->areaTriggers), storage->gameObject().GetComponent<TriggerArea>());
+    thrown->ThrowPickedObjects();
+    EXPECT_TRUE(thrown->itemsSavingProps->positionSaved);
+    EXPECT_FALSE(thrown->isPlayerInteractingBox);
+    Step(3);
+    EXPECT_EQ(Carried(), nullptr);
+
+    ::Box* placed = MakeBox(true);
+    ASSERT_TRUE(placed->TryPick());
+    placed->OnTriggerEnter(storage);
+    placed->OnTriggerEnter(trolley);
+    placed->RepositionObject({{{3, 0, 3}, floor->GetComponent<engine::physics::BoxCollider>()}});
+    placed->OnPlaceItemDynamically();
+    EXPECT_EQ(placed->transform().parent(), &trolley->transform());
+    EXPECT_FALSE(placed->itemsSavingProps->positionSaved);
 }
