@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole set-up: installs what is missing, configures, builds, then runs.
-#   ./motel.sh run [game options]   play the game (headless until the desktop window exists)
+#   ./motel.sh run [game options]   play the game (a window when there is a display, else headless)
 #   ./motel.sh test                 build and run every test, then again under ASan and UBSan
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -35,7 +35,10 @@ case "$cmd" in
     run)
         install_packages
         build build -DMOTEL_BENCH=OFF >/dev/null
-        if [ $# -eq 0 ]; then set -- --headless --seconds 200; fi
+        if [ $# -eq 0 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+            echo "No display: running headless for 200 s of game time (see README for options)."
+            set -- --headless --seconds 200
+        fi
         exec ./build/motel-sim "$@"
         ;;
     test)

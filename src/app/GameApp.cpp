@@ -24,10 +24,10 @@ int RunGame(const GameOptions& options) {
     runtime.SetAssetsRoot(options.assetsDir);
     EngineServices services(runtime);  // torn down before the runtime
     auto names = runtime.SceneNames();
-    // Headless runs play the business straight away (scene 1); a person starts at the menu.
+    // Every run starts in the business (scene 1): the menu's Play button is not built yet.
     std::string scene = options.scene;
     if (scene.empty()) {
-        size_t index = options.headless ? 1 : 0;
+        size_t index = 1;
         scene = index < names.size() ? names[index] : (names.empty() ? "menu" : names[0]);
     }
     Log::Info("motel-sim " + App::Version() + " starting scene " + scene + " (data: " + App::PersistentDataPath() + ")");
