@@ -1,5 +1,7 @@
 #include "ui/UIController.h"
 
+#include "platform/input/Input.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -273,6 +275,12 @@ void UIController::OnChangeInteraction(int icon, bool show) {
     }
     if (engine::GameObject* iconObject = FirstChild(pickButton.Get()))
         if (auto* image = iconObject->GetComponent<engine::ui::Image>()) image->sprite = interactButtons[icon];
+}
+
+void UIController::Update() {
+    engine::GameObject* button = pickButton.Get();
+    if (button && button->activeInHierarchy() && engine::input::Input::GetKeyDown(engine::input::KeyCode::E))
+        OnInteractBtnPressed();
 }
 
 void UIController::OnInteractBtnPressed() {

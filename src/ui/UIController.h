@@ -200,6 +200,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // On a keyboard, E presses the interact button while it is shown.
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/PlayerDataManager.h"
 #include "floor/ItemPickandPlace.h"
 #include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Registry.h"
 #include "platform/ui/Button.h"
@@ -210,6 +212,21 @@ TEST_F(UIControllerTest, TheInteractButtonTakesTheIconOfWhatThePlayerCanDo) {
     EXPECT_TRUE(Shown("FPSModePanel/PickButton"));
     EXPECT_EQ(SpriteAt("FPSModePanel/PickButton/Icon"), hud->interactButtons[0]);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no icon 5"));
+}
+
+TEST_F(UIControllerTest, TheEKeyPressesTheInteractButtonOnlyWhileItIsShown) {
+    auto& actions = GameTutorialManager::instance->reportedActions;
+    auto presses = [&] { return std::count(actions.begin(), actions.end(), "Interact_Btn"); };
+    hud->OnChangeInteraction(0, false);
+    engine::input::Input::InjectKey(engine::input::KeyCode::E, true);
+    Step();
+    engine::input::Input::InjectKey(engine::input::KeyCode::E, false);
+    Step();
+    EXPECT_EQ(presses(), 0);
+    hud->OnChangeInteraction(0, true);
+    engine::input::Input::InjectKey(engine::input::KeyCode::E, true);
+    Step();
+    EXPECT_EQ(presses(), 1);
 }
 
 TEST_F(UIControllerTest, TheSavingToastSlidesInWithItsTextIconAndSpinner) {
