@@ -46,7 +46,11 @@ case "$cmd" in
         build build
         (cd build && ctest --output-on-failure --no-tests=error -j"$(jobs)")
         build build-asan -DMOTEL_SANITIZE=ON -DMOTEL_BENCH=OFF
-        (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --no-tests=error -j"$(jobs)")
+        # LeakSanitizer's tracer can crash on the GL driver's threads at exit, so the tests that
+        # open a GL context run without leak checks; every other test checks for leaks.
+        gl='Render|Screenshot|Desktop|SdlAudio'
+        (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --no-tests=error -j"$(jobs)" -E "$gl")
+        (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --no-tests=ignore -j"$(jobs)" -R "$gl")
         ;;
     *)
         echo "usage: $0 run [options] | test" >&2

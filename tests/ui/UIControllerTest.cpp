@@ -87,19 +87,22 @@ TEST_F(UIControllerTest, EveryHudBindingNamesAMethodOfItsComponent) {
 
 TEST_F(UIControllerTest, ChangePopupsShowTheSignedAmount) {
     struct Case {
-        void (UIController::*show)(int);
+        bool cash;  // else blitz
         const char* popup;
         int amount;
         std::string shown;
     };
     for (const Case& c : std::vector<Case>{
-             {&UIController::UpdateCurrency, "TopBar/CashContainer/CashPopup", 0, "+$0"},
-             {&UIController::UpdateCurrency, "TopBar/CashContainer/CashPopup", -250, "-$250"},
-             {&UIController::UpdateCurrency, "TopBar/CashContainer/CashPopup", INT_MIN, "-$2147483648"},
-             {&UIController::UpdateBlitz, "TopBar/BlitzContainer/BlitzPopup", -5, "-5"},
-             {&UIController::UpdateBlitz, "TopBar/BlitzContainer/BlitzPopup", 12, "+12"},
+             {true, "TopBar/CashContainer/CashPopup", 0, "+$0"},
+             {true, "TopBar/CashContainer/CashPopup", -250, "-$250"},
+             {true, "TopBar/CashContainer/CashPopup", INT_MIN, "-$2147483648"},
+             {false, "TopBar/BlitzContainer/BlitzPopup", -5, "-5"},
+             {false, "TopBar/BlitzContainer/BlitzPopup", 12, "+12"},
          }) {
-        (hud->*c.show)(c.amount);
+        if (c.cash)
+            hud->UpdateCurrency(c.amount);
+        else
+            hud->UpdateBlitz(c.amount);
         EXPECT_TRUE(Shown(c.popup)) << c.shown;
         EXPECT_EQ(TextAt(c.popup), c.shown);
     }
