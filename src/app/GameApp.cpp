@@ -38,7 +38,7 @@ int RunGame(const GameOptions& options) {
         settings.width = options.width;
         settings.height = options.height;
         settings.visible = options.screenshot.empty();
-        window = desktop::DesktopBackend::Open(runtime, settings);
+        window = desktop::DesktopBackend::Open(runtime, settings, /*sound=*/options.screenshot.empty());
         if (!window) {
             Log::Error("Cannot start: no window could be opened (try --headless)");
             Log::SetFile("");

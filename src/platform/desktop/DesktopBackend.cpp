@@ -24,26 +24,30 @@ std::vector<Camera*> Cameras(Runtime& runtime, bool toTexture) {
 
 }  // namespace
 
-std::unique_ptr<DesktopBackend> DesktopBackend::Open(Runtime& runtime, const WindowSettings& settings) {
+std::unique_ptr<DesktopBackend> DesktopBackend::Open(Runtime& runtime, const WindowSettings& settings, bool sound) {
     auto window = DesktopWindow::Open(settings);
     if (!window) return nullptr;
-    return std::unique_ptr<DesktopBackend>(new DesktopBackend(runtime, std::move(window)));
+    return std::unique_ptr<DesktopBackend>(new DesktopBackend(runtime, std::move(window), sound));
 }
 
-DesktopBackend::DesktopBackend(Runtime& runtime, std::unique_ptr<DesktopWindow> window)
+DesktopBackend::DesktopBackend(Runtime& runtime, std::unique_ptr<DesktopWindow> window, bool sound)
     : runtime_(runtime),
       window_(std::move(window)),
       scene_(std::make_unique<SceneRenderer>(runtime)),
-      ui_(std::make_unique<UiRenderer>(runtime)) {
+      ui_(std::make_unique<UiRenderer>(runtime)),
+      input_(runtime),
+      audio_(runtime.AssetsRoot(), sound) {
     runtime_.AddSystem(this);
     ui::Canvas::SetScreenSize({static_cast<float>(window_->width()), static_cast<float>(window_->height())});
     // What the game applied before the window opened still holds.
     static_cast<lighting::RecordingLightingOutput&>(lighting_) = lighting::Recorder();
     lighting::SetOutput(&lighting_);
     scene_->SetLighting(&lighting_);
+    audio::SetOutput(&audio_);
 }
 
 DesktopBackend::~DesktopBackend() {
+    audio::SetOutput(nullptr);
     lighting::SetOutput(nullptr);
     runtime_.RemoveSystem(this);
 }
@@ -56,21 +60,31 @@ void DesktopBackend::SetPaused(bool paused) {
 
 void DesktopBackend::PumpEvents() {
     // The UI lays out for the window as it is now (resized, fullscreen).
-    ui::Canvas::SetScreenSize({static_cast<float>(window_->width()), static_cast<float>(window_->height())});
+    const Vector2 pixels{static_cast<float>(window_->width()), static_cast<float>(window_->height())};
+    int unitsW = 0, unitsH = 0;
+    SDL_GetWindowSize(window_->sdl(), &unitsW, &unitsH);
+    ui::Canvas::SetScreenSize(pixels);
+    input_.SetScreen(pixels, {unitsW > 0 ? pixels.x / unitsW : 1, unitsH > 0 ? pixels.y / unitsH : 1});
+    input_.BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: quit_ = true; break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    input_.ReleaseMouse(window_->sdl());
+                    SetPaused(true);
+                }
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 ||
-                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
-                    window_->SetFullscreen(!window_->fullscreen());
+                if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                    if (!e.key.repeat) window_->SetFullscreen(!window_->fullscreen());
+                    break;
+                }
+                input_.Handle(e, window_->sdl());
                 break;
-            default: break;
+            default: input_.Handle(e, window_->sdl()); break;
         }
     }
 }

@@ -11,7 +11,9 @@
 
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GlResources.h"
+#include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/SdlInput.h"
 #include "platform/desktop/UiRenderer.h"
 #include "platform/runtime/Runtime.h"
 
@@ -21,14 +23,16 @@ class DesktopBackend : public RuntimeSystem {
 public:
     static constexpr int kRenderTextureSize = 512;
 
-    // Opens the window and joins the runtime's frame; null (logged) without a usable window.
-    static std::unique_ptr<DesktopBackend> Open(Runtime& runtime, const WindowSettings& settings);
+    // Opens the window (and the sound device, with `sound`) and joins the runtime's frame; null
+    // (logged) without a usable window. The runtime's assets root must be set.
+    static std::unique_ptr<DesktopBackend> Open(Runtime& runtime, const WindowSettings& settings, bool sound = true);
     ~DesktopBackend() override;
     DesktopBackend(const DesktopBackend&) = delete;
     DesktopBackend& operator=(const DesktopBackend&) = delete;
 
     // Plays on the real clock until the window is closed. Losing focus pauses the app (the
-    // game saves) and getting it back resumes; closing pauses before returning.
+    // game saves) and getting it back resumes; closing pauses before returning. F11 or
+    // Alt+Return switches fullscreen; the player's input is SdlInput's.
     void Run();
     // Plays `seconds` of simulated time at 60 frames a second without drawing, then draws one
     // frame and writes it as a PNG. False (logged) when the file cannot be written.
@@ -46,7 +50,7 @@ public:
     void Render() override;
 
 private:
-    DesktopBackend(Runtime& runtime, std::unique_ptr<DesktopWindow> window);
+    DesktopBackend(Runtime& runtime, std::unique_ptr<DesktopWindow> window, bool sound);
     // Draws a frame into `target`, or the window when null.
     void Draw(const RenderTarget* target);
     void SetPaused(bool paused);
@@ -59,6 +63,8 @@ private:
     std::unique_ptr<UiRenderer> ui_;
     std::map<std::string, std::unique_ptr<RenderTarget>> renderTextures_;
     RenderTarget capture_;
+    SdlInput input_;
+    SdlAudio audio_;
     RenderStats stats_;
     bool quit_ = false;
     bool paused_ = false;

@@ -39,6 +39,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
     // Left to itself SDL probes X11 and Wayland first and complains on stderr; with nothing to
     // show on, go straight to the offscreen driver unless the caller chose one.
     if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Touch screens send touches only, not a mouse as well.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("No window: SDL video did not start (") + SDL_GetError() + ")");
         return nullptr;

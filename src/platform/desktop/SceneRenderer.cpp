@@ -95,8 +95,12 @@ SceneRenderer::SceneRenderer(Runtime& runtime)
       litProgram_("lit", kLitVertex, kLitFragment),
       flatProgram_("flat", kFlatVertex, kFlatFragment) {
     glGenBuffers(1, &instanceBuffer_);
-    for (int s = 0; s <= static_cast<int>(MeshShape::Mesh); ++s)
-        shapes_.push_back(Upload(render::BuildShape(static_cast<MeshShape>(s))));
+    for (int s = 0; s <= static_cast<int>(MeshShape::Mesh); ++s) {
+        const auto shape = static_cast<MeshShape>(s);
+        shapes_.push_back(Upload(render::BuildShape(shape)));
+        const bool round = shape == MeshShape::Cylinder || shape == MeshShape::Sphere || shape == MeshShape::Capsule;
+        coarseShapes_.push_back(round ? Upload(render::BuildShape(shape, render::ShapeDetail::Coarse)) : GpuMesh{});
+    }
     glGenVertexArrays(1, &flatArray_);
     glGenBuffers(1, &flatBuffer_);
     glBindVertexArray(flatArray_);
@@ -115,6 +119,8 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &m.indices);
     };
     for (GpuMesh& m : shapes_) release(m);
+    for (GpuMesh& m : coarseShapes_)
+        if (m.vertexArray) release(m);
     for (auto& [path, m] : meshAssets_) release(m);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &flatArray_);
@@ -159,8 +165,9 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const render::MeshData& data) {
     return m;
 }
 
-SceneRenderer::GpuMesh* SceneRenderer::MeshFor(int shape, const std::string& asset) {
-    if (shape != static_cast<int>(MeshShape::Mesh)) return &shapes_[shape];
+SceneRenderer::GpuMesh* SceneRenderer::MeshFor(int shape, const std::string& asset, bool coarse) {
+    if (shape != static_cast<int>(MeshShape::Mesh))
+        return coarse && coarseShapes_[shape].vertexArray ? &coarseShapes_[shape] : &shapes_[shape];
     auto it = meshAssets_.find(asset);
     if (it != meshAssets_.end()) return &it->second;
     std::optional<render::MeshData> data;
@@ -186,6 +193,9 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
                              camera.farClipPlane) *
         Matrix4::View(eye.position(), eye.rotation());
     const render::Frustum frustum(viewProjection);
+    // World size that spans one pixel at depth 1.
+    const float pixelAtOne = 2 * std::tan(camera.fieldOfView * 3.14159265358979f / 360.0f) / height;
+    const Vector3 eyePosition = eye.position(), eyeForward = eye.forward();
 
     // Opaque and see-through objects go in separate passes, each batched by mesh.
     std::map<GpuMesh*, std::vector<Instance>> opaque, blended;
@@ -194,10 +204,14 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
         GpuMesh* mesh = MeshFor(static_cast<int>(r->shape), r->mesh);
         const Transform& t = r->transform();
         Matrix4 model = Matrix4::TRS(t.position(), t.rotation(), t.lossyScale());
-        if (!frustum.Intersects(mesh->bounds.Transformed(model))) {
+        const Bounds world = mesh->bounds.Transformed(model);
+        if (!frustum.Intersects(world)) {
             ++stats.objectsCulled;
             continue;
         }
+        const float depth = Vector3::Dot((world.min + world.max) * 0.5f - eyePosition, eyeForward);
+        if (depth > 0 && (world.max - world.min).Magnitude() < kCoarseBelowPixels * pixelAtOne * depth)
+            mesh = MeshFor(static_cast<int>(r->shape), r->mesh, true);
         Instance in{model, r->color, r->emission};
         if (lighting_ && !r->material.empty()) {
             in.color = lighting_->MaterialColor(r->material, "_Color", r->color);

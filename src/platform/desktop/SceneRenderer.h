@@ -2,7 +2,8 @@
 // Draws the 3D scene as one camera sees it: the mesh renderers (lit by the first directional
 // light and the ambient light, one instanced draw per shape or mesh), outlines round the
 // objects that have an enabled Outline, see-through objects, line renderers and particle
-// bursts. Objects outside the camera's view are not drawn.
+// bursts. Objects outside the camera's view are not drawn; round shapes less than
+// kCoarseBelowPixels across are drawn with fewer triangles.
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ struct RenderStats {
 
 class SceneRenderer {
 public:
+    static constexpr float kCoarseBelowPixels = 40;
+
     explicit SceneRenderer(Runtime& runtime);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -67,7 +70,8 @@ private:
         Vector3 position;
         Color color;
     };
-    GpuMesh* MeshFor(int shape, const std::string& asset);
+    // The mesh of a renderer; round shapes that look small on screen get their coarse one.
+    GpuMesh* MeshFor(int shape, const std::string& asset, bool coarse = false);
     GpuMesh Upload(const render::MeshData& data);
     void DrawBatches(std::map<GpuMesh*, std::vector<Instance>>& batches, RenderStats& stats);
     void DrawOutlines(const Camera& camera, int height, RenderStats& stats);
@@ -79,6 +83,7 @@ private:
     GlProgram litProgram_;
     GlProgram flatProgram_;
     std::vector<GpuMesh> shapes_;                 // by MeshShape
+    std::vector<GpuMesh> coarseShapes_;           // by MeshShape: the round ones, else empty
     std::map<std::string, GpuMesh> meshAssets_;   // by asset path; a failed one holds a box
     GLuint instanceBuffer_ = 0;
     GLuint flatArray_ = 0, flatBuffer_ = 0;

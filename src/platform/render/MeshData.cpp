@@ -85,19 +85,18 @@ void AddDisc(MeshData& m, float y, float radius, bool up, int segments) {
     }
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(int seg) {
     MeshData m;
-    const int seg = 24;
     AddLathe(m, {-1, 1}, {0.5f, 0.5f}, {{1, 0, 0}, {1, 0, 0}}, seg);
     AddDisc(m, 1, 0.5f, true, seg);
     AddDisc(m, -1, 0.5f, false, seg);
     return m;
 }
 
-// A sphere of radius r, stretched apart at the equator by `gap` (a capsule's straight part).
-MeshData RoundShape(float r, float gap) {
+// A sphere of radius r, stretched apart at the equator by `gap` (a capsule's straight part);
+// `rings` from pole to pole, an even number.
+MeshData RoundShape(float r, float gap, int seg, int rings) {
     MeshData m;
-    const int seg = 24, rings = 12;  // pole to pole
     std::vector<float> heights, radii;
     std::vector<Vector3> normals;
     for (int i = 0; i <= rings; ++i) {
@@ -122,12 +121,14 @@ MeshData RoundShape(float r, float gap) {
 
 }  // namespace
 
-MeshData BuildShape(MeshShape shape) {
+MeshData BuildShape(MeshShape shape, ShapeDetail detail) {
+    const bool fine = detail == ShapeDetail::Fine;
+    const int segments = fine ? 16 : 8, rings = fine ? 10 : 6;
     MeshData m;
     switch (shape) {
-        case MeshShape::Cylinder: m = Cylinder(); break;
-        case MeshShape::Sphere: m = RoundShape(0.5f, 0); break;
-        case MeshShape::Capsule: m = RoundShape(0.5f, 1); break;
+        case MeshShape::Cylinder: m = Cylinder(segments); break;
+        case MeshShape::Sphere: m = RoundShape(0.5f, 0, segments, rings); break;
+        case MeshShape::Capsule: m = RoundShape(0.5f, 1, segments, rings); break;
         case MeshShape::Plane: m = Plane(); break;
         case MeshShape::Box:
         case MeshShape::Mesh: m = Box(); break;

@@ -23,8 +23,11 @@ struct MeshData {
     Bounds bounds;
 };
 
+// How finely round shapes are divided: Fine up close, Coarse for what looks small on screen.
+enum class ShapeDetail { Fine, Coarse };
+
 // The mesh of a built-in shape (see MeshRenderer); Mesh gives the box.
-MeshData BuildShape(MeshShape shape);
+MeshData BuildShape(MeshShape shape, ShapeDetail detail = ShapeDetail::Fine);
 // A mesh asset's JSON ({"vertices": [[x,y,z], ...], "triangles": [...]}) with flat normals;
 // nullopt when it is malformed (a vertex that is not three numbers, an index out of range, a
 // triangle count that is not a multiple of three).

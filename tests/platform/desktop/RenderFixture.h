@@ -39,7 +39,7 @@ protected:
         settings.width = width;
         settings.height = height;
         settings.visible = false;
-        desktop = engine::desktop::DesktopBackend::Open(*runtime, settings);
+        desktop = engine::desktop::DesktopBackend::Open(*runtime, settings, /*sound=*/false);
         if (!desktop) GTEST_SKIP() << "no OpenGL 3.3 context on this machine";
         desktop->drawing = false;  // frames step on the simulated clock; tests capture by hand
     }

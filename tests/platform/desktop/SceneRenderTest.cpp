@@ -65,6 +65,19 @@ TEST_F(SceneRenderTest, ObjectsShareOneDrawPerShapeAndUnseenOnesAreSkipped) {
     EXPECT_EQ(desktop->lastStats().objectsDrawn, before.objectsDrawn + 200 - 2);
 }
 
+TEST_F(SceneRenderTest, SmallLookingRoundShapesShareACoarserBatch) {
+    LookForward();
+    Put(MeshShape::Sphere, {-1, 0, 3}, {1, 1, 1, 1});
+    Put(MeshShape::Sphere, {1, 0, 3}, {1, 1, 1, 1});
+    Step();
+    Capture();
+    EXPECT_EQ(desktop->lastStats().drawCalls, 1);
+    Put(MeshShape::Sphere, {0, 0, 80}, {1, 1, 1, 1});  // a few pixels across
+    Step();
+    Capture();
+    EXPECT_EQ(desktop->lastStats().drawCalls, 2);
+}
+
 TEST_F(SceneRenderTest, FieldOfViewAndFarClipDecideWhatIsSeen) {
     struct Case {
         float fieldOfView, farClip;

@@ -24,27 +24,29 @@ TEST(MeshDataTest, BuiltInShapesWindOutwardsAndHaveTheirDocumentedSize) {
         {MeshShape::Plane, {-5, 0, -5}, {5, 0, 5}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(MeshShapeName(c.shape));
-        MeshData m = BuildShape(c.shape);
-        ASSERT_FALSE(m.indices.empty());
-        ASSERT_EQ(m.indices.size() % 3, 0u);
-        for (int axis = 0; axis < 3; ++axis) {
-            const float* lo = &m.bounds.min.x;
-            const float* hi = &m.bounds.max.x;
-            EXPECT_NEAR(lo[axis], (&c.min.x)[axis], 1e-4f);
-            EXPECT_NEAR(hi[axis], (&c.max.x)[axis], 1e-4f);
+        for (ShapeDetail detail : {ShapeDetail::Fine, ShapeDetail::Coarse}) {
+            SCOPED_TRACE(testing::Message() << MeshShapeName(c.shape) << (detail == ShapeDetail::Fine ? " fine" : " coarse"));
+            MeshData m = BuildShape(c.shape, detail);
+            ASSERT_FALSE(m.indices.empty());
+            ASSERT_EQ(m.indices.size() % 3, 0u);
+            for (int axis = 0; axis < 3; ++axis) {
+                const float* lo = &m.bounds.min.x;
+                const float* hi = &m.bounds.max.x;
+                EXPECT_NEAR(lo[axis], (&c.min.x)[axis], 1e-4f);
+                EXPECT_NEAR(hi[axis], (&c.max.x)[axis], 1e-4f);
+            }
+            int inward = 0;
+            for (size_t i = 0; i < m.indices.size(); i += 3) {
+                const MeshVertex& a = m.vertices[m.indices[i]];
+                const MeshVertex& b = m.vertices[m.indices[i + 1]];
+                const MeshVertex& cc = m.vertices[m.indices[i + 2]];
+                Vector3 face = Vector3::Cross(b.position - a.position, cc.position - a.position);
+                if (face.SqrMagnitude() < 1e-12f) continue;  // the poles' slivers
+                inward += Vector3::Dot(face, a.normal + b.normal + cc.normal) <= 0;
+                EXPECT_NEAR(a.normal.Magnitude(), 1, 1e-4f);
+            }
+            EXPECT_EQ(inward, 0);
         }
-        int inward = 0;
-        for (size_t i = 0; i < m.indices.size(); i += 3) {
-            const MeshVertex& a = m.vertices[m.indices[i]];
-            const MeshVertex& b = m.vertices[m.indices[i + 1]];
-            const MeshVertex& cc = m.vertices[m.indices[i + 2]];
-            Vector3 face = Vector3::Cross(b.position - a.position, cc.position - a.position);
-            if (face.SqrMagnitude() < 1e-12f) continue;  // the poles' slivers
-            inward += Vector3::Dot(face, a.normal + b.normal + cc.normal) <= 0;
-            EXPECT_NEAR(a.normal.Magnitude(), 1, 1e-4f);
-        }
-        EXPECT_EQ(inward, 0);
     }
 }
 

@@ -1,0 +1,124 @@
+// The gameplay scene (the business floor and its HUD) at 1280 x 720 on whatever OpenGL the
+// machine has; on the software renderer (SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1)
+// the aim is a median under 16 ms. Reports the draw calls and objects drawn beside the time,
+// and the same floor stocked with 2,000 more items of every shape.
+//   build/render_bench --benchmark_repetitions=5
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/EngineServices.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/desktop/DesktopBackend.h"
+#include "platform/runtime/App.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Prefs.h"
+
+namespace {
+
+using namespace engine;
+
+// One game with its window, warmed up past the start-up.
+struct Game {
+    Game() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Log::SetEchoToStderr(false);
+        const auto data = std::filesystem::temp_directory_path() / "motel-render-bench";
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        App::SetPersistentDataPath(data.string());
+        App::SetHeadless(false);
+        Prefs::Reload();
+        runtime = std::make_unique<Runtime>();
+        runtime->SetAssetsRoot(MOTEL_ASSETS_DIR);
+        services = std::make_unique<EngineServices>(*runtime);
+        desktop::WindowSettings settings;
+        settings.width = 1280;
+        settings.height = 720;
+        settings.visible = false;
+        backend = desktop::DesktopBackend::Open(*runtime, settings, false);
+        if (!backend || !runtime->LoadSceneNow("gameplay")) return;
+        backend->drawing = false;
+        for (int i = 0; i < 120; ++i) runtime->Frame(1.0f / 60);
+        ready = true;
+    }
+    ~Game() {
+        backend.reset();
+        services.reset();
+        runtime.reset();
+    }
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<EngineServices> services;
+    std::unique_ptr<desktop::DesktopBackend> backend;
+    bool ready = false;
+};
+
+void Report(benchmark::State& state, const desktop::RenderStats& stats) {
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["objects"] = stats.objectsDrawn;
+    state.counters["culled"] = stats.objectsCulled;
+}
+
+// Drawing alone: every camera and the UI, finished on the GPU.
+void BM_DrawFloor(benchmark::State& state) {
+    Game game;
+    if (!game.ready) {
+        state.SkipWithError("no window or no gameplay scene");
+        return;
+    }
+    game.backend->drawing = true;
+    for (auto _ : state) {
+        game.backend->Render();
+        glFinish();
+    }
+    Report(state, game.backend->lastStats());
+}
+BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// A whole frame: the game's update, physics and the drawing.
+void BM_FrameFloor(benchmark::State& state) {
+    Game game;
+    if (!game.ready) {
+        state.SkipWithError("no window or no gameplay scene");
+        return;
+    }
+    game.backend->drawing = true;
+    for (auto _ : state) {
+        game.runtime->Frame(1.0f / 60);
+        glFinish();
+    }
+    Report(state, game.backend->lastStats());
+}
+BENCHMARK(BM_FrameFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The floor with 2,000 more items on it, in a block around the player.
+void BM_DrawStockedFloor(benchmark::State& state) {
+    Game game;
+    if (!game.ready) {
+        state.SkipWithError("no window or no gameplay scene");
+        return;
+    }
+    for (int i = 0; i < 2000; ++i) {
+        GameObject* go = game.runtime->CreateObject("Stock");
+        go->transform().localPosition = {(i % 50) * 0.5f - 12, 0.2f + (i / 500) * 0.4f, ((i / 50) % 10) * 0.5f + 2};
+        go->transform().localScale = {0.3f, 0.3f, 0.3f};
+        auto* r = go->AddComponent<render::MeshRenderer>();
+        r->shape = static_cast<render::MeshShape>(i % 4);  // box, cylinder, sphere, capsule
+        r->color = {0.2f + (i % 7) * 0.1f, 0.5f, 0.8f - (i % 5) * 0.1f, 1};
+    }
+    game.runtime->Frame(1.0f / 60);
+    game.backend->drawing = true;
+    for (auto _ : state) {
+        game.backend->Render();
+        glFinish();
+    }
+    Report(state, game.backend->lastStats());
+}
+BENCHMARK(BM_DrawStockedFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
