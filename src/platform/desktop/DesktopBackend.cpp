@@ -67,26 +67,32 @@ void DesktopBackend::PumpEvents() {
     input_.SetScreen(pixels, {unitsW > 0 ? pixels.x / unitsW : 1, unitsH > 0 ? pixels.y / unitsH : 1});
     input_.BeginFrame();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    input_.ReleaseMouse(window_->sdl());
-                    SetPaused(true);
-                }
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
+    // A focus loss ends the batch: what follows waits until the app is back (see Run).
+    while (SDL_PollEvent(&e))
+        if (HandleEvent(e)) break;
+}
+
+bool DesktopBackend::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !paused_) {
+                input_.ReleaseMouse(window_->sdl());
+                SetPaused(true);
+                return true;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                if (!e.key.repeat) window_->SetFullscreen(!window_->fullscreen());
                 break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
-                    if (!e.key.repeat) window_->SetFullscreen(!window_->fullscreen());
-                    break;
-                }
-                input_.Handle(e, window_->sdl());
-                break;
-            default: input_.Handle(e, window_->sdl()); break;
-        }
+            }
+            input_.Handle(e, window_->sdl());
+            break;
+        default: input_.Handle(e, window_->sdl()); break;
     }
+    return false;
 }
 
 void DesktopBackend::Render() {
@@ -133,6 +139,15 @@ void DesktopBackend::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!quit_) {
+        if (paused_) {
+            // As on a phone in the background: no frames until the window is back. Releases
+            // of keys and buttons still reach the input, for the frame after.
+            SDL_Event e;
+            while (paused_ && !quit_)
+                if (SDL_WaitEventTimeout(&e, 500)) HandleEvent(e);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         // A long stall (a dragged window, a breakpoint) counts as one slow frame, not a jump.
         float dt = static_cast<float>(std::min((now - last) / frequency, 0.1));

@@ -17,6 +17,8 @@
 #include "platform/desktop/UiRenderer.h"
 #include "platform/runtime/Runtime.h"
 
+union SDL_Event;
+
 namespace engine::desktop {
 
 class DesktopBackend : public RuntimeSystem {
@@ -31,8 +33,8 @@ public:
     DesktopBackend& operator=(const DesktopBackend&) = delete;
 
     // Plays on the real clock until the window is closed. Losing focus pauses the app (the
-    // game saves) and getting it back resumes; closing pauses before returning. F11 or
-    // Alt+Return switches fullscreen; the player's input is SdlInput's.
+    // game saves) and runs no frames until focus is back, which resumes it; closing pauses
+    // before returning. F11 or Alt+Return switches fullscreen; the player's input is SdlInput's.
     void Run();
     // Plays `seconds` of simulated time at 60 frames a second without drawing, then draws one
     // frame and writes it as a PNG. False (logged) when the file cannot be written.
@@ -54,6 +56,8 @@ private:
     // Draws a frame into `target`, or the window when null.
     void Draw(const RenderTarget* target);
     void SetPaused(bool paused);
+    // One window event; true when it paused the app.
+    bool HandleEvent(const SDL_Event& event);
 
     Runtime& runtime_;
     // Declared first so that it goes last: the GL objects below need its context.

@@ -215,7 +215,7 @@ TEST_F(DesktopInputTest, FocusPausesTheGameAndClosingPausesBeforeItEnds) {
     auto* probe = runtime->CreateObject("Probe")->AddComponent<PauseProbe>();
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
-    Step();
+    Step(2);
     Window(SDL_WINDOWEVENT_FOCUS_GAINED);
     Step();
     EXPECT_EQ(probe->events, (std::vector<std::string>{"pause", "resume"}));
@@ -224,6 +224,26 @@ TEST_F(DesktopInputTest, FocusPausesTheGameAndClosingPausesBeforeItEnds) {
     Push(quit);
     desktop->Run();  // returns once the close is seen
     EXPECT_EQ(probe->events, (std::vector<std::string>{"pause", "resume", "pause"}));
+}
+
+TEST_F(DesktopInputTest, NoFramesRunWhileTheWindowIsAway) {
+    auto* probe = runtime->CreateObject("Probe")->AddComponent<PauseProbe>();
+    Key(SDLK_w, true);
+    Step(2);
+    ASSERT_TRUE(Input::GetKey(KeyCode::W));
+    const long long before = runtime->time().frameCount;
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Key(SDLK_w, false);  // let go while away
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    desktop->Run();
+    // One frame saw the focus go, the next one the close: none ran in between.
+    EXPECT_EQ(runtime->time().frameCount - before, 2);
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"pause", "resume", "pause"}));
+    Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
 }
 
 }  // namespace
