@@ -40,7 +40,7 @@ int RunGame(const GameOptions& options) {
         settings.visible = options.screenshot.empty();
         window = desktop::DesktopBackend::Open(runtime, settings, /*sound=*/options.screenshot.empty());
         if (!window) {
-            Log::Error("Cannot start: no window could be opened (try --headless)");
+            Log::Error("Cannot start: no window could be opened");
             Log::SetFile("");
             return 1;
         }

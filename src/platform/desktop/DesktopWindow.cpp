@@ -37,8 +37,16 @@ void KeepDriverLoaded() {
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& settings) {
     // Left to itself SDL probes X11 and Wayland first and complains on stderr; with nothing to
-    // show on, go straight to the offscreen driver unless the caller chose one.
-    if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // show on, a hidden window goes straight to the offscreen driver unless the caller chose
+    // one, and a window meant for a person is refused rather than drawn where nobody sees it.
+    if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) {
+        if (settings.visible) {
+            Log::Error("No window: there is no display ($DISPLAY or $WAYLAND_DISPLAY); play with --headless, or "
+                       "draw a picture with --screenshot");
+            return nullptr;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
     // Touch screens send touches only, not a mouse as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's window: SDL2 with an OpenGL 3.3 core context (functions loaded by libepoxy). With
-// no display it opens on SDL's offscreen driver (Mesa's software renderer), so screenshots and
-// render tests work on a machine without one.
+// no display a hidden window opens on SDL's offscreen driver (Mesa's software renderer), so
+// screenshots and render tests work on a machine without one.
 #include <memory>
 #include <string>
 
@@ -12,7 +12,8 @@ namespace engine::desktop {
 struct WindowSettings {
     int width = 1280;
     int height = 720;
-    // False: never shown (tests); the offscreen driver shows nothing anyway.
+    // False: never shown (screenshots, tests). A window to be shown needs a display, unless
+    // SDL_VIDEODRIVER names a driver.
     bool visible = true;
     std::string title = "Motel Sim";
 };

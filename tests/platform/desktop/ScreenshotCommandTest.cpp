@@ -12,10 +12,10 @@ namespace {
 
 class ScreenshotCommandTest : public HeadlessFixture {
 protected:
-    // Runs the game binary with these options on the offscreen driver; its exit code.
+    // Runs the game binary with these options and no display; its exit code.
     int RunGame(const std::string& options) {
-        std::string command = "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 '" MOTEL_SIM_EXE "' --data-dir '" +
-                              dataDir + "' " + options + " >/dev/null 2>&1";
+        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LIBGL_ALWAYS_SOFTWARE=1 '" MOTEL_SIM_EXE
+                              "' --data-dir '" + dataDir + "' " + options + " >/dev/null 2>&1";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -35,6 +35,11 @@ TEST_F(ScreenshotCommandTest, WritesTheFrameAtTheAskedSizeWithoutADisplay) {
     EXPECT_NEAR(sky[0], 0.45 * 255, 3);
     EXPECT_NEAR(sky[1], 0.62 * 255, 3);
     EXPECT_NEAR(sky[2], 0.85 * 255, 3);
+}
+
+TEST_F(ScreenshotCommandTest, AWindowForAPersonNeedsADisplay) {
+    EXPECT_EQ(RunGame("--seconds 1"), 1);
+    EXPECT_EQ(RunGame("--headless --seconds 1"), 0);
 }
 
 TEST_F(ScreenshotCommandTest, BadOptionsStopBeforeAnythingRuns) {
