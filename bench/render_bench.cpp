@@ -56,52 +56,43 @@ struct Game {
     bool ready = false;
 };
 
-void Report(benchmark::State& state, const desktop::RenderStats& stats) {
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["objects"] = stats.objectsDrawn;
-    state.counters["culled"] = stats.objectsCulled;
-}
-
-// Drawing alone: every camera and the UI, finished on the GPU.
-void BM_DrawFloor(benchmark::State& state) {
-    Game game;
+// Times `step` (a frame or the drawing alone), finished on the GPU each time, and reports what
+// the last one drew.
+template <class Step>
+void Measure(benchmark::State& state, Game& game, Step step) {
     if (!game.ready) {
         state.SkipWithError("no window or no gameplay scene");
         return;
     }
     game.backend->drawing = true;
     for (auto _ : state) {
-        game.backend->Render();
+        step();
         glFinish();
     }
-    Report(state, game.backend->lastStats());
+    const desktop::RenderStats& stats = game.backend->lastStats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["objects"] = stats.objectsDrawn;
+    state.counters["culled"] = stats.objectsCulled;
+}
+
+// Drawing alone: every camera and the UI.
+void BM_DrawFloor(benchmark::State& state) {
+    Game game;
+    Measure(state, game, [&] { game.backend->Render(); });
 }
 BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // A whole frame: the game's update, physics and the drawing.
 void BM_FrameFloor(benchmark::State& state) {
     Game game;
-    if (!game.ready) {
-        state.SkipWithError("no window or no gameplay scene");
-        return;
-    }
-    game.backend->drawing = true;
-    for (auto _ : state) {
-        game.runtime->Frame(1.0f / 60);
-        glFinish();
-    }
-    Report(state, game.backend->lastStats());
+    Measure(state, game, [&] { game.runtime->Frame(1.0f / 60); });
 }
 BENCHMARK(BM_FrameFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // The floor with 2,000 more items on it, in a block around the player.
 void BM_DrawStockedFloor(benchmark::State& state) {
     Game game;
-    if (!game.ready) {
-        state.SkipWithError("no window or no gameplay scene");
-        return;
-    }
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; game.ready && i < 2000; ++i) {
         GameObject* go = game.runtime->CreateObject("Stock");
         go->transform().localPosition = {(i % 50) * 0.5f - 12, 0.2f + (i / 500) * 0.4f, ((i / 50) % 10) * 0.5f + 2};
         go->transform().localScale = {0.3f, 0.3f, 0.3f};
@@ -109,13 +100,7 @@ void BM_DrawStockedFloor(benchmark::State& state) {
         r->shape = static_cast<render::MeshShape>(i % 4);  // box, cylinder, sphere, capsule
         r->color = {0.2f + (i % 7) * 0.1f, 0.5f, 0.8f - (i % 5) * 0.1f, 1};
     }
-    game.runtime->Frame(1.0f / 60);
-    game.backend->drawing = true;
-    for (auto _ : state) {
-        game.backend->Render();
-        glFinish();
-    }
-    Report(state, game.backend->lastStats());
+    Measure(state, game, [&] { game.backend->Render(); });
 }
 BENCHMARK(BM_DrawStockedFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
