@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Registry.h"
+#include "platform/text/TextShaper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiInput.h"
 #include "support/HeadlessFixture.h"
@@ -344,12 +345,16 @@ TEST_F(UIControllerTest, HudButtonsOpenAndCloseTheirPanels) {
 
 TEST_F(UIControllerTest, HudLabelsFollowTheLanguage) {
     UseLanguage(1);
-    // In logical order: the renderer orders and joins right-to-left lines itself.
-    EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), "\u0625\u064A\u0642\u0627\u0641 \u0645\u0624\u0642\u062A");
+    // Shaped for display by each label's right-to-left wrapper, digits in Eastern Arabic.
+    auto shown = [](const char* logical) {
+        return text::ShapeForDisplay(logical, {.keepVowelMarks = true, .useEasternArabicDigits = true}).value();
+    };
+    EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), shown("\u0625\u064A\u0642\u0627\u0641 \u0645\u0624\u0642\u062A"));
     hud->UpdateGameTime(0, 1);
-    EXPECT_EQ(TextAt("TopBar/ClockContainer/DayText"), "\u0627\u0644\u062B\u0644\u0627\u062B\u0627\u0621");
+    EXPECT_EQ(TextAt("TopBar/ClockContainer/DayText"), shown("\u0627\u0644\u062B\u0644\u0627\u062B\u0627\u0621"));
     hud->UpdateAdsTimer(3);
-    EXPECT_EQ(TextAt("AdsTimerBox/AdsTimerText"), "\u0633\u064A\u0638\u0647\u0631 \u0625\u0639\u0644\u0627\u0646 \u0628\u0639\u062F 3 \u062B\u0648\u0627\u0646\u064D");
+    EXPECT_EQ(TextAt("AdsTimerBox/AdsTimerText"),
+              shown("\u0633\u064A\u0638\u0647\u0631 \u0625\u0639\u0644\u0627\u0646 \u0628\u0639\u062F 3 \u062B\u0648\u0627\u0646\u064D"));
 
     UseLanguage(2);
     EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), "PAUSA");

@@ -2,6 +2,7 @@
 
 #include <fribidi.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/runtime/Log.h"
@@ -16,6 +17,10 @@ bool IsStrongRightToLeft(char32_t c) {
     FriBidiCharType type = fribidi_get_bidi_type(static_cast<FriBidiChar>(c));
     return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL;
 }
+
+// Arabic presentation forms come out of shaping, never out of a keyboard: a line holding them
+// is already in display order, and shaping it again would reverse it.
+bool IsPresentationForm(char32_t c) { return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC); }
 
 bool AnyRightToLeft(const std::u32string& text) {
     for (char32_t c : text)
@@ -73,13 +78,17 @@ std::optional<std::string> ShapeForDisplay(std::string_view utf8, const ShapeOpt
         if (contentEnd > start && (*decoded)[contentEnd - 1] == U'\r') --contentEnd;
 
         line.clear();
+        const bool alreadyShaped =
+            std::any_of(decoded->begin() + start, decoded->begin() + contentEnd, IsPresentationForm);
         for (size_t i = start; i < contentEnd; ++i) {
             char32_t c = (*decoded)[i];
-            if (!options.keepVowelMarks && IsVowelMark(c)) continue;
-            if (options.useEasternArabicDigits && c >= U'0' && c <= U'9') c = 0x0660 + (c - U'0');
+            if (!alreadyShaped) {
+                if (!options.keepVowelMarks && IsVowelMark(c)) continue;
+                if (options.useEasternArabicDigits && c >= U'0' && c <= U'9') c = 0x0660 + (c - U'0');
+            }
             line.push_back(static_cast<FriBidiChar>(c));
         }
-        if (!ShapeLine(line)) {
+        if (!alreadyShaped && !ShapeLine(line)) {
             Log::Warning("Text not shaped: the bidi algorithm failed");
             return std::nullopt;
         }

@@ -17,7 +17,8 @@ inline constexpr size_t kMaxShapeInputBytes = 64 * 1024;
 
 // The visual-order UTF-8 text, each line ('\n') shaped on its own. Text without right-to-left
 // letters comes back unchanged (digits included). Invalid UTF-8 or input longer than
-// kMaxShapeInputBytes gives nullopt and a warning.
+// kMaxShapeInputBytes gives nullopt and a warning. A line already shaped (it holds Arabic
+// presentation forms) comes back as it is, so shaping twice equals shaping once.
 std::optional<std::string> ShapeForDisplay(std::string_view utf8, const ShapeOptions& options = {});
 
 // True when the text holds a strong right-to-left letter (Hebrew, Arabic, ...). False for

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/desktop/TextLayout.h"
+#include "platform/text/TextShaper.h"
 
 using namespace engine;
 using namespace engine::desktop;
@@ -94,6 +95,19 @@ TEST_F(TextLayoutTest, ArabicLinesHaveEveryGlyphAndAlignRight) {
     float lastPen = 0;
     for (const PlacedGlyph& g : b.glyphs) lastPen = std::max(lastPen, g.x);
     EXPECT_GT(lastPen, 250);  // the line ends at the right edge
+}
+
+TEST_F(TextLayoutTest, TextTheGameShapedAlreadyIsDrawnAsTheTextItCameFrom) {
+    const std::string logical = "المستوى 3 Motel";
+    const std::optional<std::string> shaped = text::ShapeForDisplay(logical);
+    ASSERT_TRUE(shaped);
+    TextBlock fromLogical = Lay(logical, ui::TextAnchor::UpperLeft, 600);
+    TextBlock fromShaped = Lay(*shaped, ui::TextAnchor::UpperLeft, 600);
+    ASSERT_EQ(fromShaped.glyphs.size(), fromLogical.glyphs.size());
+    for (size_t i = 0; i < fromLogical.glyphs.size(); ++i) {
+        EXPECT_EQ(fromShaped.glyphs[i].glyphId, fromLogical.glyphs[i].glyphId) << i;
+        EXPECT_FLOAT_EQ(fromShaped.glyphs[i].x, fromLogical.glyphs[i].x) << i;
+    }
 }
 
 }  // namespace

@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"VowelMarksRemoved", kKatabVowelled, kNoMarks, kKatabShown},
         // Each line has its own direction: the second starts with a Latin letter.
         ShapeCase{"LinesShapedApart", std::string(kKatab) + "\r\nabc " + kKatab, kPlain,
-                  kKatabShown + "\r\nabc " + kKatabShown}),
+                  kKatabShown + "\r\nabc " + kKatabShown},
+        // Shaped text comes back as it is (a renderer may shape what the game shaped already);
+        // only the line that is still in logical order is shaped.
+        ShapeCase{"ShapedTwiceIsShapedOnce", "123 " + kKatabShown, kEastern, "123 " + kKatabShown},
+        ShapeCase{"ShapedLineKeptBesideALogicalOne", kKatabShown + "\n" + kKatab, kPlain,
+                  kKatabShown + "\n" + kKatabShown}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST(ShapeForDisplayRefusal, InvalidUtf8GivesNothingAndAWarning) {
