@@ -6,6 +6,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/save/ItemsSavingManager.h"
 #include "floor/BoxManager.h"
+#include "floor/HeldTool.h"
 #include "floor/TriggerArea.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"
@@ -17,17 +18,6 @@
 #include "platform/runtime/Runtime.h"
 #include "ui/UIController.h"
 #include "ui/tutorial/GameTutorialManager.h"
-
-namespace {
-
-constexpr const char* kSellToolName = "Sell Machine";
-
-bool HoldsSellTool(const GameController* gc) {
-    engine::GameObject* tool = gc ? gc->currentPickedTool.Get() : nullptr;
-    return tool && tool->name == kSellToolName;
-}
-
-}  // namespace
 
 void Box::RefrenceBoxItemData(std::shared_ptr<ItemData> item) {
     itemData = std::move(item);

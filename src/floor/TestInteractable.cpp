@@ -1,21 +1,11 @@
 #include "floor/TestInteractable.h"
 
 #include "core/GameController.h"
+#include "floor/HeldTool.h"
 #include "floor/ItemPickandPlace.h"
 #include "platform/fx/Outline.h"
 #include "platform/runtime/Registry.h"
 #include "ui/UIController.h"
-
-namespace {
-
-constexpr const char* kSellToolName = "Sell Machine";
-
-bool HoldsSellTool(const GameController& gc) {
-    engine::GameObject* tool = gc.currentPickedTool.Get();
-    return tool && tool->name == kSellToolName;
-}
-
-}  // namespace
 
 ItemPickandPlace* TestInteractable::Item() const { return GetComponent<ItemPickandPlace>(); }
 
@@ -39,7 +29,7 @@ void TestInteractable::OnHoverItems() {
         return;
     } else if (!gc->currentPickedTool) {
         hud->DisplayHoverObjectName("Tap To Pick " + item->itemName, true, HoverInstructionType::General);
-    } else if (HoldsSellTool(*gc)) {
+    } else if (HoldsSellTool(gc)) {
         hud->UpdateSellingPrice("$" + std::to_string(item->itemSellPrice));
         hud->DisplayHoverObjectName("Tap to Sell!", true, HoverInstructionType::General);
     } else {
@@ -55,7 +45,7 @@ void TestInteractable::OnInteract() {
     ItemPickandPlace* item = Item();
     if (!item || !gc || gc->IsAlreadyPickedItem()) return;
     if (gc->currentPickedTool) {
-        if (HoldsSellTool(*gc))
+        if (HoldsSellTool(gc))
             item->OnSellItem();
         else if (UIController::instance)
             UIController::instance->DisplayInstructions("Already Picked A Tool");
@@ -75,7 +65,7 @@ void TestInteractable::TurnOffOutline() {
     ++turnOffCount;
     SetOutline(false);
     GameController* gc = GameController::instance;
-    if (Item() && gc && HoldsSellTool(*gc) && UIController::instance) UIController::instance->UpdateSellingPrice("");
+    if (Item() && gc && HoldsSellTool(gc) && UIController::instance) UIController::instance->UpdateSellingPrice("");
 }
 
 MOTEL_REGISTER_COMPONENT(TestInteractable);

@@ -69,11 +69,13 @@ TEST_F(FloorPlayTest, WalkLookPickThrowPickAgainPlaceAndSellForFifteenPercent) {
     Step(10);
     EXPECT_NEAR(Vector3::Distance(chair->transform().position(), previewAt), 0, 1e-3f) << "it stays where it was put";
 
-    // With the sell tool in hand the chair offers itself for sale and a tap sells it.
+    // The sell-tool button puts the tool in hand; the chair then offers itself for sale and a
+    // tap sells it.
     GameObject* sellTool = runtime->Find("Player/PlayerCamera/ToolParent/Sell Machine");
     ASSERT_NE(sellTool, nullptr);
-    sellTool->SetActive(true);
-    GameController::instance->UpdateCurrentPickedTool(sellTool);
+    ASSERT_TRUE(ui::UiInput(*runtime).Click("Canvas/FPSModePanel/SellToolButton").ok());
+    EXPECT_TRUE(sellTool->activeInHierarchy());
+    EXPECT_EQ(GameController::instance->currentPickedTool.Get(), sellTool);
     LookAt(Centre(*chair));
     ASSERT_EQ(Targeted(), handle);
     EXPECT_EQ(HoverText(), "Tap to Sell!");
@@ -84,6 +86,24 @@ TEST_F(FloorPlayTest, WalkLookPickThrowPickAgainPlaceAndSellForFifteenPercent) {
     EXPECT_EQ(PlayerDataManager::instance->playerData->playerCash - cashBefore, 18);
     EXPECT_FALSE(chair->activeSelf());
     EXPECT_EQ(Targeted(), nullptr);
+
+    // The same button puts it away.
+    ASSERT_TRUE(ui::UiInput(*runtime).Click("Canvas/FPSModePanel/SellToolButton").ok());
+    EXPECT_FALSE(sellTool->activeSelf());
+    EXPECT_EQ(GameController::instance->currentPickedTool.Get(), nullptr);
+}
+
+TEST_F(FloorPlayTest, TheSellToolStaysAwayWhileSomethingIsCarried) {
+    GameObject* chair = runtime->Find("BusinessFloor/Items/Wooden Chair");
+    ASSERT_NE(chair, nullptr);
+    HoldJoystick({0, 1}, 1.0);
+    LookAt(Centre(*chair));
+    Tap();
+    ASSERT_EQ(Carried(), chair);
+    ASSERT_TRUE(ui::UiInput(*runtime).Click("Canvas/FPSModePanel/SellToolButton").ok());
+    EXPECT_EQ(GameController::instance->currentPickedTool.Get(), nullptr);
+    EXPECT_FALSE(runtime->Find("Player/PlayerCamera/ToolParent/Sell Machine")->activeSelf());
+    EXPECT_EQ(UIController::instance->instructionsText->text, "Drop Item");
 }
 
 }  // namespace
