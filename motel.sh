@@ -45,6 +45,8 @@ case "$cmd" in
         install_packages
         build build
         (cd build && ctest --output-on-failure --no-tests=error -j"$(jobs)")
+        # The desktop input tests again on a virtual X server, where the mouse can be locked.
+        xvfb-run -a env MOTEL_TEST_VIDEO=x11 build/motel_tests --gtest_filter='Desktop*' --gtest_brief=1
         build build-asan -DMOTEL_SANITIZE=ON -DMOTEL_BENCH=OFF
         # LeakSanitizer's tracer can crash on the GL driver's threads at exit, so the tests that
         # open a GL context run without leak checks; every other test checks for leaks.

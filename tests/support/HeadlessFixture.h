@@ -9,10 +9,12 @@
 
 #include "platform/EngineServices.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Prefs.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Canvas.h"
 
 class HeadlessFixture : public ::testing::Test {
 protected:
@@ -26,6 +28,9 @@ protected:
         engine::App::SetPersistentDataPath(dataDir);
         engine::App::Reset();
         engine::Prefs::Reload();
+        // The screen a fresh process starts with (a window test may have left another).
+        engine::ui::Canvas::SetScreenSize({1920, 1080});
+        engine::input::Input::SetScreenSize({1920, 1080});
         NewRuntime();
     }
 

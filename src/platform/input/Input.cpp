@@ -83,7 +83,8 @@ bool ApplyFinger(const Event& e, std::set<int>& changed) {
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             if (!t) return true;
-            if (Finished(*t)) return false;
+            // A finger is seen where it landed before it moves (a quick flick is not a tap).
+            if (Finished(*t) || changed.count(e.code)) return false;
             t->deltaPosition = t->deltaPosition + (e.position - t->position);
             t->position = e.position;
             if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;

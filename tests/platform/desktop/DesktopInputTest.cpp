@@ -59,13 +59,6 @@ protected:
         go->AddComponent<ui::Image>();
         return go;
     }
-    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
-    static void Key(SDL_Keycode key, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.sym = key;
-        Push(e);
-    }
     // The left button at UI pixel (x, y).
     static void Button(bool down, float x, float y) {
         SDL_Event e{};

@@ -3,6 +3,8 @@
 // software renderer. Tests skip when no OpenGL 3.3 context can be made.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,8 +17,10 @@
 class RenderFixture : public HeadlessFixture {
 protected:
     void SetUp() override {
-        // The same renderer everywhere, so that golden frames match on any machine.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The same renderer everywhere, so that golden frames match on any machine. The input
+        // tests run once more on an X server (MOTEL_TEST_VIDEO=x11), where the mouse can lock.
+        const char* video = std::getenv("MOTEL_TEST_VIDEO");
+        setenv("SDL_VIDEODRIVER", video && *video ? video : "offscreen", 1);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         assetsRoot = MOTEL_TESTS_DIR "/..";
         HeadlessFixture::SetUp();
@@ -45,6 +49,16 @@ protected:
     }
 
     engine::desktop::Picture Capture() { return desktop->Capture(); }
+
+    // Input goes in through SDL's own queue, as the window would send it; the backend reads it
+    // in the next frame.
+    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    static void Key(SDL_Keycode key, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = key;
+        Push(e);
+    }
 
     // The pixel at (x, y) from the top-left corner.
     static engine::Color32 At(const engine::desktop::Picture& p, int x, int y) {

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/GameController.h"
+#include "core/PlayerDataManager.h"
+#include "floor/FloorMath.h"
+#include "floor/PlayerInteraction.h"
+#include "floor/TestInteractable.h"
+#include "floor/controls/Camerafollow.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchPad.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/desktop/RenderFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The business played through the window as a person would: keys, mouse drags and clicks go
+// into SDL's queue and reach the game through the desktop backend. The window is 1280 x 720,
+// one pixel per unit.
+class DesktopPlayTest : public RenderFixture {
+protected:
+    static constexpr int kWidth = 1280, kHeight = 720;
+
+    void SetUp() override {
+        withServices = true;
+        RenderFixture::SetUp();
+        if (IsSkipped()) return;
+        input::Input::Reset();
+        assetsRoot = MOTEL_ASSETS_DIR;  // the game's own scenes
+        Restart(kWidth, kHeight);
+        if (IsSkipped()) return;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        ASSERT_TRUE(LoadScene("gameplay"));
+        GameController* gc = GameController::instance;
+        for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
+        ASSERT_TRUE(gc && gc->isDataInitialized);
+        Advance(0.3);  // the controls come on 0.2 s after start-up
+        character = runtime->Find("Player/Character");
+        view = runtime->Find("Player/PlayerCamera")->GetComponent<Camerafollow>();
+        ASSERT_TRUE(character && view);
+    }
+    void TearDown() override {
+        input::Input::Reset();
+        RenderFixture::TearDown();
+    }
+
+    // Window coordinates: from the top-left corner, y down.
+    static void Button(bool down, Vector2 at) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(at.x);
+        e.button.y = static_cast<int>(at.y);
+        Push(e);
+    }
+    static void Move(Vector2 at) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = static_cast<int>(at.x);
+        e.motion.y = static_cast<int>(at.y);
+        Push(e);
+    }
+    void Click(Vector2 at) {
+        Button(true, at);
+        Button(false, at);
+        Step(3);
+    }
+    // The centre of a HUD widget in window coordinates.
+    Vector2 CentreOf(const std::string& path) {
+        auto* rect = runtime->Find(path)->GetComponent<ui::RectTransform>();
+        ui::Rect r = rect->ScreenRect();
+        return {r.x + r.width / 2, kHeight - (r.y + r.height / 2)};
+    }
+    // The mouse travel, in window pixels, that turns the view to look at `point`.
+    Vector2 TravelToward(Vector3 point) {
+        const float sensitivity =
+            runtime->Find("Canvas/TouchControls/TouchPad")->GetComponent<input::TouchPad>()->sensitivity;
+        Vector3 to = point - view->transform().position();
+        Vector3 forward = view->transform().forward();
+        float turn = (std::atan2(to.x, to.z) - std::atan2(forward.x, forward.z)) * floormath::kRadToDeg;
+        while (turn > 180) turn -= 360;
+        while (turn < -180) turn += 360;
+        float pitch = -std::asin(to.y / to.Magnitude()) * floormath::kRadToDeg;
+        // Window y grows downwards: looking up is a move up.
+        return {turn / sensitivity, (pitch - view->targetVerticalAngle()) / sensitivity};
+    }
+    // Drags the mouse over the look side until the crosshair points at `point`.
+    void LookAt(Vector3 point) {
+        const Vector2 travel = TravelToward(point);
+        Button(true, LookSide());
+        Step();
+        Move(LookSide() + travel);
+        Step();
+        Button(false, LookSide() + travel);
+        Step(3);
+    }
+    // The same with a locked mouse: one relative move.
+    void LookAtLocked(Vector3 point) {
+        const Vector2 travel = TravelToward(point);
+        RelativeMove(static_cast<int>(std::lround(travel.x)), static_cast<int>(std::lround(travel.y)));
+        Step(4);
+    }
+    static void RelativeMove(int dx, int dy) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.xrel = dx;
+        e.motion.yrel = dy;
+        Push(e);
+    }
+    // Where the touch pad and the tap area lie, and no HUD widget.
+    static Vector2 LookSide() { return {0.8f * kWidth, 0.45f * kHeight}; }
+    Vector3 Centre(const GameObject& item) const { return item.transform().position() + Vector3{0, 0.45f, 0}; }
+    GameObject* Carried() { return GameController::instance->currentPicketItem.Get(); }
+    InteractableObjects* Targeted() { return PlayerInteraction::instance->currentInteractingObj(); }
+
+    GameObject* character = nullptr;
+    Camerafollow* view = nullptr;
+};
+
+TEST_F(DesktopPlayTest, KeysWalkTheMouseLooksPicksPlacesAndSellsAndLosingFocusSaves) {
+    GameObject* chair = runtime->Find("BusinessFloor/Items/Wooden Chair");
+    ASSERT_NE(chair, nullptr);
+    auto* handle = chair->GetComponent<TestInteractable>();
+
+    // W walks forward.
+    const Vector3 start = character->transform().position();
+    Key(SDLK_w, true);
+    Advance(1.0);
+    Key(SDLK_w, false);
+    Step(2);
+    EXPECT_GT(character->transform().position().z - start.z, 3);
+
+    // A drag on the right of the window turns the view onto the chair; a click there picks it.
+    LookAt(Centre(*chair));
+    ASSERT_EQ(Targeted(), handle);
+    Click(LookSide());
+    ASSERT_EQ(Carried(), chair);
+
+    // Its preview follows the view onto clear floor; the place button puts it down.
+    LookAt(view->transform().position() + Vector3{-3, -0.9f, 3});
+    Step(5);
+    Click(CentreOf("Canvas/FPSModePanel/PlacementButtons/PlaceButton"));
+    EXPECT_EQ(Carried(), nullptr);
+
+    // The sell-tool button takes the tool out (the click is the button's, not an interact);
+    // a click on the chair then sells it for 15 % of $120.
+    const long long cashBefore = PlayerDataManager::instance->playerData->playerCash;
+    Click(CentreOf("Canvas/FPSModePanel/SellToolButton"));
+    ASSERT_NE(GameController::instance->currentPickedTool.Get(), nullptr);
+    EXPECT_EQ(PlayerDataManager::instance->playerData->playerCash, cashBefore);
+    LookAt(Centre(*chair));
+    ASSERT_EQ(Targeted(), handle);
+    Click(LookSide());
+    EXPECT_EQ(PlayerDataManager::instance->playerData->playerCash - cashBefore, 18);
+    EXPECT_FALSE(chair->activeSelf());
+
+    // The window loses focus: the game saves.
+    const std::filesystem::path save = std::filesystem::path(dataDir) / "Drovane" / "AllGameData.meta";
+    std::filesystem::remove(save);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    Step(3);
+    EXPECT_TRUE(std::filesystem::exists(save));
+}
+
+TEST_F(DesktopPlayTest, ALockedMouseLooksWithItsMovesAndClicksAtTheCrosshair) {
+    GameObject* chair = runtime->Find("BusinessFloor/Items/Wooden Chair");
+    ASSERT_NE(chair, nullptr);
+    SDL_Event right{};
+    right.type = SDL_MOUSEBUTTONDOWN;
+    right.button.button = SDL_BUTTON_RIGHT;
+    Push(right);
+    right.type = SDL_MOUSEBUTTONUP;
+    Push(right);
+    Step(2);
+    if (!SDL_GetRelativeMouseMode()) GTEST_SKIP() << "this video driver cannot lock the mouse";
+
+    // Moves turn the view; the view stops when the mouse rests.
+    auto yaw = [&] {
+        Vector3 f = view->transform().forward();
+        return std::atan2(f.x, f.z) * floormath::kRadToDeg;
+    };
+    const float before = yaw();
+    for (int i = 0; i < 5; ++i) {
+        RelativeMove(20, 0);
+        Step();
+    }
+    Step(3);
+    const float turned = yaw();
+    EXPECT_GT(turned - before, 1.0f);
+    Step(5);
+    EXPECT_FLOAT_EQ(yaw(), turned);
+
+    // Walked up to the chair and aimed at it, a left click picks it: it taps at the crosshair.
+    Key(SDLK_w, true);
+    Advance(1.0);
+    Key(SDLK_w, false);
+    Step(2);
+    LookAtLocked(Centre(*chair));
+    ASSERT_EQ(Targeted(), chair->GetComponent<TestInteractable>());
+    EXPECT_EQ(Carried(), nullptr) << "a flick of the view is no tap";
+    Button(true, {0, 0});
+    Button(false, {0, 0});
+    Step(3);
+    EXPECT_EQ(Carried(), chair);
+}
+
+}  // namespace
