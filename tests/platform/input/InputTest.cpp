@@ -91,6 +91,17 @@ TEST_F(InputTest, TouchesGoThroughTheirPhasesFrameByFrame) {
     EXPECT_EQ(PhaseOf(9), TouchPhase::Began);
     Step();
     EXPECT_EQ(PhaseOf(9), TouchPhase::Ended);
+
+    // A flick within one frame begins where it landed; its move comes in the next frame.
+    Touch(10, TouchPhase::Began, {50, 50});
+    Touch(10, TouchPhase::Moved, {90, 50});
+    Touch(10, TouchPhase::Ended, {90, 50});
+    Step();
+    EXPECT_EQ(PhaseOf(10), TouchPhase::Began);
+    EXPECT_EQ(Input::FindTouch(10)->position, (Vector2{50, 50}));
+    Step();
+    EXPECT_EQ(PhaseOf(10), TouchPhase::Ended);
+    EXPECT_EQ(Input::FindTouch(10)->deltaPosition, (Vector2{40, 0}));
 }
 
 class ControlsTest : public InputTest {
