@@ -8,6 +8,7 @@
 #include "core/SoundController.h"
 #include "floor/Box.h"
 #include "floor/BoxManager.h"
+#include "floor/FloorMath.h"
 #include "floor/delivery/TruckDriver.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Log.h"
@@ -22,25 +23,9 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kRadToDeg = 57.2957795f;
-
-float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-
-Quaternion Slerp(Quaternion a, Quaternion b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    float cosom = Dot(a, b);
-    if (cosom < 0) {
-        cosom = -cosom;
-        b = {-b.x, -b.y, -b.z, -b.w};
-    }
-    float s0 = 1 - t, s1 = t;
-    if (cosom < 0.9995f) {
-        float omega = std::acos(cosom);
-        s0 = std::sin((1 - t) * omega) / std::sin(omega);
-        s1 = std::sin(t * omega) / std::sin(omega);
-    }
-    return Quaternion{s0 * a.x + s1 * b.x, s0 * a.y + s1 * b.y, s0 * a.z + s1 * b.z, s0 * a.w + s1 * b.w}.Normalized();
-}
+using floormath::Dot;
+using floormath::kRadToDeg;
+using floormath::Slerp;
 
 float AngleBetween(Quaternion a, Quaternion b) {
     return 2.0f * std::acos(std::min(1.0f, std::fabs(Dot(a.Normalized(), b.Normalized())))) * kRadToDeg;
