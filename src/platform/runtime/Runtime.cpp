@@ -258,10 +258,13 @@ void Runtime::ForEachActive(F&& f) {
 }
 
 void Runtime::SendApplicationPause(bool paused) {
+    if (quitSent_) return;
     ForEachActive([&](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Runtime::SendApplicationQuit() {
+    if (quitSent_) return;
+    quitSent_ = true;
     ForEachActive([&](Component* c) { c->OnApplicationQuit(); });
 }
 

@@ -121,7 +121,8 @@ public:
     void AddSystem(RuntimeSystem* system);
     void RemoveSystem(RuntimeSystem* system);
 
-    // App events, as a phone sends them.
+    // App events, as a phone sends them. An app quits once; after that neither pause nor quit
+    // reaches the game again.
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
@@ -189,6 +190,7 @@ private:
     std::string activeSceneName_;
     int sceneLoadCount_ = 0;
     bool componentsDirty_ = false;
+    bool quitSent_ = false;
     int activationSuspended_ = 0;
     std::vector<Component*> deferredActivation_;
 

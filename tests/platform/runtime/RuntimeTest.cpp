@@ -31,6 +31,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Note("Quit"); }
     void Ping() { ++calls; }
     void Add(int n) { calls += n; }
 };
@@ -250,7 +251,7 @@ TEST_F(RuntimeTest, DelayedCallsByNameRunWhenDueAndCanBeCancelled) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No method Missing"));
 }
 
-TEST_F(RuntimeTest, ApplicationPauseReachesActiveComponents) {
+TEST_F(RuntimeTest, ApplicationPauseReachesActiveComponentsAndQuitComesOnce) {
     Spawn("a");
     ProbeComponent* b = Spawn("b");
     b->gameObject().SetActive(false);
@@ -258,6 +259,13 @@ TEST_F(RuntimeTest, ApplicationPauseReachesActiveComponents) {
     runtime->SendApplicationPause(true);
     EXPECT_EQ(Count("a:Pause"), 1);
     EXPECT_EQ(Count("b:Pause"), 0);
+
+    // The app quits once: a second quit, or a pause after it, reaches nobody.
+    runtime->SendApplicationQuit();
+    runtime->SendApplicationPause(true);
+    runtime->SendApplicationQuit();
+    EXPECT_EQ(Count("a:Quit"), 1);
+    EXPECT_EQ(Count("a:Pause"), 1);
 }
 
 TEST_F(RuntimeTest, TransformKeepsWorldPoseWhenReparented) {
