@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <optional>
+
 #include "app/PlayScript.h"
 
 #include "platform/desktop/DesktopBackend.h"
@@ -19,6 +21,10 @@ int RunGame(const GameOptions& options) {
     files::CreateDirectories(App::PersistentDataPath());
     Log::SetFile(App::PersistentDataPath() + "/motel-sim.log");
     Prefs::Reload();
+
+    // A script's expect-log sees the lines of the whole run, the start-up's included.
+    std::optional<LogCapture> scriptLog;
+    if (!options.script.empty()) scriptLog.emplace();
 
     Runtime runtime;
     runtime.SetAssetsRoot(options.assetsDir);
@@ -60,7 +66,7 @@ int RunGame(const GameOptions& options) {
         HeadlessBackend backend(runtime);
         backend.frameTime = options.frameTime;
         if (!options.script.empty())
-            exitCode = RunPlayScript(runtime, backend, options.script);
+            exitCode = RunPlayScript(runtime, backend, options.script, scriptLog ? &*scriptLog : nullptr);
         else
             backend.Advance(options.seconds);
         // As a phone does when the player leaves: pause (the game saves), then quit.

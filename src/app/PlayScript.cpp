@@ -70,14 +70,15 @@ std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 // The state a running script works on.
 class Runner {
 public:
-    Runner(Runtime& runtime, HeadlessBackend& backend, std::ostream& out)
-        : runtime(runtime), backend(backend), out(out), ui(runtime) {}
+    Runner(Runtime& runtime, HeadlessBackend& backend, std::ostream& out, LogCapture* earlier)
+        : runtime(runtime), backend(backend), out(out), ui(runtime), log(earlier ? *earlier : ownLog) {}
 
     Runtime& runtime;
     HeadlessBackend& backend;
     std::ostream& out;
     ui::UiInput ui;
-    LogCapture log;  // every line since the run began
+    LogCapture ownLog;
+    LogCapture& log;  // every line since the run (or the game) began
     int expectationsMet = 0;
     bool quit = false;
     std::string failure;
@@ -422,12 +423,13 @@ std::optional<std::string> ParseLine(ScriptLine& line) {
 
 }  // namespace
 
-int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string& path) {
-    return RunPlayScript(runtime, backend, path, std::cout);
+int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string& path, LogCapture* log) {
+    return RunPlayScript(runtime, backend, path, std::cout, log);
 }
 
-int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string& path, std::ostream& out) {
-    Runner runner(runtime, backend, out);
+int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string& path, std::ostream& out,
+                  LogCapture* log) {
+    Runner runner(runtime, backend, out, log);
     std::ifstream in(path);
     if (!in) {
         out << "script: cannot read " << path << "\n";

@@ -233,7 +233,7 @@ RunResult RunGameBinary(const std::string& dataDir, const std::string& script) {
 TEST_F(PlayScriptTest, TheGamePlaysTheExampleFirstMinute) {
     RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/first_minute.script");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("script: 23 lines run, 14 expectations met\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("script: 24 lines run, 15 expectations met\n"), std::string::npos) << r.output;
 
     std::string failing = dataDir + "/failing.script";
     std::ofstream(failing) << "wait 1\nexpect-active MenuCamera false\n";
