@@ -4,6 +4,7 @@
 #include "platform/fx/ParticleBurst.h"
 #include "platform/lighting/Lighting.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/scene/Camera.h"
 #include "RenderFixture.h"
 
@@ -115,6 +116,20 @@ TEST_F(SceneRenderTest, LightingRecoloursMaterialsAndTheSky) {
     EXPECT_EQ(box->material, "Sign");
     EXPECT_LT(Distance(At(frame, 160, 90), {0, 255, 0, 255}), 8);
     EXPECT_LT(Distance(At(frame, 2, 2), {0, 0, 255, 255}), 8);
+}
+
+TEST_F(SceneRenderTest, TheScenesMaterialsColourTheRenderersThatNameThem) {
+    LookForward();
+    GameObject* settings = runtime->CreateObject("RenderSettings");
+    settings->SetActive(false);
+    auto* rs = settings->AddComponent<render::RenderSettings>();
+    rs->materials.push_back({"Preview", {0, 0, 0, 1}, {1, 0, 0, 1}});
+    settings->SetActive(true);
+    MeshRenderer* box = Put(MeshShape::Box, {0, 0, 4}, {0, 0, 1, 1});
+    Step();
+    EXPECT_LT(Distance(At(Capture(), 160, 90), {0, 0, 255, 255}), 8) << "its own colour first";
+    box->material = "Preview";
+    EXPECT_LT(Distance(At(Capture(), 160, 90), {255, 0, 0, 255}), 8);
 }
 
 TEST_F(SceneRenderTest, AMeshAssetDrawsAndABrokenOneFallsBackToABox) {
