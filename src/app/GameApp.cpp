@@ -12,6 +12,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Prefs.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/Canvas.h"
 
 using namespace engine;
 
@@ -65,8 +66,25 @@ int RunGame(const GameOptions& options) {
     } else {
         HeadlessBackend backend(runtime);
         backend.frameTime = options.frameTime;
+        // A script's first screenshot opens a hidden window of the screen's size (the layout
+        // stays as it was); it draws only when asked.
+        std::unique_ptr<desktop::DesktopBackend> shots;
+        PlayScriptHooks hooks;
+        hooks.log = scriptLog ? &*scriptLog : nullptr;
+        hooks.screenshot = [&](const std::string& path) {
+            if (!shots) {
+                desktop::WindowSettings settings;
+                settings.width = static_cast<int>(ui::Canvas::ScreenSize().x);
+                settings.height = static_cast<int>(ui::Canvas::ScreenSize().y);
+                settings.visible = false;
+                shots = desktop::DesktopBackend::Open(runtime, settings, /*sound=*/false);
+                if (!shots) return false;
+                shots->drawing = false;
+            }
+            return shots->SaveFrame(path);
+        };
         if (!options.script.empty())
-            exitCode = RunPlayScript(runtime, backend, options.script, scriptLog ? &*scriptLog : nullptr);
+            exitCode = RunPlayScript(runtime, backend, options.script, hooks);
         else
             backend.Advance(options.seconds);
         // As a phone does when the player leaves: pause (the game saves), then quit.

@@ -70,8 +70,9 @@ std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 // The state a running script works on.
 class Runner {
 public:
-    Runner(Runtime& runtime, HeadlessBackend& backend, std::ostream& out, LogCapture* earlier)
-        : runtime(runtime), backend(backend), out(out), ui(runtime), log(earlier ? *earlier : ownLog) {}
+    Runner(Runtime& runtime, HeadlessBackend& backend, std::ostream& out, const PlayScriptHooks& hooks)
+        : runtime(runtime), backend(backend), out(out), ui(runtime), log(hooks.log ? *hooks.log : ownLog),
+          screenshot(hooks.screenshot) {}
 
     Runtime& runtime;
     HeadlessBackend& backend;
@@ -79,6 +80,7 @@ public:
     ui::UiInput ui;
     LogCapture ownLog;
     LogCapture& log;  // every line since the run (or the game) began
+    std::function<bool(const std::string&)> screenshot;
     int expectationsMet = 0;
     bool quit = false;
     std::string failure;
@@ -263,6 +265,12 @@ bool Key(Runner& r, const Args& a) {
     return true;
 }
 
+bool Screenshot(Runner& r, const Args& a) {
+    if (!r.screenshot) return r.Fail("screenshot needs the desktop renderer, which this run does not have");
+    if (!r.screenshot(a[0].text)) return r.Fail("the screenshot " + a[0].text + " could not be written");
+    return true;
+}
+
 // A command whose engine side has not landed yet: it reads its arguments, then fails with a clear reason.
 Handler NotYet(std::string what) {
     return [what](Runner& r, const Args&) { return r.Fail(what + " is not available in this build yet"); };
@@ -300,7 +308,7 @@ const std::vector<Command>& Commands() {
         {"drive", {{K::Number, "THROTTLE"}, {K::Number, "STEER"}, {K::Seconds, "SECONDS"}},
          NotYet("drive (the player's truck)")},
         {"brake", {{K::Seconds, "SECONDS"}}, NotYet("brake (the player's truck)")},
-        {"screenshot", {{K::Word, "FILE"}}, NotYet("screenshot (the desktop renderer)")},
+        {"screenshot", {{K::Word, "FILE"}}, Screenshot},
     };
     return table;
 }
@@ -423,13 +431,13 @@ std::optional<std::string> ParseLine(ScriptLine& line) {
 
 }  // namespace
 
-int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string& path, LogCapture* log) {
-    return RunPlayScript(runtime, backend, path, std::cout, log);
+int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string& path, const PlayScriptHooks& hooks) {
+    return RunPlayScript(runtime, backend, path, std::cout, hooks);
 }
 
 int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string& path, std::ostream& out,
-                  LogCapture* log) {
-    Runner runner(runtime, backend, out, log);
+                  const PlayScriptHooks& hooks) {
+    Runner runner(runtime, backend, out, hooks);
     std::ifstream in(path);
     if (!in) {
         out << "script: cannot read " << path << "\n";

@@ -1,6 +1,7 @@
 #pragma once
 // Plays the game from a text script on the simulated clock, as a player would.
 // The script format is described in examples/README.md.
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -10,13 +11,20 @@ class HeadlessBackend;
 class LogCapture;
 }  // namespace engine
 
+// What the game lends a script beyond the runtime.
+struct PlayScriptHooks {
+    // What expect-log searches: a capture started before the game, so that it holds the
+    // start-up's lines. Without one, the lines logged from the script's start.
+    engine::LogCapture* log = nullptr;
+    // Writes this frame as a PNG; false when it cannot. Without it, screenshot fails.
+    std::function<bool(const std::string& path)> screenshot;
+};
+
 // Runs the script file against a started game; returns the process exit code
-// (0 when every line ran and every expectation held). Prints to stdout. `log`, when given, is
-// what expect-log searches (a capture started before the game, so it holds the start-up's
-// lines); otherwise the lines logged from now on.
+// (0 when every line ran and every expectation held). Prints to stdout.
 int RunPlayScript(engine::Runtime& runtime, engine::HeadlessBackend& backend, const std::string& path,
-                  engine::LogCapture* log = nullptr);
+                  const PlayScriptHooks& hooks = {});
 
 // The same, printing what the script shows (prints, failures, the result line) to `out`.
 int RunPlayScript(engine::Runtime& runtime, engine::HeadlessBackend& backend, const std::string& path,
-                  std::ostream& out, engine::LogCapture* log = nullptr);
+                  std::ostream& out, const PlayScriptHooks& hooks = {});

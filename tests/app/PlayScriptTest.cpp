@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "app/PlayScript.h"
+#include "platform/desktop/ImageFile.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchPad.h"
@@ -202,6 +203,7 @@ TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
          "expected Canvas/Hidden/Note showing \"Secret\" but found \"Secret\" on an inactive object", false},
         {"expect-text Root no text", "expected Root showing \"no text\" but found no text there", false},
         {"drive 1 0 2", "drive (the player's truck) is not available in this build yet", false},
+        {"screenshot shot.png", "screenshot needs the desktop renderer, which this run does not have", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.badLine);
@@ -240,6 +242,24 @@ TEST_F(PlayScriptTest, TheGamePlaysTheExampleFirstMinute) {
     r = RunGameBinary(dataDir + "/second", failing);
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("script:2: expected MenuCamera inactive"), std::string::npos) << r.output;
+}
+
+TEST_F(PlayScriptTest, ScreenshotsOfAScriptShowTheFrameAtTheHeadlessScreenSize) {
+    const std::string script = dataDir + "/shots.script";
+    const std::string first = dataDir + "/menu.png", second = dataDir + "/later.png";
+    std::ofstream(script) << "wait 1\nscreenshot " << first << "\nwait 1\nscreenshot " << second
+                          << "\nscreenshot " << dataDir << "/no/such/folder/x.png\n";
+    RunResult r = RunGameBinary(dataDir + "/game", script);
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("script:5: the screenshot " + dataDir + "/no/such/folder/x.png could not be written"),
+              std::string::npos)
+        << r.output;
+    for (const std::string& path : {first, second}) {
+        auto picture = desktop::ReadPng(path);
+        ASSERT_TRUE(picture) << path;
+        EXPECT_EQ(picture->width, 1920);
+        EXPECT_EQ(picture->height, 1080);
+    }
 }
 
 TEST_F(PlayScriptTest, MissingScriptFileFails) {

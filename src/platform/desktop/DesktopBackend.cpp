@@ -163,9 +163,17 @@ bool DesktopBackend::Screenshot(double seconds, const std::string& path) {
     drawing = false;
     double end = runtime_.time().unscaledTime + seconds - 1e-9;
     while (runtime_.time().unscaledTime < end && !quit_) runtime_.Frame(frameTime);
-    Picture picture = Capture();
+    const bool saved = SaveFrame(path);
     drawing = true;
-    if (picture.rgba.empty() || !WritePng(path, picture)) return false;
+    return saved;
+}
+
+bool DesktopBackend::SaveFrame(const std::string& path) {
+    Picture picture = Capture();
+    if (picture.rgba.empty() || !WritePng(path, picture)) {
+        Log::Warning("Screenshot " + path + " not written");
+        return false;
+    }
     Log::Info("Screenshot " + path + " (" + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
               ", " + std::to_string(stats_.drawCalls) + " draw calls)");
     return true;

@@ -39,6 +39,8 @@ public:
     // Plays `seconds` of simulated time at 60 frames a second without drawing, then draws one
     // frame and writes it as a PNG. False (logged) when the file cannot be written.
     bool Screenshot(double seconds, const std::string& path);
+    // Draws this frame and writes it as a PNG; false (logged) when it cannot.
+    bool SaveFrame(const std::string& path);
     // Draws everything as it stands into a picture of the window's size.
     Picture Capture();
 
