@@ -95,28 +95,34 @@ TextBlock LayoutText(GlyphAtlas& atlas, const std::string& text, const TextStyle
     RichText rich = style.richText ? ParseRichText(text, style.color)
                                    : RichText{text, std::vector<Color>(text.size(), style.color)};
 
-    // Paragraphs, then greedy word wrap.
+    // Paragraphs, then greedy word wrap. A right-to-left paragraph the game shaped already is
+    // in display order, so its reading starts at its right end: it wraps from the last word.
     std::vector<Line> lines;
     size_t start = 0;
     while (start <= rich.plain.size()) {
         size_t end = rich.plain.find('\n', start);
         if (end == std::string::npos) end = rich.plain.size();
-        Line line{start, ""};
-        bool first = true;
+        std::vector<Line> words;
         for (size_t word = start; word <= end;) {
             size_t space = rich.plain.find(' ', word);
             if (space == std::string::npos || space > end) space = end;
-            const std::string w = rich.plain.substr(word, space - word);
-            if (first) {
-                line.text = w;
-                first = false;
-            } else if (std::string candidate = line.text + " " + w; Width(font, unitsToPixels, candidate) <= width) {
+            words.push_back({word, rich.plain.substr(word, space - word)});
+            word = space + 1;
+        }
+        const std::string paragraph = rich.plain.substr(start, end - start);
+        const bool fromTheRight = text::IsShapedForDisplay(paragraph) && text::IsRightToLeft(paragraph);
+        if (fromTheRight) std::reverse(words.begin(), words.end());
+        Line line = words.front();
+        for (size_t i = 1; i < words.size(); ++i) {
+            const Line& w = words[i];
+            std::string candidate = fromTheRight ? w.text + " " + line.text : line.text + " " + w.text;
+            if (Width(font, unitsToPixels, candidate) <= width) {
                 line.text = std::move(candidate);
+                if (fromTheRight) line.start = w.start;
             } else {
                 lines.push_back(line);
-                line = {word, w};
+                line = w;
             }
-            word = space + 1;
         }
         lines.push_back(line);
         start = end + 1;

@@ -101,6 +101,11 @@ std::optional<std::string> ShapeForDisplay(std::string_view utf8, const ShapeOpt
     return out;
 }
 
+bool IsShapedForDisplay(std::string_view utf8) {
+    std::optional<std::u32string> decoded = DecodeUtf8(utf8);
+    return decoded && std::any_of(decoded->begin(), decoded->end(), IsPresentationForm);
+}
+
 bool IsRightToLeft(std::string_view utf8) {
     std::optional<std::u32string> decoded = DecodeUtf8(utf8);
     return decoded && AnyRightToLeft(*decoded);

@@ -21,6 +21,9 @@ inline constexpr size_t kMaxShapeInputBytes = 64 * 1024;
 // presentation forms) comes back as it is, so shaping twice equals shaping once.
 std::optional<std::string> ShapeForDisplay(std::string_view utf8, const ShapeOptions& options = {});
 
+// True when the text holds Arabic presentation forms: it was shaped for display already.
+bool IsShapedForDisplay(std::string_view utf8);
+
 // True when the text holds a strong right-to-left letter (Hebrew, Arabic, ...). False for
 // invalid UTF-8.
 bool IsRightToLeft(std::string_view utf8);

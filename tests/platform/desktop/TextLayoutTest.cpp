@@ -98,16 +98,24 @@ TEST_F(TextLayoutTest, ArabicLinesHaveEveryGlyphAndAlignRight) {
 }
 
 TEST_F(TextLayoutTest, TextTheGameShapedAlreadyIsDrawnAsTheTextItCameFrom) {
-    const std::string logical = "المستوى 3 Motel";
-    const std::optional<std::string> shaped = text::ShapeForDisplay(logical);
-    ASSERT_TRUE(shaped);
-    TextBlock fromLogical = Lay(logical, ui::TextAnchor::UpperLeft, 600);
-    TextBlock fromShaped = Lay(*shaped, ui::TextAnchor::UpperLeft, 600);
-    ASSERT_EQ(fromShaped.glyphs.size(), fromLogical.glyphs.size());
-    for (size_t i = 0; i < fromLogical.glyphs.size(); ++i) {
-        EXPECT_EQ(fromShaped.glyphs[i].glyphId, fromLogical.glyphs[i].glyphId) << i;
-        EXPECT_FLOAT_EQ(fromShaped.glyphs[i].x, fromLogical.glyphs[i].x) << i;
+    // One line, and a sentence wrapped over several: its first words stay on the top line.
+    const std::pair<std::string, float> cases[] = {{"المستوى 3 Motel", 600},
+                                                   {"سيظهر إعلان بعد ثلاث ثوانٍ من الآن", 100}};
+    for (const auto& [logical, width] : cases) {
+        SCOPED_TRACE(logical);
+        const std::optional<std::string> shaped = text::ShapeForDisplay(logical);
+        ASSERT_TRUE(shaped);
+        TextBlock fromLogical = Lay(logical, ui::TextAnchor::UpperRight, width);
+        TextBlock fromShaped = Lay(*shaped, ui::TextAnchor::UpperRight, width);
+        EXPECT_EQ(fromShaped.lines, fromLogical.lines);
+        ASSERT_EQ(fromShaped.glyphs.size(), fromLogical.glyphs.size());
+        for (size_t i = 0; i < fromLogical.glyphs.size(); ++i) {
+            EXPECT_EQ(fromShaped.glyphs[i].glyphId, fromLogical.glyphs[i].glyphId) << i;
+            EXPECT_FLOAT_EQ(fromShaped.glyphs[i].x, fromLogical.glyphs[i].x) << i;
+            EXPECT_FLOAT_EQ(fromShaped.glyphs[i].y, fromLogical.glyphs[i].y) << i;
+        }
     }
+    EXPECT_GT(Lay("سيظهر إعلان بعد ثلاث ثوانٍ من الآن", ui::TextAnchor::UpperRight, 100).lines, 2);
 }
 
 }  // namespace
