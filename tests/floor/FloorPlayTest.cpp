@@ -3,6 +3,7 @@
 #include "FloorFixture.h"
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
+#include "platform/audio/AudioOutput.h"
 
 using namespace engine;
 
@@ -19,6 +20,11 @@ protected:
         Advance(0.3);  // the controls come on 0.2 s after start-up
     }
     Vector3 Centre(const GameObject& item) const { return item.transform().position() + Vector3{0, 0.45f, 0}; }
+    static bool Played(const std::string& clip) {
+        for (const audio::PlayedSound& p : audio::Recorder().played)
+            if (p.clip == clip) return true;
+        return false;
+    }
 };
 
 TEST_F(FloorPlayTest, WalkLookPickThrowPickAgainPlaceAndSellForFifteenPercent) {
@@ -27,10 +33,13 @@ TEST_F(FloorPlayTest, WalkLookPickThrowPickAgainPlaceAndSellForFifteenPercent) {
     auto* item = chair->GetComponent<ItemPickandPlace>();
     auto* handle = chair->GetComponent<TestInteractable>();
 
-    // Walk in with the joystick.
+    // Walk in with the joystick, to footsteps.
+    audio::Recorder().Clear();
     Vector3 start = character->transform().position();
     HoldJoystick({0, 1}, 1.0);
     EXPECT_GT(character->transform().position().z - start.z, 3);
+    EXPECT_TRUE(Played("sounds/Footstep1.wav"));
+    EXPECT_TRUE(Played("sounds/Footstep2.wav"));
 
     // Look at the chair with the touch pad: the crosshair finds it.
     LookAt(Centre(*chair));
@@ -42,12 +51,15 @@ TEST_F(FloorPlayTest, WalkLookPickThrowPickAgainPlaceAndSellForFifteenPercent) {
     ASSERT_EQ(Carried(), chair);
     EXPECT_TRUE(item->isObjectInteracting);
 
+    EXPECT_TRUE(Played("sounds/Pick.wav"));
+
     // Nothing under the crosshair: a tap throws it.
     LookAt(view->transform().position() + Vector3{0, -1.6f, 0} + character->transform().forward() * 0.8f);
     EXPECT_EQ(Targeted(), nullptr);
     Tap();
     EXPECT_EQ(Carried(), nullptr);
     EXPECT_FALSE(item->isObjectInteracting);
+    EXPECT_TRUE(Played("sounds/Throw.wav"));
     Advance(2);
     EXPECT_NEAR(chair->transform().position().y, 0, 0.05f) << "it landed on the floor";
 
