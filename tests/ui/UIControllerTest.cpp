@@ -278,13 +278,18 @@ public:
 TEST_F(UIControllerTest, PlacementButtonsTurnAndPutDownTheCarriedItemOnly) {
     ui::UiInput hands(*runtime);
     const std::string buttons = "Canvas/FPSModePanel/PlacementButtons/";
-    // Nothing carried: the buttons do nothing.
-    ASSERT_TRUE(hands.Click(buttons + "RotateRightButton").ok());
-    ASSERT_TRUE(hands.Click(buttons + "PlaceButton").ok());
+    // Nothing carried: the buttons are hidden, and their operations do nothing.
+    EXPECT_FALSE(Shown("FPSModePanel/PlacementButtons"));
+    hud->RotatePlacingItem(1);
+    hud->PlaceDynamicItem();
 
+    // An item placed freely shows them, until its placement ends.
     auto* item = runtime->CreateObject("Chair")->AddComponent<PlacedItemProbe>();
+    item->canPlaceDynamically = true;
     item->isObjectInteracting = true;
     GameController::instance->UpdateCurrentPickedItem(&item->gameObject());
+    Step();
+    EXPECT_TRUE(Shown("FPSModePanel/PlacementButtons"));
     ASSERT_TRUE(hands.Click(buttons + "RotateRightButton").ok());
     EXPECT_FLOAT_EQ(item->currentRotation, 45);
     ASSERT_TRUE(hands.Click(buttons + "RotateLeftButton").ok());
@@ -295,6 +300,9 @@ TEST_F(UIControllerTest, PlacementButtonsTurnAndPutDownTheCarriedItemOnly) {
     EXPECT_FLOAT_EQ(item->currentRotation, -45);
     ASSERT_TRUE(hands.Click(buttons + "PlaceButton").ok());
     EXPECT_EQ(item->placed, 1);
+    item->isObjectInteracting = false;
+    Step();
+    EXPECT_FALSE(Shown("FPSModePanel/PlacementButtons"));
 }
 
 TEST_F(UIControllerTest, AnEmptyMotelNameIsRefusedAndAGoodOneApplied) {
