@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <memory>
 #include <optional>
 
 #include "app/PlayScript.h"
@@ -16,6 +17,92 @@
 
 using namespace engine;
 
+namespace {
+
+// The scene a run starts in: the one asked for, else the business (scene 1).
+std::string FirstScene(const Runtime& runtime, const std::string& asked) {
+    if (!asked.empty()) return asked;
+    auto names = runtime.SceneNames();
+    // Every run starts in the business: the menu's Play button is not built yet.
+    size_t index = 1;
+    return index < names.size() ? names[index] : (names.empty() ? "menu" : names[0]);
+}
+
+// A headless game: the runtime, its services and the simulated clock, made and torn down
+// together, so that a play script's restart starts the game afresh on the same data.
+struct HeadlessGame {
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<EngineServices> services;  // torn down before the runtime
+    std::unique_ptr<HeadlessBackend> backend;
+
+    // Starts in `asked`, or in the run's first scene when it is empty.
+    bool Start(const GameOptions& options, const std::string& asked) {
+        runtime = std::make_unique<Runtime>();
+        runtime->SetAssetsRoot(options.assetsDir);
+        std::string scene = FirstScene(*runtime, asked);
+        services = std::make_unique<EngineServices>(*runtime);
+        backend = std::make_unique<HeadlessBackend>(*runtime);
+        backend->frameTime = options.frameTime;
+        Log::Info("motel-sim " + App::Version() + " starting scene " + scene + " (data: " +
+                  App::PersistentDataPath() + ")");
+        if (runtime->LoadSceneNow(scene)) return true;
+        Log::Error("Cannot start: scene " + scene + " did not load");
+        return false;
+    }
+    // As a phone does when the player leaves: pause (the game saves), then quit.
+    void Stop() {
+        if (!runtime) return;
+        runtime->SendApplicationPause(true);
+        runtime->SendApplicationQuit();
+        Log::Info("motel-sim stopped after " + std::to_string(runtime->time().unscaledTime) + " s");
+        backend.reset();
+        services.reset();
+        runtime.reset();
+    }
+};
+
+int RunHeadless(const GameOptions& options, std::optional<LogCapture>& scriptLog) {
+    HeadlessGame game;
+    if (!game.Start(options, options.scene)) return 1;
+    // A script's first screenshot opens a hidden window of the screen's size (the layout
+    // stays as it was); it draws only when asked.
+    std::unique_ptr<desktop::DesktopBackend> shots;
+    PlayScriptHooks hooks;
+    hooks.log = scriptLog ? &*scriptLog : nullptr;
+    hooks.screenshot = [&](const std::string& path) {
+        if (!shots) {
+            desktop::WindowSettings settings;
+            settings.width = static_cast<int>(ui::Canvas::ScreenSize().x);
+            settings.height = static_cast<int>(ui::Canvas::ScreenSize().y);
+            settings.visible = false;
+            shots = desktop::DesktopBackend::Open(*game.runtime, settings, /*sound=*/false);
+            if (!shots) return false;
+            shots->drawing = false;
+        }
+        return shots->SaveFrame(path);
+    };
+    hooks.restart = [&](Runtime*& runtime, HeadlessBackend*& backend) {
+        std::string current = game.runtime->ActiveSceneName();
+        shots.reset();  // its window draws this runtime
+        game.Stop();
+        Prefs::Reload();
+        bool started = game.Start(options, current.empty() ? options.scene : current);
+        runtime = game.runtime.get();
+        backend = game.backend.get();
+        return started;
+    };
+    int exitCode = 0;
+    if (!options.script.empty())
+        exitCode = RunPlayScript(*game.runtime, *game.backend, options.script, hooks);
+    else
+        game.backend->Advance(options.seconds);
+    shots.reset();
+    game.Stop();
+    return exitCode;
+}
+
+}  // namespace
+
 int RunGame(const GameOptions& options) {
     App::SetPersistentDataPath(options.dataDir.empty() ? App::DefaultDataPath() : options.dataDir);
     App::SetHeadless(options.headless);
@@ -27,30 +114,27 @@ int RunGame(const GameOptions& options) {
     std::optional<LogCapture> scriptLog;
     if (!options.script.empty()) scriptLog.emplace();
 
+    if (options.headless) {
+        int exitCode = RunHeadless(options, scriptLog);
+        Log::SetFile("");
+        return exitCode;
+    }
+
     Runtime runtime;
     runtime.SetAssetsRoot(options.assetsDir);
     EngineServices services(runtime);  // torn down before the runtime
-    auto names = runtime.SceneNames();
-    // Every run starts in the business (scene 1): the menu's Play button is not built yet.
-    std::string scene = options.scene;
-    if (scene.empty()) {
-        size_t index = 1;
-        scene = index < names.size() ? names[index] : (names.empty() ? "menu" : names[0]);
-    }
+    std::string scene = FirstScene(runtime, options.scene);
     Log::Info("motel-sim " + App::Version() + " starting scene " + scene + " (data: " + App::PersistentDataPath() + ")");
     // The window comes first so that the scene starts with the real screen size.
-    std::unique_ptr<desktop::DesktopBackend> window;
-    if (!options.headless) {
-        desktop::WindowSettings settings;
-        settings.width = options.width;
-        settings.height = options.height;
-        settings.visible = options.screenshot.empty();
-        window = desktop::DesktopBackend::Open(runtime, settings, /*sound=*/options.screenshot.empty());
-        if (!window) {
-            Log::Error("Cannot start: no window could be opened");
-            Log::SetFile("");
-            return 1;
-        }
+    desktop::WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.visible = options.screenshot.empty();
+    auto window = desktop::DesktopBackend::Open(runtime, settings, /*sound=*/options.screenshot.empty());
+    if (!window) {
+        Log::Error("Cannot start: no window could be opened");
+        Log::SetFile("");
+        return 1;
     }
     if (!runtime.LoadSceneNow(scene)) {
         Log::Error("Cannot start: scene " + scene + " did not load");
@@ -58,36 +142,10 @@ int RunGame(const GameOptions& options) {
         return 1;
     }
     int exitCode = 0;
-    if (window && options.screenshot.empty()) {
+    if (options.screenshot.empty()) {
         window->Run();  // pauses the app (the game saves) when the window closes
-    } else if (window) {
-        exitCode = window->Screenshot(options.seconds, options.screenshot) ? 0 : 1;
-        runtime.SendApplicationPause(true);
     } else {
-        HeadlessBackend backend(runtime);
-        backend.frameTime = options.frameTime;
-        // A script's first screenshot opens a hidden window of the screen's size (the layout
-        // stays as it was); it draws only when asked.
-        std::unique_ptr<desktop::DesktopBackend> shots;
-        PlayScriptHooks hooks;
-        hooks.log = scriptLog ? &*scriptLog : nullptr;
-        hooks.screenshot = [&](const std::string& path) {
-            if (!shots) {
-                desktop::WindowSettings settings;
-                settings.width = static_cast<int>(ui::Canvas::ScreenSize().x);
-                settings.height = static_cast<int>(ui::Canvas::ScreenSize().y);
-                settings.visible = false;
-                shots = desktop::DesktopBackend::Open(runtime, settings, /*sound=*/false);
-                if (!shots) return false;
-                shots->drawing = false;
-            }
-            return shots->SaveFrame(path);
-        };
-        if (!options.script.empty())
-            exitCode = RunPlayScript(runtime, backend, options.script, hooks);
-        else
-            backend.Advance(options.seconds);
-        // As a phone does when the player leaves: pause (the game saves), then quit.
+        exitCode = window->Screenshot(options.seconds, options.screenshot) ? 0 : 1;
         runtime.SendApplicationPause(true);
     }
     runtime.SendApplicationQuit();

@@ -6,16 +6,22 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/GameManager.h"
+#include "floor/BoxManager.h"
+#include "floor/PlayerInteraction.h"
+#include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchPad.h"
+#include "platform/physics/Collider.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiInput.h"
@@ -71,16 +77,17 @@ std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 class Runner {
 public:
     Runner(Runtime& runtime, HeadlessBackend& backend, std::ostream& out, const PlayScriptHooks& hooks)
-        : runtime(runtime), backend(backend), out(out), ui(runtime), log(hooks.log ? *hooks.log : ownLog),
-          screenshot(hooks.screenshot) {}
+        : runtime(&runtime), backend(&backend), out(out), ui(std::make_unique<ui::UiInput>(runtime)),
+          log(hooks.log ? *hooks.log : ownLog), screenshot(hooks.screenshot), restart(hooks.restart) {}
 
-    Runtime& runtime;
-    HeadlessBackend& backend;
+    Runtime* runtime;          // both change when the game restarts
+    HeadlessBackend* backend;
     std::ostream& out;
-    ui::UiInput ui;
+    std::unique_ptr<ui::UiInput> ui;
     LogCapture ownLog;
     LogCapture& log;  // every line since the run (or the game) began
     std::function<bool(const std::string&)> screenshot;
+    std::function<bool(Runtime*&, HeadlessBackend*&)> restart;
     int expectationsMet = 0;
     bool quit = false;
     std::string failure;
@@ -98,7 +105,7 @@ public:
     }
     // The object at a path from a scene root, active or not; null after Fail.
     GameObject* Object(const std::string& path) {
-        GameObject* go = runtime.Find(path);
+        GameObject* go = runtime->Find(path);
         if (!go) Fail("no object at " + path);
         return go;
     }
@@ -130,8 +137,8 @@ bool LoadScene(Runner& r, const Args& a) {
     const std::string& name = a[0].text;
     int failedBefore = r.log.Count("Cannot load scene " + name);
     // As the game does: requested now, loaded at the end of the frame.
-    r.runtime.LoadScene(name);
-    r.backend.Step();
+    r.runtime->LoadScene(name);
+    r.backend->Step();
     if (r.log.Count("Cannot load scene " + name) > failedBefore) return r.Fail("scene " + name + " did not load");
     return true;
 }
@@ -159,7 +166,7 @@ bool ExpectText(Runner& r, const Args& a) {
     const std::string& path = a[0].text;
     GameObject* go = r.Object(path);
     if (!go) return false;
-    std::optional<std::string> shown = r.ui.ReadText(path);
+    std::optional<std::string> shown = r.ui->ReadText(path);
     std::string found = shown ? Quoted(*shown) : "no text there";
     // A text on a hidden panel is not something the player sees.
     if (shown && !go->activeInHierarchy()) found += " on an inactive object";
@@ -170,7 +177,7 @@ bool ExpectText(Runner& r, const Args& a) {
 bool Print(Runner& r, const Args& a) {
     GameObject* go = r.Object(a[0].text);
     if (!go) return false;
-    if (std::optional<std::string> shown = r.ui.ReadText(a[0].text))
+    if (std::optional<std::string> shown = r.ui->ReadText(a[0].text))
         r.out << go->transform().Path() << ": " << Quoted(*shown) << (go->activeInHierarchy() ? "" : " (inactive)")
               << "\n";
     else
@@ -190,26 +197,26 @@ Vector2 Point(const Args& a, size_t first) {
 // A finger comes down at `from`, moves to `to` over `seconds` (at least one frame) and lifts.
 void Swipe(Runner& r, Vector2 from, Vector2 to, double seconds) {
     input::Input::InjectTouch(kFinger, input::TouchPhase::Began, from);
-    r.backend.Step();
-    int steps = std::max(1, static_cast<int>(std::lround(seconds / r.backend.frameTime)));
+    r.backend->Step();
+    int steps = std::max(1, static_cast<int>(std::lround(seconds / r.backend->frameTime)));
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
         input::Input::InjectTouch(kFinger, input::TouchPhase::Moved, from + (to - from) * t);
-        r.backend.Step();
+        r.backend->Step();
     }
     input::Input::InjectTouch(kFinger, input::TouchPhase::Ended, to);
-    r.backend.Step();
+    r.backend->Step();
 }
 
 // A widget under the point takes the tap as a press; the touch itself reaches the game either way.
 bool Tap(Runner& r, const Args& a) {
     Vector2 at = Point(a, 0);
-    ui::UiResult pressed = r.ui.Tap(at);
+    ui::UiResult pressed = r.ui->Tap(at);
     bool onWidget = pressed.status != ui::UiStatus::NotFound && pressed.status != ui::UiStatus::WrongWidget;
     if (onWidget && !pressed.ok()) return r.Fail(pressed.reason);
     input::Input::InjectTouch(kFinger, input::TouchPhase::Began, at);
     input::Input::InjectTouch(kFinger, input::TouchPhase::Ended, at);
-    r.backend.Steps(2);
+    r.backend->Steps(2);
     return true;
 }
 
@@ -221,7 +228,7 @@ bool Drag(Runner& r, const Args& a) {
 // The middle of an on-screen control's area, in pixels.
 template <class Control>
 Control* FindControl(Runner& r, const char* what, Vector2& middle) {
-    auto* control = r.runtime.FindObjectOfType<Control>();
+    auto* control = r.runtime->FindObjectOfType<Control>();
     if (!control || !control->enabled()) {
         r.Fail("there is no " + std::string(what) + " on screen");
         return nullptr;
@@ -232,28 +239,203 @@ Control* FindControl(Runner& r, const char* what, Vector2& middle) {
     return control;
 }
 
-bool Joystick(Runner& r, const Args& a) {
-    Vector2 stick = Point(a, 0);
-    if (std::abs(stick.x) > 1 || std::abs(stick.y) > 1) return r.Fail("X and Y must be between -1 and 1");
+// Holds the stick at `stick` for `seconds`, then lifts the finger; false (after Fail) when there is no joystick.
+bool HoldJoystick(Runner& r, Vector2 stick, double seconds) {
     Vector2 origin;
     auto* joystick = FindControl<input::FloatingJoystick>(r, "joystick", origin);
     if (!joystick) return false;
     // The stick appears where the finger lands; holding it off that point steers.
     input::Input::InjectTouch(kFinger, input::TouchPhase::Began, origin);
-    r.backend.Step();
+    r.backend->Step();
     input::Input::InjectTouch(kFinger, input::TouchPhase::Moved, origin + stick * joystick->handleRange);
-    r.backend.Advance(std::max(a[2].number, static_cast<double>(r.backend.frameTime)));
+    r.backend->Advance(std::max(seconds, static_cast<double>(r.backend->frameTime)));
     input::Input::InjectTouch(kFinger, input::TouchPhase::Ended, origin + stick * joystick->handleRange);
-    r.backend.Step();
+    r.backend->Step();
     return true;
 }
 
-bool Look(Runner& r, const Args& a) {
+bool Joystick(Runner& r, const Args& a) {
+    Vector2 stick = Point(a, 0);
+    if (std::abs(stick.x) > 1 || std::abs(stick.y) > 1) return r.Fail("X and Y must be between -1 and 1");
+    return HoldJoystick(r, stick, a[2].number);
+}
+
+// A quick swipe on the look pad; false (after Fail) when no look pad takes touches.
+bool LookSwipe(Runner& r, Vector2 delta) {
     Vector2 middle;
     auto* pad = FindControl<input::TouchPad>(r, "look pad", middle);
     if (!pad) return false;
     if (!pad->isActive) return r.Fail("the look pad is not taking touches now");
-    Swipe(r, middle, middle + Point(a, 0), 0);
+    Swipe(r, middle, middle + delta, 0);
+    return true;
+}
+
+bool Look(Runner& r, const Args& a) { return LookSwipe(r, Point(a, 0)); }
+
+// ---------------- aiming and walking ----------------
+// Both play only through the look pad and the joystick, as a player's thumbs do.
+
+// Where the crosshair is aimed at on an object: the middle of its solid collider (or of any
+// collider), else its position.
+Vector3 AimPoint(GameObject& go) {
+    Collider* chosen = nullptr;
+    for (auto* c : go.GetComponentsInChildren<Collider>())
+        if (!chosen || (chosen->isTrigger && !c->isTrigger)) chosen = c;
+    return chosen ? chosen->transform().TransformPoint(chosen->center) : go.transform().position();
+}
+
+float Degrees(float radians) { return radians * 57.29578f; }
+float YawOf(Vector3 d) { return Degrees(std::atan2(d.x, d.z)); }
+float ElevationOf(Vector3 d) { return Degrees(std::asin(std::clamp(d.Normalized().y, -1.0f, 1.0f))); }
+float WrapDegrees(float a) {
+    while (a > 180) a -= 360;
+    while (a < -180) a += 360;
+    return a;
+}
+
+// The crosshair's origin and direction; null (after Fail) when no crosshair is in play.
+Transform* Crosshair(Runner& r) {
+    if (!PlayerInteraction::instance) {
+        r.Fail("there is no crosshair (no player) in this scene");
+        return nullptr;
+    }
+    return &PlayerInteraction::instance->transform();
+}
+
+// Lets the view settle after a swipe (the camera eases towards where the finger turned it).
+void Settle(Runner& r, Transform& view) {
+    Vector3 last = view.forward();
+    for (int i = 0; i < 90; ++i) {
+        r.backend->Step();
+        Vector3 now = view.forward();
+        if ((now - last).Magnitude() < 1e-4f) return;
+        last = now;
+    }
+}
+
+// Turns the view with look-pad swipes until the crosshair points at `target` (within half a
+// degree); with `yawOnly`, only turns left or right. Learns how far a pixel turns as it goes.
+bool AimAt(Runner& r, Vector3 target, bool yawOnly, const std::string& what) {
+    Transform* view = Crosshair(r);
+    if (!view) return false;
+    float yawPerPixel = 0, elevationPerPixel = 0;
+    auto errors = [&](float& yaw, float& elevation) {
+        Vector3 want = target - view->position();
+        if (yawOnly) want.y = 0;
+        Vector3 have = view->forward();
+        yaw = WrapDegrees(YawOf(want) - YawOf(have));
+        elevation = yawOnly ? 0 : ElevationOf(want) - ElevationOf(have);
+    };
+    // One swipe, and how far the view turned for it.
+    auto swipe = [&](Vector2 pixels, float& turnedYaw, float& turnedElevation) {
+        Vector3 before = view->forward();
+        if (!LookSwipe(r, pixels)) return false;
+        Settle(r, *view);
+        turnedYaw = WrapDegrees(YawOf(view->forward()) - YawOf(before));
+        turnedElevation = ElevationOf(view->forward()) - ElevationOf(before);
+        return true;
+    };
+    float dy = 0, de = 0;
+    if (!swipe({40, 0}, dy, de)) return false;
+    yawPerPixel = dy / 40;
+    if (!yawOnly) {
+        if (!swipe({0, 40}, dy, de)) return false;
+        elevationPerPixel = de / 40;
+    }
+    if (std::abs(yawPerPixel) < 1e-4f || (!yawOnly && std::abs(elevationPerPixel) < 1e-4f))
+        return r.Fail("the view does not turn when the look pad is swiped");
+    float yawError = 0, elevationError = 0;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        errors(yawError, elevationError);
+        if (std::abs(yawError) < 0.5f && std::abs(elevationError) < 0.5f) return true;
+        Vector2 pixels{std::clamp(yawError / yawPerPixel, -600.0f, 600.0f),
+                       yawOnly ? 0.0f : std::clamp(elevationError / elevationPerPixel, -600.0f, 600.0f)};
+        if (!swipe(pixels, dy, de)) return false;
+        // Sharpen the estimates from what this swipe did.
+        if (std::abs(pixels.x) > 3 && std::abs(dy) > 0.05f && dy * pixels.x * yawPerPixel > 0)
+            yawPerPixel = dy / pixels.x;
+        if (std::abs(pixels.y) > 3 && std::abs(de) > 0.05f && de * pixels.y * elevationPerPixel > 0)
+            elevationPerPixel = de / pixels.y;
+    }
+    std::ostringstream off;
+    off << "the crosshair still " << yawError << " degrees left-right and " << elevationError
+        << " degrees up-down off " << what;
+    return r.Fail(off.str());
+}
+
+bool Aim(Runner& r, const Args& a) {
+    GameObject* go = r.Object(a[0].text);
+    if (!go) return false;
+    if (!go->activeInHierarchy()) return r.Fail(a[0].text + " is not in view: " + Describe(*go));
+    return AimAt(r, AimPoint(*go), false, a[0].text);
+}
+
+float FlatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+bool WalkTo(Runner& r, const Args& a) {
+    GameObject* go = r.Object(a[0].text);
+    if (!go) return false;
+    Transform* view = Crosshair(r);
+    if (!view) return false;
+    double within = a[1].number;
+    Vector3 target = go->transform().position();
+    float best = FlatDistance(view->position(), target);
+    int stuck = 0;
+    for (int step = 0; step < 400 && stuck < 6; ++step) {
+        float distance = FlatDistance(view->position(), target);
+        if (distance <= within) return true;
+        if (!AimAt(r, target, true, a[0].text)) return false;
+        // Short strides near the goal so as not to walk past it.
+        if (!HoldJoystick(r, {0, 1}, std::clamp(distance - within, 0.1, 0.5))) return false;
+        float now = FlatDistance(view->position(), target);
+        stuck = now < best - 0.05f ? 0 : stuck + 1;
+        best = std::min(best, now);
+    }
+    std::ostringstream why;
+    Vector3 at = view->position();
+    why << "could not walk to " << a[0].text << ": stopped at (" << at.x << ", " << at.y << ", " << at.z << "), "
+        << FlatDistance(at, target) << " m away";
+    return r.Fail(why.str());
+}
+
+bool ExpectNear(Runner& r, const Args& a) {
+    GameObject* go = r.Object(a[0].text);
+    if (!go) return false;
+    Vector3 want{static_cast<float>(a[1].number), static_cast<float>(a[2].number), static_cast<float>(a[3].number)};
+    float distance = (go->transform().position() - want).Magnitude();
+    std::ostringstream expected;
+    expected << a[0].text << " within " << a[4].number << " m of (" << want.x << ", " << want.y << ", " << want.z
+             << ")";
+    return r.Expect(distance <= a[4].number, expected.str(), Describe(*go));
+}
+
+bool ExpectExists(Runner& r, const Args& a) {
+    GameObject* go = r.runtime->Find(a[0].text);
+    bool exists = go && !go->IsDestroyed();
+    return r.Expect(exists == a[1].flag, a[0].text + (a[1].flag ? " existing" : " gone"),
+                    exists ? Describe(*go) : "no such object");
+}
+
+bool Restart(Runner& r, const Args&) {
+    if (!r.restart) return r.Fail("restart needs the game's own runner");
+    r.ui.reset();  // it points into the old runtime
+    bool started = r.restart(r.runtime, r.backend);
+    r.ui = std::make_unique<ui::UiInput>(*r.runtime);
+    return started || r.Fail("the game did not start again");
+}
+
+// Test-only until the computer's store exists: orders COUNT boxes of a catalogue item by name.
+bool Order(Runner& r, const Args& a) {
+    if (!GameManager::instance || !DeliveryTruckManager::instance)
+        return r.Fail("orders need the business (no delivery manager in this scene)");
+    std::shared_ptr<ItemData> item;
+    for (auto& [category, sub] : GameManager::instance->itemCategories)
+        for (auto& [id, entries] : sub.subCategories)
+            for (auto& candidate : entries.items)
+                if (!item && candidate->itemName == a[0].text) item = candidate;
+    if (!item) return r.Fail("no catalogue item named " + Quoted(a[0].text));
+    std::vector<BoxDataToSpawn> order{{item, static_cast<int>(a[1].number)}};
+    DeliveryTruckManager::instance->PlaceDelivery(order);
     return true;
 }
 
@@ -261,7 +443,7 @@ bool Key(Runner& r, const Args& a) {
     input::KeyCode key = input::KeyFromName(a[0].text);
     input::Input::InjectKey(key, true);
     input::Input::InjectKey(key, false);
-    r.backend.Steps(2);
+    r.backend->Steps(2);
     return true;
 }
 
@@ -280,24 +462,24 @@ const std::vector<Command>& Commands() {
     using K = ArgKind;
     static const std::vector<Command> table = {
         {"scene", {{K::Word, "NAME"}}, LoadScene},
-        {"wait", {{K::Seconds, "SECONDS"}}, [](Runner& r, const Args& a) { r.backend.Advance(a[0].number); return true; }},
+        {"wait", {{K::Seconds, "SECONDS"}}, [](Runner& r, const Args& a) { r.backend->Advance(a[0].number); return true; }},
         {"frames", {{K::Count, "N"}},
-         [](Runner& r, const Args& a) { r.backend.Steps(static_cast<int>(a[0].number)); return true; }},
+         [](Runner& r, const Args& a) { r.backend->Steps(static_cast<int>(a[0].number)); return true; }},
         {"dt", {{K::FrameTime, "SECONDS"}},
-         [](Runner& r, const Args& a) { r.backend.frameTime = static_cast<float>(a[0].number); return true; }},
-        {"pause", {}, [](Runner& r, const Args&) { r.runtime.SendApplicationPause(true); return true; }},
-        {"resume", {}, [](Runner& r, const Args&) { r.runtime.SendApplicationPause(false); return true; }},
-        {"quit", {}, [](Runner& r, const Args&) { r.runtime.SendApplicationQuit(); r.quit = true; return true; }},
+         [](Runner& r, const Args& a) { r.backend->frameTime = static_cast<float>(a[0].number); return true; }},
+        {"pause", {}, [](Runner& r, const Args&) { r.runtime->SendApplicationPause(true); return true; }},
+        {"resume", {}, [](Runner& r, const Args&) { r.runtime->SendApplicationPause(false); return true; }},
+        {"quit", {}, [](Runner& r, const Args&) { r.runtime->SendApplicationQuit(); r.quit = true; return true; }},
         {"expect-active", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectActive},
         {"expect-log", {{K::Text, "TEXT"}}, ExpectLog},
         {"print", {{K::Word, "PATH"}}, Print},
-        {"click", {{K::Word, "PATH"}}, [](Runner& r, const Args& a) { return UiDone(r, r.ui.Click(a[0].text)); }},
+        {"click", {{K::Word, "PATH"}}, [](Runner& r, const Args& a) { return UiDone(r, r.ui->Click(a[0].text)); }},
         {"type", {{K::Word, "PATH"}, {K::Text, "TEXT"}},
-         [](Runner& r, const Args& a) { return UiDone(r, r.ui.Type(a[0].text, a[1].text)); }},
+         [](Runner& r, const Args& a) { return UiDone(r, r.ui->Type(a[0].text, a[1].text)); }},
         {"select", {{K::Word, "PATH"}, {K::Count, "INDEX"}},
-         [](Runner& r, const Args& a) { return UiDone(r, r.ui.Select(a[0].text, static_cast<int>(a[1].number))); }},
+         [](Runner& r, const Args& a) { return UiDone(r, r.ui->Select(a[0].text, static_cast<int>(a[1].number))); }},
         {"toggle", {{K::Word, "PATH"}, {K::OnOff, "on|off"}},
-         [](Runner& r, const Args& a) { return UiDone(r, r.ui.SetToggle(a[0].text, a[1].flag)); }},
+         [](Runner& r, const Args& a) { return UiDone(r, r.ui->SetToggle(a[0].text, a[1].flag)); }},
         {"expect-text", {{K::Word, "PATH"}, {K::Text, "TEXT"}}, ExpectText},
         {"tap", {{K::Number, "X"}, {K::Number, "Y"}}, Tap},
         {"drag", {{K::Number, "X1"}, {K::Number, "Y1"}, {K::Number, "X2"}, {K::Number, "Y2"}, {K::Seconds, "SECONDS"}},
@@ -309,6 +491,13 @@ const std::vector<Command>& Commands() {
          NotYet("drive (the player's truck)")},
         {"brake", {{K::Seconds, "SECONDS"}}, NotYet("brake (the player's truck)")},
         {"screenshot", {{K::Word, "FILE"}}, Screenshot},
+        {"aim", {{K::Word, "PATH"}}, Aim},
+        {"walk-to", {{K::Word, "PATH"}, {K::Seconds, "METRES"}}, WalkTo},
+        {"expect-near", {{K::Word, "PATH"}, {K::Number, "X"}, {K::Number, "Y"}, {K::Number, "Z"}, {K::Seconds, "TOLERANCE"}},
+         ExpectNear},
+        {"expect-exists", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectExists},
+        {"restart", {}, Restart},
+        {"order", {{K::Word, "ITEM"}, {K::Count, "COUNT"}}, Order},
     };
     return table;
 }

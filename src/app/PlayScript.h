@@ -18,6 +18,9 @@ struct PlayScriptHooks {
     engine::LogCapture* log = nullptr;
     // Writes this frame as a PNG; false when it cannot. Without it, screenshot fails.
     std::function<bool(const std::string& path)> screenshot;
+    // Ends the game as a phone does (pause, quit) and starts it again on the same data, in the
+    // scene it was in; hands back the new runtime and clock. Without it, restart fails.
+    std::function<bool(engine::Runtime*& runtime, engine::HeadlessBackend*& backend)> restart;
 };
 
 // Runs the script file against a started game; returns the process exit code

@@ -7,6 +7,7 @@
 
 #include "core/GameController.h"
 #include "core/PlayerDataManager.h"
+#include "core/save/SerializationManager.h"
 #include "platform/runtime/Math.h"
 #include "floor/PlayerInteraction.h"
 #include "floor/TestInteractable.h"
@@ -161,7 +162,7 @@ TEST_F(DesktopPlayTest, KeysWalkTheMouseLooksPicksPlacesAndSellsAndLosingFocusSa
     EXPECT_FALSE(chair->activeSelf());
 
     // The window loses focus: the game saves.
-    const std::filesystem::path save = std::filesystem::path(dataDir) / "Drovane" / "AllGameData.meta";
+    const std::filesystem::path save = SerializationManager::FilePath("AllGameData");
     std::filesystem::remove(save);
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;

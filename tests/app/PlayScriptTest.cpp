@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "app/PlayScript.h"
+#include "app/GameBinary.h"
 #include "platform/desktop/ImageFile.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/input/Input.h"
@@ -70,11 +70,6 @@ public:
 };
 MOTEL_REGISTER_COMPONENT(ScriptProbe, MOTEL_METHOD(ScriptProbe, Wake), MOTEL_METHOD(ScriptProbe, Ping),
                          MOTEL_METHOD(ScriptProbe, Toggled), MOTEL_METHOD(ScriptProbe, Named));
-
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
 
 class PlayScriptTest : public HeadlessFixture {
 protected:
@@ -204,6 +199,13 @@ TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
         {"expect-text Root no text", "expected Root showing \"no text\" but found no text there", false},
         {"drive 1 0 2", "drive (the player's truck) is not available in this build yet", false},
         {"screenshot shot.png", "screenshot needs the desktop renderer, which this run does not have", false},
+        {"aim Root", "there is no crosshair (no player) in this scene", false},
+        {"walk-to Root 1", "there is no crosshair (no player) in this scene", false},
+        {"expect-near Root/Sleeper 1 2 3.5 0.4", "expected Root/Sleeper within 0.4 m of (1, 2, 3.5)", false},
+        {"expect-exists Root/Sleeper false", "expected Root/Sleeper gone but found Root/Sleeper: inactive", false},
+        {"expect-exists Root/Nowhere true", "expected Root/Nowhere existing but found no such object", false},
+        {"restart", "restart needs the game's own runner", false},
+        {"order \"Wooden Chair\" 2", "orders need the business (no delivery manager in this scene)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.badLine);
@@ -216,20 +218,6 @@ TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
         EXPECT_EQ(runtime->time().frameCount == 0, c.caughtBeforeRunning);
         EXPECT_LT(runtime->time().unscaledTime, 1.0);  // the line after never ran
     }
-}
-
-// Runs the real game binary on a script, as a new game started at the menu; the exit code and
-// what it printed.
-RunResult RunGameBinary(const std::string& dataDir, const std::string& script) {
-    std::string command = "'" MOTEL_SIM_EXE "' --headless --scene menu --data-dir '" + dataDir + "' --script '" +
-                          script + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "cannot start " MOTEL_SIM_EXE};
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
 TEST_F(PlayScriptTest, TheGamePlaysTheExampleFirstMinute) {

@@ -357,6 +357,11 @@ void DeliveryTruck::ExitAnimState() {
     if (truckAnim) truckAnim->SetInteger("AnimationState", 0);
 }
 
+void DeliveryTruck::ShowDoorsOpen(int open) {
+    if (closedDoors) closedDoors->SetActive(!open);
+    if (openDoors) openDoors->SetActive(open);
+}
+
 void DeliveryTruck::PlaySound(int index) {
     if (SoundController::instance && !SoundController::instance->isSoundOn) return;
     if (index < static_cast<int>(truckSounds.size()) && truckSounds[index]) truckSounds[index]->Play();
@@ -408,4 +413,4 @@ MOTEL_REGISTER_COMPONENT(DeliveryTruck, MOTEL_METHOD(DeliveryTruck, StartDeliver
                          MOTEL_METHOD(DeliveryTruck, PlayEngineStartSound), MOTEL_METHOD(DeliveryTruck, PlayBrakesSound),
                          MOTEL_METHOD(DeliveryTruck, PlayEngineOffSound), MOTEL_METHOD(DeliveryTruck, ExitAnimState),
                          MOTEL_METHOD(DeliveryTruck, StartAutoDelivery), MOTEL_METHOD(DeliveryTruck, OnRvWatched),
-                         MOTEL_METHOD(DeliveryTruck, AutoDeliveryEnded));
+                         MOTEL_METHOD(DeliveryTruck, AutoDeliveryEnded), MOTEL_METHOD(DeliveryTruck, ShowDoorsOpen));

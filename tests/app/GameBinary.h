@@ -1,0 +1,24 @@
+#pragma once
+// Runs the real game binary headless on a play script, as a player's run would.
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+struct RunResult {
+    int exitCode;
+    std::string output;
+};
+
+// A new game started at the menu on `dataDir` (reused: the game plays on from its save);
+// the exit code and what the run printed.
+inline RunResult RunGameBinary(const std::string& dataDir, const std::string& script) {
+    std::string command = "'" MOTEL_SIM_EXE "' --headless --scene menu --data-dir '" + dataDir + "' --script '" +
+                          script + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "cannot start " MOTEL_SIM_EXE};
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
