@@ -13,6 +13,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 #include "platform/scene/Camera.h"
 #include "services/ads/AdsMediationManager.h"
 #include "services/purchases/IAPUiManager.h"
@@ -39,16 +40,12 @@ void LoadingScreen(bool show, const std::string& message) {
 }  // namespace
 
 void GameController::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!RegisterSingleInstance(this, instance, false)) return;
     gameData = std::make_shared<GameData>();
 }
 
 void GameController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void GameController::Start() {

@@ -5,6 +5,7 @@
 #include "core/save/SerializationManager.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 using engine::Log;
 
@@ -154,12 +155,7 @@ UserDeviceID::UserDeviceID(std::string id) : deviceID(std::move(id)) { Log::Info
 // ---------------- PlayServicesManager ----------------
 
 void PlayServicesManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    gameObject().DontDestroyOnLoad();
+    if (!RegisterSingleInstance(this, instance, true)) return;
     gameDataDict.Clear();
 }
 
@@ -168,7 +164,7 @@ void PlayServicesManager::Start() {
 }
 
 void PlayServicesManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void PlayServicesManager::InitializeGameData() {
