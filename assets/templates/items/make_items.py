@@ -20,6 +20,10 @@ LINEUP = ASSETS.parent / "docs" / "items_lineup.json"
 # Where an unpacked item appears: the unpacking spot by the delivery door, standing on the floor.
 UNPACK_POSITION = [20, 0, -8]
 ITEM_LAYER = 9  # the layer the crosshair sees items on
+# The hover outline: warm and wide enough to stand out against the pale floor and walls (boxes
+# use the same, in templates/Box.json).
+OUTLINE_COLOUR = {"r": 1, "g": 0.78, "b": 0.1, "a": 1}
+OUTLINE_WIDTH = 4
 
 # Collider sizes (width, height, depth) by (category, sub-category); small goods are carried,
 # the rest are put down with the placement preview.
@@ -819,7 +823,7 @@ def template(category, item):
              "camChildScale": 1, "throwForceMul": 2, "normalScale": 1, "initialplayerDistance": 4,
              "validTags": ["Wall"], "placableTags": ["Floor"], "ignoredTags": ["Player", "AreaTrigger"],
              "itemPickSound": "sounds/Pick.wav", "itemThrowSound": "sounds/Throw.wav"},
-            {"type": "Outline", "enabled": False},
+            {"type": "Outline", "enabled": False, "outlineColor": OUTLINE_COLOUR, "outlineWidth": OUTLINE_WIDTH},
             {"type": "TestInteractable"},
         ],
         "children": build_look(category, item, w, h, d),
