@@ -3,7 +3,9 @@
 -> assets/templates/items/<Category>/<file>.json), and docs/items_lineup.json, a scene that
 stands every item in rows for a picture. Each item is built from a few shapes in its own
 colours, so that a player knows it at a glance: a chair has a seat, legs and a back, a bed a
-frame, a mattress and a pillow. Run it again after the catalogue or a look changes.
+frame, a mattress and a pillow. Run it again after the catalogue or a look changes, then
+redraw the picture:
+    build/motel-sim --screenshot docs/items.png --scene "$PWD/docs/items_lineup.json" --size 1280x720
 
 Coordinates are the item's own, in metres: x across, y up from the floor, z front to back; the
 front (doors, seats, screens) faces -z, towards a player who walks in through the building.
