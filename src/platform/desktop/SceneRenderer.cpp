@@ -211,7 +211,7 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
         Matrix4::View(eye.position(), eye.rotation());
     const render::Frustum frustum(viewProjection);
     // World size that spans one pixel at depth 1.
-    const float pixelAtOne = 2 * std::tan(camera.fieldOfView * 3.14159265358979f / 360.0f) / height;
+    const float pixelAtOne = 2 * std::tan(camera.fieldOfView * kDegToRad * 0.5f) / height;
     const Vector3 eyePosition = eye.position(), eyeForward = eye.forward();
 
     // Opaque and see-through objects go in separate passes, each batched by mesh.
@@ -312,7 +312,7 @@ void SceneRenderer::DrawBatches(std::map<GpuMesh*, std::vector<Instance>>& batch
 
 void SceneRenderer::DrawOutlines(const Camera& camera, int height, RenderStats& stats) {
     const Transform& eye = camera.transform();
-    const float pixelsToWorldAtOne = 2 * std::tan(camera.fieldOfView * 3.14159265358979f / 360.0f) / std::max(height, 1);
+    const float pixelsToWorldAtOne = 2 * std::tan(camera.fieldOfView * kDegToRad * 0.5f) / std::max(height, 1);
     for (fx::Outline* outline : runtime_.FindObjectsOfType<fx::Outline>()) {
         if (!outline->enabled()) continue;
         const Color c = outline->outlineColor;
