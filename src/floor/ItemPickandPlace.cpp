@@ -7,7 +7,6 @@
 #include "core/PlayerDataManager.h"
 #include "core/SoundController.h"
 #include "core/save/ItemsSavingManager.h"
-#include "floor/FloorMath.h"
 #include "floor/controls/PlayerController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -176,7 +175,7 @@ void ItemPickandPlace::LerpStep() {
     switch (itemCondition) {
         case ItemState::picking:
             t.localPosition += (targetPosition - t.localPosition) * c;
-            t.localRotation = floormath::Slerp(t.localRotation, targetRotation, progress);
+            t.localRotation = engine::Slerp(t.localRotation, targetRotation, progress);
             t.localScale += (targetScale - t.localScale) * c;
             lerpTransition += kPickAndPlaceRate * dt;
             if (lerpTransition > 1) {
@@ -188,7 +187,7 @@ void ItemPickandPlace::LerpStep() {
             break;
         case ItemState::placing:
             t.SetPosition(t.position() + (targetPosition - t.position()) * c);
-            t.SetRotation(floormath::Slerp(t.rotation(), targetRotation, progress));
+            t.SetRotation(engine::Slerp(t.rotation(), targetRotation, progress));
             t.localScale += (targetScale - t.localScale) * c;
             lerpTransition += kPickAndPlaceRate * dt;
             if (lerpTransition > 1) {
