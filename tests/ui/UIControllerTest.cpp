@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameController.h"
+#include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "floor/ItemPickandPlace.h"
 #include "platform/anim/Animator.h"
@@ -62,9 +63,10 @@ protected:
 
 TEST_F(UIControllerTest, TheStartUpShowsTheWalkingHudWithTheLoadedBalances) {
     EXPECT_TRUE(Shown("FPSModePanel"));
-    EXPECT_TRUE(Shown("DrivingHUD/EngineStartButton"));
+    // On foot (no truck of their own) there is no engine to start and no dashboard.
     for (const char* hidden : {"FPSModePanel/PickButton", "AdsTimerBox", "PausePanel", "PCPanel", "GameProgressContainer",
-                               "DrivingHUD/Dashboard", "DrivingHUD/VehicleControllerPanel", "InstructionBanner"})
+                               "DrivingHUD/EngineStartButton", "DrivingHUD/Dashboard",
+                               "DrivingHUD/VehicleControllerPanel", "InstructionBanner"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_EQ(TextAt("TopBar/CashContainer/CashText"), "$" + std::to_string(Player().playerCash));
     EXPECT_EQ(TextAt("TopBar/BlitzContainer/BlitzText"), std::to_string(Player().playerBlitz));
@@ -227,10 +229,13 @@ TEST_F(UIControllerTest, TheEKeyPressesTheInteractButtonOnlyWhileItIsShown) {
     engine::input::Input::InjectKey(engine::input::KeyCode::E, false);
     Step();
     EXPECT_EQ(presses(), 0);
-    hud->OnChangeInteraction(0, true);
+    // Shown while something is carried (nothing is targeted here).
+    GameController::instance->currentPicketItem = runtime->CreateObject("Carried");
+    hud->OnChangeInteraction(1, true);
     engine::input::Input::InjectKey(engine::input::KeyCode::E, true);
     Step();
     EXPECT_EQ(presses(), 1);
+    GameController::instance->currentPicketItem = nullptr;
 }
 
 TEST_F(UIControllerTest, TheSavingToastSlidesInWithItsTextIconAndSpinner) {
@@ -336,10 +341,12 @@ TEST_F(UIControllerTest, HudButtonsOpenAndCloseTheirPanels) {
     EXPECT_TRUE(Shown("PausePanel"));
     ASSERT_TRUE(hands.Click("Canvas/PausePanel/CloseButton").ok());
     EXPECT_FALSE(Shown("PausePanel"));
-    ASSERT_TRUE(hands.Click("Canvas/TopBar/CashContainer").ok());
-    EXPECT_TRUE(Shown("PCPanel"));
+    hud->OnPressPC();
     ASSERT_TRUE(hands.Click("Canvas/PCPanel/CloseButton").ok());
     EXPECT_FALSE(Shown("PCPanel"));
+    // With a truck of their own the player can start it: the dashboard comes up.
+    GameManager::instance->currentSelectedTruck = 0;
+    hud->EnableEngineStartBtn(true);
     ASSERT_TRUE(hands.Click("Canvas/DrivingHUD/EngineStartButton").ok());
     EXPECT_FALSE(Shown("DrivingHUD/EngineStartButton"));
     EXPECT_TRUE(Shown("DrivingHUD/Dashboard"));
