@@ -320,7 +320,9 @@ void GameManager::SetLocalizationDropdown() {
     ShowLanguageCaption(index);
     if (p) p->selectedLanguage = index;
     SetLocalization(true);
-    if (p && !p->initialLocalizationSet) {
+    // The first-run choice belongs to the menu; a game started straight into the motel leaves
+    // it for the menu's next start.
+    if (p && !p->initialLocalizationSet && MainMenu::instance) {
         p->initialLocalizationSet = true;
         SetInitialLanguageSelectPanel(languages);
     }

@@ -15,7 +15,11 @@ constexpr int kGameplayScene = 1;
 void MainMenu::Awake() { instance = this; }
 
 void MainMenu::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    // The first-run language panel belongs to the menu: it does not follow the player out.
+    if (GameManager* game = GameManager::instance)
+        if (engine::GameObject* panel = game->selectLanguagePanel.Get()) panel->SetActive(false);
 }
 
 void MainMenu::Start() {
