@@ -16,6 +16,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/text/TextShaper.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
 #include "support/HeadlessFixture.h"
 #include "ui/PanelVisibility.h"
@@ -399,6 +400,38 @@ TEST_F(HudContentTest, EveryFixedHudTextHasATranslationInEveryLanguage) {
         ++checked;
     }
     EXPECT_GT(checked, 20);
+}
+
+}  // namespace
+
+namespace {
+
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(UIControllerTest, WhatShowsTogetherDoesNotCoverEachOther) {
+    auto rect = [&](const std::string& path) { return At(path)->GetComponent<ui::RectTransform>()->ScreenRect(); };
+    // The saving notice comes during free placement too: PLACE and the rotate buttons stay clear.
+    for (const char* button : {"FPSModePanel/PlacementButtons/PlaceButton", "FPSModePanel/PlacementButtons/RotateLeftButton",
+                               "FPSModePanel/PlacementButtons/RotateRightButton", "FPSModePanel/PickButton"})
+        EXPECT_FALSE(Overlap(rect("SavingNotification"), rect(button))) << button;
+    // The panels leave the counters along the top in sight.
+    for (const char* panel : {"PausePanel", "JobSelectionPanel", "PCPanel"})
+        EXPECT_FALSE(Overlap(rect(panel), rect("TopBar"))) << panel;
+}
+
+TEST_F(UIControllerTest, TheInteractButtonGoesWithTheHoverLabelUnlessSomethingIsCarried) {
+    hud->DisplayHoverObjectName("Tap to Sell!", true, HoverInstructionType::General);
+    hud->OnChangeInteraction(0, true);
+    hud->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);  // the item was sold
+    EXPECT_FALSE(Shown("FPSModePanel/PickButton"));
+
+    GameController::instance->currentPicketItem = runtime->CreateObject("Carried");
+    hud->OnChangeInteraction(1, true);
+    hud->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
+    EXPECT_TRUE(Shown("FPSModePanel/PickButton")) << "it throws what is carried";
+    GameController::instance->currentPicketItem = nullptr;
 }
 
 }  // namespace
