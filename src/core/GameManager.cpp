@@ -5,7 +5,7 @@
 #include "core/GameController.h"
 #include "core/GamePlaySound.h"
 #include "core/PlayerDataManager.h"
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include "core/SoundController.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/RestoreDataManager.h"

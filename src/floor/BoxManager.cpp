@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameController.h"
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include "core/SoundController.h"
 #include "core/save/ItemsSavingManager.h"
 #include "floor/Box.h"

@@ -7,7 +7,6 @@
 #include "core/PlayerDataManager.h"
 #include "core/SoundController.h"
 #include "core/save/ItemsSavingManager.h"
-#include "floor/FloorMath.h"
 #include "floor/controls/PlayerController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -134,7 +133,7 @@ void ItemPickandPlace::LerpStep() {
     switch (itemCondition) {
         case ItemState::picking:
             t.localPosition += (targetPosition - t.localPosition) * c;
-            t.localRotation = floormath::Slerp(t.localRotation, targetRotation, progress);
+            t.localRotation = engine::Slerp(t.localRotation, targetRotation, progress);
             t.localScale += (targetScale - t.localScale) * c;
             lerpTransition += kPickAndPlaceRate * dt;
             if (lerpTransition > 1) {
@@ -146,7 +145,7 @@ void ItemPickandPlace::LerpStep() {
             break;
         case ItemState::placing:
             t.SetPosition(t.position() + (targetPosition - t.position()) * c);
-            t.SetRotation(floormath::Slerp(t.rotation(), targetRotation, progress));
+            t.SetRotation(engine::Slerp(t.rotation(), targetRotation, progress));
             t.localScale += (targetScale - t.localScale) * c;
             lerpTransition += kPickAndPlaceRate * dt;
             if (lerpTransition > 1) {

@@ -17,6 +17,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
@@ -90,17 +91,13 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 void UIController::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!RegisterSingleInstance(this, instance, false)) return;
     daysOfWeek = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
     questAnimation = "";
 }
 
 void UIController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void UIController::Start() {

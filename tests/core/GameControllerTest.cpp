@@ -33,7 +33,7 @@ protected:
         return gc;
     }
     std::string SavedText() const {
-        auto bytes = files::ReadAll(dataDir + "/Drovane/AllGameData.meta");
+        auto bytes = files::ReadAll(SerializationManager::FilePath("AllGameData"));
         return bytes ? nrbf::ReadStringRoot(*bytes).value_or("") : "";
     }
     // Keys of the save file in their order.
@@ -52,7 +52,7 @@ TEST_F(GameControllerTest, StartUpRunsToTheEndAndTheGameStarts) {
     // The run's own four, then the placed items and the delivery queue.
     EXPECT_EQ(gc->savingActions.size(), 6u);
     // No menu copies existed, so the start-up did not save.
-    EXPECT_FALSE(fs::exists(dataDir + "/Drovane/AllGameData.meta"));
+    EXPECT_FALSE(fs::exists(SerializationManager::FilePath("AllGameData")));
 }
 
 TEST_F(GameControllerTest, AutosaveWritesTheFileAndTheNextRunReadsItBack) {
@@ -94,7 +94,7 @@ TEST_F(GameControllerTest, APassEndsAfterTwoRealSecondsAndDropsSavesAskedMeanwhi
 TEST_F(GameControllerTest, AFailedWriteShowsNotSavedAndStillEndsThePass) {
     GameController* gc = StartGameplay();
     // A folder where the file should be makes the final rename fail.
-    fs::create_directories(dataDir + "/Drovane/AllGameData.meta/blocker");
+    fs::create_directories(SerializationManager::FilePath("AllGameData") + "/blocker");
     gc->SaveData(false);
     EXPECT_EQ(UIController::instance->savingNoticeType, GameController::SavingMsgType::NotSaved);
     Advance(2.1);

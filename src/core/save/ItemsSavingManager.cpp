@@ -4,7 +4,7 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "floor/Box.h"

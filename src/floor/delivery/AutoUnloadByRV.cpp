@@ -1,5 +1,6 @@
 #include "floor/delivery/AutoUnloadByRV.h"
 
+#include "core/GameController.h"
 #include "core/GameManager.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "platform/runtime/Log.h"
@@ -19,9 +20,24 @@ bool UnloadingByHand(const DeliveryTruck* truck) {
 }  // namespace
 
 void AutoUnloadByRV::OnHoverItems() {
-    hoverLabel = truck && truck->autoDeliveryOn ? "AutoUnload Activated!" : "Activate AutoUnload For Current Truck!";
-    if (UIController::instance)
-        UIController::instance->DisplayHoverObjectName(hoverLabel, true, HoverInstructionType::General);
+    UIController* hud = UIController::instance;
+    bool activated = truck && truck->autoDeliveryOn;
+    hoverLabel = activated ? "AutoUnload Activated!" : "Activate AutoUnload For Current Truck!";
+    if (!hud) return;
+    hud->DisplayHoverObjectName(hoverLabel, true, HoverInstructionType::General);
+    if (!activated) hud->OnChangeInteraction(0, true);
+}
+
+void AutoUnloadByRV::TurnOffOutline() {
+    // The hover showed the interact button; a carried item keeps its own.
+    UIController* hud = UIController::instance;
+    if (!hud) return;
+    GameController* gc = GameController::instance;
+    if (gc && gc->currentPicketItem) {
+        hud->OnChangeInteraction(1, true);
+    } else {
+        hud->OnChangeInteraction(0, false);
+    }
 }
 
 void AutoUnloadByRV::OnInteract() {

@@ -16,11 +16,13 @@ public:
     // The hover label the offer shows now (also handed to the HUD).
     std::string hoverLabel;
 
-    // Shows the offer (or that it is active) as the crosshair label.
+    // Shows the offer (or that it is active) as the crosshair label, and the interact button
+    // while the offer can still be taken.
     void OnHoverItems() override;
     // Plays the rewarded video; its reward starts the driver's unloading.
     void OnInteract() override;
-    void TurnOffOutline() override {}
+    // Puts the interact button back as it was before the hover.
+    void TurnOffOutline() override;
     void DoubleShedEarningSuccess(const std::string& msg);
     void DoubleShedEarningFailure(const std::string& msg);
 };

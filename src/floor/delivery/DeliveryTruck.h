@@ -39,10 +39,14 @@ public:
     std::vector<engine::Handle<engine::AudioSource>> truckSounds;
     std::vector<engine::Handle<engine::ui::Text>> motelNameTexts;
     std::vector<engine::Handle<engine::Collider>> allColliders;
+    // The rear doors as they look shut and swung open; the door timeline switches between them.
+    engine::Handle<engine::GameObject> closedDoors;
+    engine::Handle<engine::GameObject> openDoors;
     MOTEL_FIELDS(DeliveryTruck, FIELD(truckSpeed), FIELD(rotationSpeed), FIELD(WheelSpeed), FIELD(speedMultiplier),
                  FIELD(truckWheels), FIELD(waitItemPerDelivery), FIELD(itemSpwanPoint), FIELD(boxSpawnPointsParent),
                  FIELD(playerPushCollider), FIELD(autoUnloadRVBtn), FIELD(driver), FIELD(truckAnim),
-                 FIELD(navMeshObstacle), FIELD(truckSounds), FIELD(motelNameTexts), FIELD(allColliders))
+                 FIELD(navMeshObstacle), FIELD(truckSounds), FIELD(motelNameTexts), FIELD(allColliders),
+                 FIELD(closedDoors), FIELD(openDoors))
 
     DeliveryTruckStates truckState = DeliveryTruckStates::MovingIn;
     std::vector<engine::Handle<engine::GameObject>> deliveryTruckBoxes;
@@ -84,6 +88,8 @@ public:
     void PlayEngineStartSound() { PlaySound(4); }
     void PlayEngineOffSound() { PlaySound(5); }
     void ExitAnimState();
+    // 1: the doors look open, 0: shut.
+    void ShowDoorsOpen(int open);
     void StartAutoDelivery();
     void SetMotelName(const std::string& name);
     void PlayDoorAnim(bool openDoor);

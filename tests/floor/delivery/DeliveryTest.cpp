@@ -125,7 +125,7 @@ TEST_F(DeliveryTest, BlitzSkipChargesTheCurrentPriceAndSpeedsTheTruck) {
     Step(2);
     ASSERT_TRUE(Truck());
     EXPECT_EQ(Truck()->speedMultiplier, 5);
-    EXPECT_EQ(DeliveryTruckUIManager::instance->timerText, "Truck Arriving!");
+    EXPECT_EQ(DeliveryTruckUIManager::instance->nextDeliveryTimer->text, "Truck Arriving!");
 }
 
 TEST_F(DeliveryTest, ALateVideoRewardNeverSkipsAnotherCountdown) {
