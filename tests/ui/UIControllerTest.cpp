@@ -434,4 +434,14 @@ TEST_F(UIControllerTest, TheInteractButtonGoesWithTheHoverLabelUnlessSomethingIs
     GameController::instance->currentPicketItem = nullptr;
 }
 
+TEST_F(UIControllerTest, TheBannerSpeaksThePlayersLanguage) {
+    UseLanguage(2);
+    hud->DisplayInstructions("Drop Item");
+    EXPECT_EQ(TextAt("InstructionBanner/InstructionText"), "Suelta el objeto");
+    EXPECT_EQ(hud->instructionShown, "Drop Item");
+    // A message the table lacks (an ad network's own words) shows as it came.
+    hud->DisplayInstructions("Rewarded Video Will Be Available In 00:30");
+    EXPECT_EQ(TextAt("InstructionBanner/InstructionText"), "Rewarded Video Will Be Available In 00:30");
+}
+
 }  // namespace
