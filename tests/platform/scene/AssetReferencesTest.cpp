@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Log.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/runtime/SceneLoader.h"
 #include "support/HeadlessFixture.h"
 
 namespace fs = std::filesystem;
