@@ -284,14 +284,6 @@ Vector3 AimPoint(GameObject& go) {
     return chosen ? chosen->transform().TransformPoint(chosen->center) : go.transform().position();
 }
 
-float Degrees(float radians) { return radians * 57.29578f; }
-float YawOf(Vector3 d) { return Degrees(std::atan2(d.x, d.z)); }
-float ElevationOf(Vector3 d) { return Degrees(std::asin(std::clamp(d.Normalized().y, -1.0f, 1.0f))); }
-float WrapDegrees(float a) {
-    while (a > 180) a -= 360;
-    while (a < -180) a += 360;
-    return a;
-}
 
 // The crosshair's origin and direction; null (after Fail) when no crosshair is in play.
 Transform* Crosshair(Runner& r) {
@@ -323,16 +315,16 @@ bool AimAt(Runner& r, Vector3 target, bool yawOnly, const std::string& what) {
         Vector3 want = target - view->position();
         if (yawOnly) want.y = 0;
         Vector3 have = view->forward();
-        yaw = WrapDegrees(YawOf(want) - YawOf(have));
-        elevation = yawOnly ? 0 : ElevationOf(want) - ElevationOf(have);
+        yaw = WrapDegrees(YawDegrees(want) - YawDegrees(have));
+        elevation = yawOnly ? 0 : ElevationDegrees(want) - ElevationDegrees(have);
     };
     // One swipe, and how far the view turned for it.
     auto swipe = [&](Vector2 pixels, float& turnedYaw, float& turnedElevation) {
         Vector3 before = view->forward();
         if (!LookSwipe(r, pixels)) return false;
         Settle(r, *view);
-        turnedYaw = WrapDegrees(YawOf(view->forward()) - YawOf(before));
-        turnedElevation = ElevationOf(view->forward()) - ElevationOf(before);
+        turnedYaw = WrapDegrees(YawDegrees(view->forward()) - YawDegrees(before));
+        turnedElevation = ElevationDegrees(view->forward()) - ElevationDegrees(before);
         return true;
     };
     float dy = 0, de = 0;

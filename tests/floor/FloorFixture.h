@@ -85,10 +85,8 @@ protected:
             runtime->Find("Canvas/TouchControls/TouchPad")->GetComponent<engine::input::TouchPad>()->sensitivity;
         engine::Vector3 to = point - view->transform().position();
         engine::Vector3 forward = view->transform().forward();
-        float turn = (std::atan2(to.x, to.z) - std::atan2(forward.x, forward.z)) * engine::kRadToDeg;
-        while (turn > 180) turn -= 360;
-        while (turn < -180) turn += 360;
-        float pitch = -std::asin(to.y / to.Magnitude()) * engine::kRadToDeg;
+        float turn = engine::WrapDegrees(engine::YawDegrees(to) - engine::YawDegrees(forward));
+        float pitch = -engine::ElevationDegrees(to);
         Swipe({turn / sensitivity, -(pitch - view->targetVerticalAngle()) / sensitivity});
         Step(2);
     }
