@@ -3,13 +3,14 @@
 #include "core/GameManager.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 MainMenu* MainMenu::instance = nullptr;
 
 void MainMenu::Awake() { instance = this; }
 
 void MainMenu::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void MainMenu::Start() {
