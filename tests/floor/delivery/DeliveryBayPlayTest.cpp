@@ -3,6 +3,8 @@
 // stand, and a yard that nobody walks out of.
 #include <gtest/gtest.h>
 
+#include "floor/delivery/RunUntil.h"
+
 #include "core/GameManager.h"
 #include "floor/Box.h"
 #include "floor/FloorFixture.h"
@@ -39,11 +41,7 @@ protected:
     }
     template <class F>
     bool RunUntil(F cond, double seconds) {
-        for (double t = 0; t < seconds; t += 0.1) {
-            if (cond()) return true;
-            Advance(0.1);
-        }
-        return cond();
+        return ::RunUntil([this](double t) { Advance(t); }, cond, seconds);
     }
     std::string Shown(const std::string& path) {
         GameObject* go = runtime->Find(path);
