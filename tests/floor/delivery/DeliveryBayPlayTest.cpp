@@ -13,6 +13,8 @@
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "floor/delivery/TruckDriver.h"
 #include "platform/physics/CharacterMotor.h"
+#include "platform/runtime/Files.h"
+#include "ui/localization/LocalizationManager.h"
 
 
 using namespace engine;
@@ -72,6 +74,17 @@ TEST_F(DeliveryBayPlayTest, CountdownPanelShowsTheWaitAndItsSkipsArePressedOnScr
     EXPECT_EQ(Shown(kPanel + "/BlitzButton/Price"), "0") << "the first delivery skips for free";
     Advance(5);
     EXPECT_EQ(Shown(kPanel + "/TimerText"), "Delivery Arrives In: 00:20");
+
+    // In another language the label is translated and the time follows it.
+    LocalizationManager& texts = *LocalizationManager::instance;
+    texts.SortLanguagesData(files::ReadText(std::string(MOTEL_ASSETS_DIR) + "/" + texts.localTable).value_or(""), false);
+    ASSERT_GE(texts.languages.size(), 3u);
+    texts.localizedTexts["delivery arrives in"].texts = {"Delivery Arrives In", "", "La entrega llega en"};
+    texts.OnUpdateLocalization(2, false);
+    Step(3);
+    EXPECT_EQ(Shown(kPanel + "/TimerText"), "La entrega llega en: 00:20");
+    texts.OnUpdateLocalization(0, false);
+    Step(3);
 
     // No video is ready: the player is told and the wait goes on.
     ASSERT_TRUE(Press(kPanel + "/VideoButton"));
