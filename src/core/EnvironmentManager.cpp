@@ -1,6 +1,6 @@
 #include "core/EnvironmentManager.h"
 
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include "core/GameController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"

@@ -13,6 +13,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 #include "platform/scene/Camera.h"
 #include "services/ads/AdsMediationManager.h"
 #include "services/purchases/IAPUiManager.h"
@@ -39,16 +40,12 @@ void LoadingScreen(bool show, const std::string& message) {
 }  // namespace
 
 void GameController::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!RegisterSingleInstance(this, instance, false)) return;
     gameData = std::make_shared<GameData>();
 }
 
 void GameController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void GameController::Start() {
@@ -134,6 +131,7 @@ engine::Routine GameController::InitilizeGame() {
     changeGameStatus(true);
     if (GameTutorialManager::instance) GameTutorialManager::instance->CheckToDisplayTutorial();
     LoadingScreen(false, "");
+    TellOfADamagedSave();
     if (GameManager::instance && GameManager::instance->ClearMainMenuFilesData()) SaveData(true);
     Fire("CntrlGvn");
 }
@@ -156,7 +154,10 @@ void GameController::SaveData(bool _SavingOnLeaving) {
     store->ClearDictionary();
     auto actions = savingActions;  // an action may register another
     for (auto& action : actions) action(_SavingOnLeaving);
-    store->SaveAllData(_SavingOnLeaving);
+    bool written = store->SaveAllData(_SavingOnLeaving);
+    // The closing notice runs on the persistent store, so the pass ends even if this scene goes.
+    store->StartRoutine(written ? OnAfterSaveCallback("Progress Saved", SavingMsgType::Completed)
+                                : OnAfterSaveCallback("Progress Not Saved", SavingMsgType::NotSaved));
 }
 
 engine::Routine GameController::OnAfterSaveCallback(std::string msg, SavingMsgType type) {
@@ -168,6 +169,16 @@ engine::Routine GameController::OnAfterSaveCallback(std::string msg, SavingMsgTy
         gc->autoSaveTimer = 0;
         gc->isSavingData = false;
     }
+}
+
+void GameController::TellOfADamagedSave() {
+    PlayServicesManager* store = PlayServicesManager::instance;
+    if (!store || !store->saveDamaged) return;
+    store->saveDamaged = false;  // told once
+    if (!UIController::instance) return;
+    UIController::instance->DisplayInstructions(store->damagedSaveKeptRecords > 0
+                                                    ? kDamagedSaveKeptMessage
+                                                    : kDamagedSaveLostMessage);
 }
 
 void GameController::SaveGameData(bool) {

@@ -22,6 +22,9 @@ public:
     static GameController* instance;
 
     enum class SavingMsgType { InProgress = 0, NotSaved = 1, Completed = 2 };
+    // What the player is told when the save file read at start-up was damaged (it is kept aside).
+    static constexpr const char* kDamagedSaveKeptMessage = "Save damaged: progress before the damage was kept";
+    static constexpr const char* kDamagedSaveLostMessage = "Save damaged: it was kept aside and a new game started";
     using SavingAction = std::function<void(bool)>;
     // The game-started event: subscribers take one bool.
     class ChangeGameStatus {
@@ -112,6 +115,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Shows, once, that the save file was damaged and what of it was kept.
+    void TellOfADamagedSave();
     void UpdateAdsTimer();
     void UpdateFIrebaseQuarter();
     void UpdateAutoSavingTimer();

@@ -1,6 +1,6 @@
 #include "core/GamePlaySound.h"
 
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include "core/SoundController.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"

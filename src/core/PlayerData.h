@@ -1,5 +1,6 @@
 #pragma once
 // The player record, saved under "Player" (menu copy "MPlayer").
+#include <optional>
 #include <string>
 
 #include "platform/runtime/Fields.h"
@@ -24,10 +25,11 @@ struct PlayerData {
     bool initialLocalizationSet = false;
     engine::Vector3 playerPosition{};
     engine::Quaternion playerRotation{};
-    std::string utcforwelcomebackreward;
+    // Null until the player first leaves; the file format writes it as null.
+    std::optional<std::string> utcforwelcomebackreward;
     bool isRemoveAdPurchase = false;
     int tutorialCompleteIndex = 0;
-    std::string playerAccountId;
+    std::optional<std::string> playerAccountId;
     int mobileControllerIndex = 0;
     int currentCitySelectedId = 0;
     bool isProfileCreated = false;

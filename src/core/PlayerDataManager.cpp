@@ -1,6 +1,6 @@
 #include "core/PlayerDataManager.h"
 
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include <algorithm>
 
 #include "core/GameController.h"

@@ -1,6 +1,6 @@
 #include "core/SoundController.h"
 
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include "platform/runtime/Prefs.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"

@@ -5,6 +5,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 #include "ui/UIController.h"
 
 using engine::Quaternion;
@@ -26,15 +27,11 @@ void HideHoverLabel() {
 void PlayerInteraction::Awake() { InstanceCheck(); }
 
 void PlayerInteraction::InstanceCheck() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    RegisterSingleInstance(this, instance, false);
 }
 
 void PlayerInteraction::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void PlayerInteraction::Update() { InteractWithEnv(); }

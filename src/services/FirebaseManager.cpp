@@ -1,6 +1,6 @@
 #include "services/FirebaseManager.h"
 
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"

@@ -7,7 +7,8 @@
 
 #include "core/GameController.h"
 #include "core/PlayerDataManager.h"
-#include "floor/FloorMath.h"
+#include "core/save/SerializationManager.h"
+#include "platform/runtime/Math.h"
 #include "floor/PlayerInteraction.h"
 #include "floor/TestInteractable.h"
 #include "floor/controls/Camerafollow.h"
@@ -83,10 +84,10 @@ protected:
             runtime->Find("Canvas/TouchControls/TouchPad")->GetComponent<input::TouchPad>()->sensitivity;
         Vector3 to = point - view->transform().position();
         Vector3 forward = view->transform().forward();
-        float turn = (std::atan2(to.x, to.z) - std::atan2(forward.x, forward.z)) * floormath::kRadToDeg;
+        float turn = (std::atan2(to.x, to.z) - std::atan2(forward.x, forward.z)) * engine::kRadToDeg;
         while (turn > 180) turn -= 360;
         while (turn < -180) turn += 360;
-        float pitch = -std::asin(to.y / to.Magnitude()) * floormath::kRadToDeg;
+        float pitch = -std::asin(to.y / to.Magnitude()) * engine::kRadToDeg;
         // Window y grows downwards: looking up is a move up.
         return {turn / sensitivity, (pitch - view->targetVerticalAngle()) / sensitivity};
     }
@@ -161,7 +162,7 @@ TEST_F(DesktopPlayTest, KeysWalkTheMouseLooksPicksPlacesAndSellsAndLosingFocusSa
     EXPECT_FALSE(chair->activeSelf());
 
     // The window loses focus: the game saves.
-    const std::filesystem::path save = std::filesystem::path(dataDir) / "Drovane" / "AllGameData.meta";
+    const std::filesystem::path save = SerializationManager::FilePath("AllGameData");
     std::filesystem::remove(save);
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
@@ -186,7 +187,7 @@ TEST_F(DesktopPlayTest, ALockedMouseLooksWithItsMovesAndClicksAtTheCrosshair) {
     // Moves turn the view; the view stops when the mouse rests.
     auto yaw = [&] {
         Vector3 f = view->transform().forward();
-        return std::atan2(f.x, f.z) * floormath::kRadToDeg;
+        return std::atan2(f.x, f.z) * engine::kRadToDeg;
     };
     const float before = yaw();
     for (int i = 0; i < 5; ++i) {

@@ -118,7 +118,7 @@ TEST_F(GameplayTruckTest, SelectingDuringGameplayWritesTheSaveFileAtOnce) {
     GameManager* gm = GameManager::instance;
     gm->OnPurchaseTruck(2);
     gm->UpdateCurrentSelectedVehicle(2);
-    auto bytes = files::ReadAll(dataDir + "/Drovane/AllGameData.meta");
+    auto bytes = files::ReadAll(SerializationManager::FilePath("AllGameData"));
     ASSERT_TRUE(bytes);
     EXPECT_NE(nrbf::ReadStringRoot(*bytes).value_or("").find("\"currentSelectedTruckIndex\":2"), std::string::npos);
     EXPECT_FALSE(SerializationManager::HasFile("_MvehiclesData"));

@@ -8,6 +8,7 @@
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "platform/nrbf/NrbfReader.h"
+#include "platform/nrbf/NrbfWriter.h"
 #include "platform/runtime/Files.h"
 #include "platform/scene/Camera.h"
 #include "support/HeadlessFixture.h"
@@ -33,7 +34,7 @@ protected:
         return gc;
     }
     std::string SavedText() const {
-        auto bytes = files::ReadAll(dataDir + "/Drovane/AllGameData.meta");
+        auto bytes = files::ReadAll(SerializationManager::FilePath("AllGameData"));
         return bytes ? nrbf::ReadStringRoot(*bytes).value_or("") : "";
     }
     // Keys of the save file in their order.
@@ -52,7 +53,7 @@ TEST_F(GameControllerTest, StartUpRunsToTheEndAndTheGameStarts) {
     // The run's own four, then the placed items and the delivery queue.
     EXPECT_EQ(gc->savingActions.size(), 6u);
     // No menu copies existed, so the start-up did not save.
-    EXPECT_FALSE(fs::exists(dataDir + "/Drovane/AllGameData.meta"));
+    EXPECT_FALSE(fs::exists(SerializationManager::FilePath("AllGameData")));
 }
 
 TEST_F(GameControllerTest, AutosaveWritesTheFileAndTheNextRunReadsItBack) {
@@ -94,7 +95,7 @@ TEST_F(GameControllerTest, APassEndsAfterTwoRealSecondsAndDropsSavesAskedMeanwhi
 TEST_F(GameControllerTest, AFailedWriteShowsNotSavedAndStillEndsThePass) {
     GameController* gc = StartGameplay();
     // A folder where the file should be makes the final rename fail.
-    fs::create_directories(dataDir + "/Drovane/AllGameData.meta/blocker");
+    fs::create_directories(SerializationManager::FilePath("AllGameData") + "/blocker");
     gc->SaveData(false);
     EXPECT_EQ(UIController::instance->savingNoticeType, GameController::SavingMsgType::NotSaved);
     Advance(2.1);
@@ -151,6 +152,37 @@ TEST_F(GameControllerTest, MenuCopiesAreMergedAndAPassFollowsAtOnce) {
     EXPECT_TRUE(gc->isSavingData);
     EXPECT_FALSE(UIController::instance->savingNoticeVisible && UIController::instance->savingNoticeText == "Saving Progress!");
     EXPECT_NE(SavedText().find("\"playerCash\":4321"), std::string::npos);
+}
+
+// The banner says whether anything of a damaged save was kept, once, and nothing for a whole save.
+TEST_F(GameControllerTest, TheHudTellsOfADamagedSave) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string banner;
+        int cash;
+    };
+    std::vector<Case> cases = {
+        {"damaged after the player record", nrbf::WriteStringRoot(R"({"Player":{"playerCash":4321},"_vehicl)"),
+         GameController::kDamagedSaveKeptMessage, 4321},
+        {"nothing readable", {'h', 'e', 'l', 'l', 'o'}, GameController::kDamagedSaveLostMessage, 10000},
+        {"whole", nrbf::WriteStringRoot(R"({"Player":{"playerCash":4321}})"), "", 4321},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(SerializationManager::SaveFolder());
+        files::CreateDirectories(SerializationManager::SaveFolder());
+        ASSERT_TRUE(files::AtomicWrite(SerializationManager::FilePath("AllGameData"), c.bytes));
+        NewRuntime();
+        StartGameplay();
+        EXPECT_EQ(UIController::instance->instructionShown, c.banner);
+        EXPECT_EQ(PlayerDataManager::instance->playerData->playerCash, c.cash);
+        // Back in the motel later in the same run: told once only.
+        runtime->LoadScene("menu");
+        Step();
+        StartGameplay();
+        EXPECT_EQ(UIController::instance->instructionShown, "");
+    }
 }
 
 TEST_F(GameControllerTest, ARecordWithoutASavingActionIsNotCarriedIntoTheFile) {

@@ -138,7 +138,7 @@ TEST_F(PlayerPersistenceTest, CashXpAndLevelSurviveARestart) {
     ASSERT_EQ(Player().playerLevel, 2);
     ASSERT_GT(cash, 7500);
     FinishSavePass();
-    auto bytes = files::ReadAll(dataDir + "/Drovane/AllGameData.meta");
+    auto bytes = files::ReadAll(SerializationManager::FilePath("AllGameData"));
     ASSERT_TRUE(bytes);
     EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(nrbf::ReadStringRoot(*bytes).value_or("")).Keys(),
               (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID", "PurchasedItems",

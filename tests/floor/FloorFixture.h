@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/GameController.h"
-#include "floor/FloorMath.h"
+#include "platform/runtime/Math.h"
 #include "floor/ItemPickandPlace.h"
 #include "floor/PlayerInteraction.h"
 #include "floor/TestInteractable.h"
@@ -49,7 +49,7 @@ protected:
     // Puts the crosshair at `from`, looking at `to` (the view must be frozen).
     void Aim(engine::Vector3 from, engine::Vector3 to) {
         camera->transform().SetPosition(from);
-        camera->transform().SetRotation(floormath::LookRotation(to - from));
+        camera->transform().SetRotation(engine::LookRotation(to - from));
     }
 
     // ---- gestures on the touch controls ----
@@ -85,10 +85,10 @@ protected:
             runtime->Find("Canvas/TouchControls/TouchPad")->GetComponent<engine::input::TouchPad>()->sensitivity;
         engine::Vector3 to = point - view->transform().position();
         engine::Vector3 forward = view->transform().forward();
-        float turn = (std::atan2(to.x, to.z) - std::atan2(forward.x, forward.z)) * floormath::kRadToDeg;
+        float turn = (std::atan2(to.x, to.z) - std::atan2(forward.x, forward.z)) * engine::kRadToDeg;
         while (turn > 180) turn -= 360;
         while (turn < -180) turn += 360;
-        float pitch = -std::asin(to.y / to.Magnitude()) * floormath::kRadToDeg;
+        float pitch = -std::asin(to.y / to.Magnitude()) * engine::kRadToDeg;
         Swipe({turn / sensitivity, -(pitch - view->targetVerticalAngle()) / sensitivity});
         Step(2);
     }

@@ -21,3 +21,46 @@ TEST(Math, YawTurnsForwardToRight) {
     EXPECT_NEAR(r.x, 1, 1e-5);
     EXPECT_NEAR(r.z, 0, 1e-5);
 }
+
+TEST(Math, LookRotationFacesTheDirectionWithoutRoll) {
+    for (Vector3 dir : {Vector3{1, 0, 0}, Vector3{-1, 0.5f, -2}, Vector3{0, -0.3f, 1}, Vector3{0.2f, 0, -1}}) {
+        Quaternion q = engine::LookRotation(dir);
+        Vector3 f = q * Vector3::Forward(), r = q * Vector3::Right();
+        EXPECT_NEAR((f - dir.Normalized()).Magnitude(), 0, 1e-4) << dir.x << " " << dir.y << " " << dir.z;
+        EXPECT_NEAR(r.y, 0, 1e-4) << "rolled for " << dir.x << " " << dir.y << " " << dir.z;
+    }
+}
+
+TEST(Math, RotateTowardsStepsByAtMostTheLimitAndLandsExactly) {
+    Quaternion from = Quaternion::Identity(), to = Quaternion::Euler(0, 90, 0);
+    Quaternion step = engine::RotateTowards(from, to, 30);
+    EXPECT_NEAR(engine::Angle(from, step), 30, 1e-2);
+    EXPECT_NEAR(engine::Angle(step, to), 60, 1e-2);
+    EXPECT_EQ(engine::RotateTowards(step, to, 90), to);
+    // q and -q are one rotation: no turn the long way round.
+    Quaternion flipped{-to.x, -to.y, -to.z, -to.w};
+    EXPECT_NEAR(engine::Angle(to, flipped), 0, 1e-2);
+}
+
+TEST(Math, SlerpTakesTheShorterArcAndClampsT) {
+    Quaternion a = Quaternion::Euler(0, 10, 0), b = Quaternion::Euler(0, 350, 0);
+    Vector3 mid = engine::Slerp(a, b, 0.5f) * Vector3::Forward();
+    EXPECT_NEAR(mid.x, 0, 1e-4);
+    EXPECT_GT(mid.z, 0.99f);
+    EXPECT_EQ(engine::Slerp(a, b, 2.0f) * Vector3::Forward(), engine::Slerp(a, b, 1.0f) * Vector3::Forward());
+
+    Vector3 d = engine::Slerp(Vector3{2, 0, 0}, Vector3{0, 0, 4}, 0.5f);
+    EXPECT_NEAR(d.Magnitude(), 3, 1e-4);
+    EXPECT_NEAR(d.x, d.z, 1e-4);
+}
+
+TEST(Math, PlaneAndMoveHelpers) {
+    // A normal that is not of unit length still removes only the part along it.
+    EXPECT_EQ(engine::ProjectOnPlane({1, 2, 3}, {0, 5, 0}), (Vector3{1, 0, 3}));
+    EXPECT_EQ(engine::ProjectOnPlane({1, 2, 3}, {}), (Vector3{1, 2, 3}));
+    EXPECT_EQ(engine::Project({1, 2, 3}, {0, 5, 0}), (Vector3{0, 2, 0}));
+    EXPECT_EQ(engine::ClampMagnitude({3, 4, 0}, 1), (Vector3{0.6f, 0.8f, 0}));
+    EXPECT_EQ(engine::MoveTowards({0, 0, 0}, {0, 0, 10}, 4), (Vector3{0, 0, 4}));
+    EXPECT_EQ(engine::MoveTowards({0, 0, 9}, {0, 0, 10}, 4), (Vector3{0, 0, 10}));
+    EXPECT_NEAR((engine::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vector3{1, 0, 0} - Vector3{-1, 0, 0}).Magnitude(), 0, 1e-4);
+}

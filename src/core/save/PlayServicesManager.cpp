@@ -1,11 +1,11 @@
 #include "core/save/PlayServicesManager.h"
 
-#include "core/GameController.h"
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "core/save/SerializationManager.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 using engine::Log;
 
@@ -74,17 +74,88 @@ std::string GameDataDictionary::ToJson() const {
     return w.TakeText();
 }
 
+namespace {
+
+// Reads a save text member by member (nlohmann's SAX interface), so that the top-level members
+// read whole before a fault are kept when the text is damaged further on.
+class TopLevelMembers {
+public:
+    using json = nlohmann::ordered_json;
+    explicit TopLevelMembers(GameDataDictionary& dict) : dict_(dict) {}
+
+    bool notAnObject = false;
+    std::string error;
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool v) { return Add(v); }
+    bool number_integer(json::number_integer_t v) { return Add(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return Add(v); }
+    bool number_float(json::number_float_t v, const json::string_t&) { return Add(v); }
+    bool string(json::string_t& v) { return Add(v); }
+    bool binary(json::binary_t& v) { return Add(json::binary(v)); }
+    bool start_object(std::size_t) { return Open(json::object()); }
+    bool start_array(std::size_t) { return Open(json::array()); }
+    bool key(json::string_t& k) {
+        (open_.empty() ? memberKey_ : innerKey_) = k;
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        error = e.what();
+        return false;
+    }
+
+private:
+    GameDataDictionary& dict_;
+    bool rootOpen_ = false;
+    json member_;              // the top-level member being read
+    std::vector<json*> open_;  // its containers not closed yet, outermost first
+    std::string memberKey_, innerKey_;
+
+    json* Insert(json v) {
+        json& parent = *open_.back();
+        if (parent.is_object()) return &(parent[innerKey_] = std::move(v));
+        parent.push_back(std::move(v));
+        return &parent.back();
+    }
+    bool Add(json v) {
+        if (!rootOpen_) return notAnObject = true, false;
+        if (open_.empty())
+            dict_.Set(memberKey_, GameDataValue::Node(std::move(v)));
+        else
+            Insert(std::move(v));
+        return true;
+    }
+    bool Open(json container) {
+        if (!rootOpen_) {
+            if (!container.is_object()) return notAnObject = true, false;
+            return rootOpen_ = true;
+        }
+        if (open_.empty()) {
+            member_ = std::move(container);
+            open_.push_back(&member_);
+        } else {
+            open_.push_back(Insert(std::move(container)));
+        }
+        return true;
+    }
+    bool Close() {
+        if (open_.empty()) return true;  // the root object ends
+        open_.pop_back();
+        if (open_.empty()) dict_.Set(memberKey_, GameDataValue::Node(std::move(member_)));
+        return true;
+    }
+};
+
+}  // namespace
+
 UserDeviceID::UserDeviceID(std::string id) : deviceID(std::move(id)) { Log::Info("deviceID: " + deviceID); }
 
 // ---------------- PlayServicesManager ----------------
 
 void PlayServicesManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    gameObject().DontDestroyOnLoad();
+    if (!RegisterSingleInstance(this, instance, true)) return;
     gameDataDict.Clear();
 }
 
@@ -93,68 +164,65 @@ void PlayServicesManager::Start() {
 }
 
 void PlayServicesManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void PlayServicesManager::InitializeGameData() {
     localStringData.clear();
-    bool present = SerializationManager::HasFile(serviceFileName);
-    if (auto text = SerializationManager::LoadText(serviceFileName)) localStringData = *text;
-    if (localStringData.empty()) {
-        // A file that is there but gives no text would be overwritten by the next save.
-        if (present) SerializationManager::KeepAside(serviceFileName);
-        return;
+    saveDamaged = false;
+    damagedSaveKeptRecords = 0;
+    if (!SerializationManager::HasFile(serviceFileName)) return;
+    auto text = SerializationManager::LoadText(serviceFileName);
+    localStringData = text ? *text : SerializationManager::SalvageText(serviceFileName);
+    TextStatus status = TextStatus::Damaged;
+    if (!localStringData.empty()) status = ReadDictionary(localStringData, gameDataDict);
+    if (text && status == TextStatus::Whole) return;
+    // What could not be read stays in the file kept aside, where the next save cannot overwrite it.
+    SerializationManager::KeepAside(serviceFileName);
+    saveDamaged = true;
+    damagedSaveKeptRecords = gameDataDict.Count();
+    Log::Warning("The save file was damaged; the " + std::to_string(damagedSaveKeptRecords) +
+                 " records read before the damage were kept");
+    // They are written at once, so they outlast a quit before the next save pass.
+    if (damagedSaveKeptRecords > 0) SaveData(serviceFileName);
+}
+
+PlayServicesManager::TextStatus PlayServicesManager::ReadDictionary(const std::string& jsonString,
+                                                                    GameDataDictionary& dict) {
+    dict.Clear();
+    if (jsonString.empty()) {
+        Log::Warning("Empty JSON string provided.");
+        return TextStatus::Damaged;
     }
-    gameDataDict.Clear();
-    bool parsed = nlohmann::ordered_json::accept(localStringData);
-    gameDataDict = LoadDataToDictionary(localStringData);
-    if (!parsed) {
-        Log::Warning("The save file holds damaged data; starting fresh");
-        SerializationManager::KeepAside(serviceFileName);
+    TopLevelMembers members(dict);
+    if (nlohmann::ordered_json::sax_parse(jsonString, &members)) return TextStatus::Whole;
+    if (members.notAnObject) {
+        dict.Clear();
+        Log::Warning("Failed to parse JSON string: the text is not a JSON object");
+        return TextStatus::NotAnObject;
     }
+    Log::Warning("Failed to parse JSON string: " + members.error);
+    return TextStatus::Damaged;
 }
 
 GameDataDictionary PlayServicesManager::LoadDataToDictionary(const std::string& jsonString) {
     GameDataDictionary dict;
-    if (jsonString.empty()) {
-        Log::Warning("Empty JSON string provided.");
-        return dict;
-    }
-    auto doc = nlohmann::ordered_json::parse(jsonString, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Warning("Failed to parse JSON string: the text is not valid JSON");
-        return dict;
-    }
-    if (!doc.is_object()) {
-        Log::Warning("Failed to parse JSON string: the text is not a JSON object");
-        return dict;
-    }
-    for (auto& [key, node] : doc.items()) dict.Set(key, GameDataValue::Node(node));
+    ReadDictionary(jsonString, dict);
     return dict;
 }
 
-void PlayServicesManager::SaveAllData(bool) {
+bool PlayServicesManager::SaveAllData(bool) {
     Log::Info("in SaveAll data");
-    SaveData(serviceFileName);
+    return SaveData(serviceFileName);
 }
 
 bool PlayServicesManager::SaveData(const std::string&) {
     Log::Info("in SaveData");
     if (gameDataDict.Count() == 0) {
         Log::Info("dictionary is empty");
-        // A save pass that gets here must still end.
-        if (GameController::instance)
-            StartRoutine(GameController::OnAfterSaveCallback("Progress Not Saved", GameController::SavingMsgType::NotSaved));
         return false;
     }
-    bool written = SerializationManager::Save(gameDataDict.ToJson(), serviceFileName);
-    if (GameController::instance) {
-        if (written)
-            StartRoutine(GameController::OnAfterSaveCallback("Progress Saved", GameController::SavingMsgType::Completed));
-        else
-            StartRoutine(GameController::OnAfterSaveCallback("Progress Not Saved", GameController::SavingMsgType::NotSaved));
-    }
-    return written;
+    return SerializationManager::Save(gameDataDict.ToJson(), serviceFileName);
 }
 
 void PlayServicesManager::DeleteAllData() {
@@ -185,7 +253,8 @@ void PlayServicesManager::DecideGameData() {
     auto online = LoadPlayerDataForXPCheck(playServiceString);
     const std::string* winner = nullptr;
     if (local && online) {
-        bool otherAccount = !local->playerAccountId.empty() && local->playerAccountId != playerAccountId;
+        bool otherAccount = local->playerAccountId && !local->playerAccountId->empty() &&
+                            *local->playerAccountId != playerAccountId;
         winner = (otherAccount || local->playerXP < online->playerXP) ? &playServiceString : &localStringData;
     } else if (local) {
         winner = &localStringData;

@@ -101,6 +101,10 @@ public:
     std::function<void()> OnAuthenticationComplete;
     std::function<void()> OnDataLoadedComplete;
     static inline std::string playerAccountId;
+    // The save file read at start-up was damaged and kept aside; damagedSaveKeptRecords of its
+    // records, those before the damage, were loaded. The gameplay run tells the player.
+    bool saveDamaged = false;
+    size_t damagedSaveKeptRecords = 0;
 
     void Awake() override;
     void Start() override;
@@ -131,9 +135,12 @@ public:
     }
 
     void ClearDictionary() { gameDataDict.Clear(); }
-    void SaveAllData(bool dataSave);
-    // Writes the dictionary as the save file; false when nothing was written.
+    // Writes the dictionary as the save file; false when nothing was written. Ending the save
+    // pass is the caller's.
+    bool SaveAllData(bool dataSave);
     bool SaveData(const std::string& fileName);
+    // The top-level members of a save text, in file order. A text damaged part way gives the
+    // members read whole before the damage.
     static GameDataDictionary LoadDataToDictionary(const std::string& jsonString);
     void AddUserDeviceID() { AddFileInGameData("UserID", userDeviceID); }
     std::string GetPlayerID() const { return playerAccountId; }
@@ -149,6 +156,10 @@ public:
     void CheckingPreviousFilesPresent() {}
 
 private:
+    enum class TextStatus { Whole, Damaged, NotAnObject };
+    // Fills `dict` with what LoadDataToDictionary gives and says how whole the text was.
+    static TextStatus ReadDictionary(const std::string& jsonString, GameDataDictionary& dict);
+
     template <engine::Record T>
     static std::shared_ptr<T> FromNode(const nlohmann::ordered_json& node) {
         if (node.is_string()) return FromText<T>(node.get<std::string>());

@@ -1,6 +1,6 @@
 #include "core/save/RestoreDataManager.h"
 
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 

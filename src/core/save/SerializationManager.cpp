@@ -15,9 +15,13 @@ namespace fs = std::filesystem;
 
 std::string SerializationManager::SaveFolder() { return engine::App::PersistentDataPath() + projectName; }
 
+std::string SerializationManager::FilePath(const std::string& fileName) {
+    return SaveFolder() + "/" + fileName + ".meta";
+}
+
 std::string SerializationManager::GetFilePath(const std::string& fileName) {
     engine::files::CreateDirectories(SaveFolder());
-    return SaveFolder() + "/" + fileName + ".meta";
+    return FilePath(fileName);
 }
 
 std::string SerializationManager::LegacyPath(const std::string& fileName) {
@@ -42,7 +46,7 @@ std::optional<std::vector<uint8_t>> SerializationManager::ReadBytes(const std::s
 void SerializationManager::LogLoadFailure() { Log::Error("Failed to load Data"); }
 
 std::shared_ptr<std::string> SerializationManager::LoadText(const std::string& fileName) {
-    auto bytes = ReadBytes(SaveFolder() + "/" + fileName + ".meta");
+    auto bytes = ReadBytes(FilePath(fileName));
     if (!bytes) return nullptr;
     auto text = engine::nrbf::ReadStringRoot(*bytes);
     if (!text) {
@@ -52,9 +56,14 @@ std::shared_ptr<std::string> SerializationManager::LoadText(const std::string& f
     return std::make_shared<std::string>(std::move(*text));
 }
 
+std::string SerializationManager::SalvageText(const std::string& fileName) {
+    auto bytes = engine::files::ReadAll(FilePath(fileName));
+    return bytes ? engine::nrbf::SalvageStringRoot(*bytes) : "";
+}
+
 void SerializationManager::DeleteFile(const std::string& fileName) {
     std::error_code ec;
-    fs::remove(SaveFolder() + "/" + fileName + ".meta", ec);
+    fs::remove(FilePath(fileName), ec);
 }
 
 bool SerializationManager::IsFileExist(const std::string& fileName) {
@@ -62,7 +71,7 @@ bool SerializationManager::IsFileExist(const std::string& fileName) {
 }
 
 bool SerializationManager::HasFile(const std::string& fileName) {
-    return engine::files::Exists(SaveFolder() + "/" + fileName + ".meta");
+    return engine::files::Exists(FilePath(fileName));
 }
 
 bool SerializationManager::IsFileSaved(const std::string& fileName) {
@@ -78,7 +87,7 @@ void SerializationManager::DeleteDataFolder() {
 }
 
 std::string SerializationManager::KeepAside(const std::string& fileName) {
-    std::string path = SaveFolder() + "/" + fileName + ".meta";
+    std::string path = FilePath(fileName);
     if (!engine::files::Exists(path)) return "";
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     char stamp[32];

@@ -14,7 +14,10 @@ public:
     static inline const std::string projectName = "/Drovane";
 
     static std::string SaveFolder();
-    // The save folder joined with fileName + ".meta"; creates the folder when missing.
+    // Where the file named fileName lives: the save folder joined with fileName + ".meta".
+    // Every path into the save folder is built here.
+    static std::string FilePath(const std::string& fileName);
+    // The same, creating the folder when missing.
     static std::string GetFilePath(const std::string& fileName);
     // The older location: the data directory with fileName + ".meta" glued on, no separator.
     static std::string LegacyPath(const std::string& fileName);
@@ -30,10 +33,13 @@ public:
     // The text root of a file in the save folder; null when there is none or it is damaged
     // ("Failed to load Data" is logged for a damaged one).
     static std::shared_ptr<std::string> LoadText(const std::string& fileName);
+    // What can still be read of the text of a damaged text-root file: the start of its text up
+    // to the damage ("" when nothing can be read).
+    static std::string SalvageText(const std::string& fileName);
     // A record from a single-record file in the save folder; null when missing or damaged.
     template <engine::Record T>
     static std::shared_ptr<T> LoadFile(const std::string& fileName) {
-        return ReadRecord<T>(SaveFolder() + "/" + fileName + ".meta");
+        return ReadRecord<T>(FilePath(fileName));
     }
     // The same from the older location.
     template <engine::Record T>

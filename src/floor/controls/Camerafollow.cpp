@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "floor/FloorMath.h"
 #include "platform/runtime/Registry.h"
 
 using engine::Quaternion;
 using engine::Vector3;
-using namespace floormath;
+using engine::LookRotation;
+using engine::Slerp;
+using engine::Smoothing;
 
 void Camerafollow::Awake() {
     DefaultDistance = std::clamp(DefaultDistance, MinDistance, MaxDistance);

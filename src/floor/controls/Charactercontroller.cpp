@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
-#include "floor/FloorMath.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 
 using engine::Quaternion;
 using engine::Vector3;
-using namespace floormath;
+using engine::ClampMagnitude;
+using engine::FromToRotation;
+using engine::LookRotation;
+using engine::ProjectOnPlane;
+using engine::Slerp;
+using engine::Smoothing;
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "floor/controls/Controllerinputmanager.h"
 
-#include "floor/FloorMath.h"
 #include "floor/controls/Controlsmanager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
@@ -55,11 +54,11 @@ void Controllerinputmanager::LateUpdate() {
         engine::Collider* ground = character->Motor->grounding().groundCollider;
         if (engine::physics::Rigidbody* body = ground ? ground->attachedRigidbody() : nullptr) {
             Vector3 spin = body->angularVelocity;
-            float degrees = spin.Magnitude() * dt * floormath::kRadToDeg;
+            float degrees = spin.Magnitude() * dt * engine::kRadToDeg;
             if (degrees > 0) {
                 camera->PlanarDirection = engine::Quaternion::AngleAxis(degrees, spin) * camera->PlanarDirection;
                 camera->PlanarDirection =
-                    floormath::ProjectOnPlane(camera->PlanarDirection, character->Motor->CharacterUp()).Normalized();
+                    engine::ProjectOnPlane(camera->PlanarDirection, character->Motor->CharacterUp()).Normalized();
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiInput.h"
 #include "ui/UIController.h"
@@ -30,11 +31,7 @@ Vector3 ScreenPoint(Vector2 p) { return {p.x, p.y, 0}; }
 }  // namespace
 
 void EnvInteract::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    RegisterSingleInstance(this, instance, false);
 }
 
 void EnvInteract::Start() {
@@ -49,7 +46,7 @@ bool EnvInteract::PressedHere(Vector2 position) const {
 }
 
 void EnvInteract::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void EnvInteract::OnPointerDown(int pointerId, Vector2 position) {

@@ -1,6 +1,5 @@
 #include "floor/controls/PlayerController.h"
 
-#include "floor/FloorMath.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
@@ -35,7 +34,7 @@ void PlayerController::Update() {
     }
     engine::Vector3 target = view->transform().position();
     transform().SetPosition(
-        floormath::MoveTowards(transform().position(), target, moveSpeed * engine::Time::deltaTime()));
+        engine::MoveTowards(transform().position(), target, moveSpeed * engine::Time::deltaTime()));
     if (engine::Vector3::Distance(transform().position(), target) < kArrivedDistance) shouldMove = false;
 }
 

@@ -8,7 +8,6 @@
 #include "core/SoundController.h"
 #include "floor/Box.h"
 #include "floor/BoxManager.h"
-#include "floor/FloorMath.h"
 #include "floor/delivery/TruckDriver.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Log.h"
@@ -18,38 +17,14 @@
 #include "ui/tutorial/GameTutorialManager.h"
 
 using engine::GameObject;
+using engine::LookRotation;
+using engine::MoveTowards;
 using engine::Quaternion;
+using engine::RotateTowards;
+using engine::Slerp;
 using engine::Vector3;
 
 namespace {
-
-using floormath::Dot;
-using floormath::kRadToDeg;
-using floormath::Slerp;
-
-float AngleBetween(Quaternion a, Quaternion b) {
-    return 2.0f * std::acos(std::min(1.0f, std::fabs(Dot(a.Normalized(), b.Normalized())))) * kRadToDeg;
-}
-
-Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
-    float angle = AngleBetween(from, to);
-    if (angle <= maxDegrees || angle < 1e-4f) return to;
-    return Slerp(from, to, maxDegrees / angle);
-}
-
-// Heading and pitch towards a direction (the trucks never roll).
-Quaternion LookRotation(Vector3 dir) {
-    float yaw = std::atan2(dir.x, dir.z) * kRadToDeg;
-    float pitch = -std::asin(std::clamp(dir.y, -1.0f, 1.0f)) * kRadToDeg;
-    return Quaternion::Euler(pitch, yaw, 0);
-}
-
-Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
-    Vector3 d = target - current;
-    float m = d.Magnitude();
-    if (m <= maxDelta || m < 1e-9f) return target;
-    return current + d * (maxDelta / m);
-}
 
 GameObject* RoutePoint(const engine::Handle<GameObject>& route, int index) {
     if (!route || index < 0 || index >= route->transform().childCount()) return nullptr;

@@ -6,7 +6,7 @@
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include "core/SoundController.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"

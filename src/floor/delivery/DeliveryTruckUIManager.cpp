@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"

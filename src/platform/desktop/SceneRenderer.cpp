@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PointLight.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -35,6 +36,7 @@ uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vEmission;
+out vec3 vWorld;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     mat3 m = mat3(model);
@@ -43,7 +45,9 @@ void main() {
     vNormal = m * (aNormal / max(squared, vec3(1e-12)));
     vColor = iColor;
     vEmission = iEmission.rgb;
-    gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
 }
 )";
 
@@ -51,15 +55,28 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vEmission;
+in vec3 vWorld;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec3 uPointPosition[16];
+uniform vec3 uPointColor[16];
+uniform float uPointRange[16];
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     // A little less fill from below than from above, so that shapes read as solid.
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 lit = vColor.rgb * (ambient + uLightColor * max(dot(n, uToLight), 0.0)) + vEmission;
+    vec3 light = ambient + uLightColor * max(dot(n, uToLight), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLamp = uPointPosition[i] - vWorld;
+        float fade = clamp(1.0 - length(toLamp) / uPointRange[i], 0.0, 1.0);
+        // Wrapped a little, so that walls beside a lamp are not left dark.
+        float facing = clamp(dot(n, normalize(toLamp)) * 0.75 + 0.25, 0.0, 1.0);
+        light += uPointColor[i] * facing * fade * fade;
+    }
+    vec3 lit = vColor.rgb * light + vEmission;
     fragColor = vec4(min(lit, vec3(1.0)), vColor.a);
 }
 )";
@@ -194,7 +211,7 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
         Matrix4::View(eye.position(), eye.rotation());
     const render::Frustum frustum(viewProjection);
     // World size that spans one pixel at depth 1.
-    const float pixelAtOne = 2 * std::tan(camera.fieldOfView * 3.14159265358979f / 360.0f) / height;
+    const float pixelAtOne = 2 * std::tan(camera.fieldOfView * kDegToRad * 0.5f) / height;
     const Vector3 eyePosition = eye.position(), eyeForward = eye.forward();
 
     // Opaque and see-through objects go in separate passes, each batched by mesh.
@@ -230,6 +247,16 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
     }
     Color ambient = render::RenderSettings().ambientLight;
     if (auto* settings = FirstActive<render::RenderSettings>(runtime_)) ambient = settings->ambientLight;
+    std::vector<float> lampPositions, lampColors, lampRanges;
+    for (render::PointLight* lamp : runtime_.FindObjectsOfType<render::PointLight>()) {
+        if (!lamp->enabled() || lamp->range <= 0) continue;
+        if (lampRanges.size() == render::PointLight::kMaxPointLights) break;
+        const Vector3 p = lamp->transform().position();
+        lampPositions.insert(lampPositions.end(), {p.x, p.y, p.z});
+        lampColors.insert(lampColors.end(), {lamp->color.r * lamp->intensity, lamp->color.g * lamp->intensity,
+                                             lamp->color.b * lamp->intensity});
+        lampRanges.push_back(lamp->range);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -243,6 +270,13 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
     glUniform3f(litProgram_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     glUniform3f(litProgram_.Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
     glUniform3f(litProgram_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+    const auto lamps = static_cast<GLsizei>(lampRanges.size());
+    glUniform1i(litProgram_.Uniform("uPointCount"), lamps);
+    if (lamps > 0) {
+        glUniform3fv(litProgram_.Uniform("uPointPosition"), lamps, lampPositions.data());
+        glUniform3fv(litProgram_.Uniform("uPointColor"), lamps, lampColors.data());
+        glUniform1fv(litProgram_.Uniform("uPointRange"), lamps, lampRanges.data());
+    }
     glDisable(GL_BLEND);
     DrawBatches(opaque, stats);
     DrawOutlines(camera, height, stats);
@@ -278,16 +312,19 @@ void SceneRenderer::DrawBatches(std::map<GpuMesh*, std::vector<Instance>>& batch
 
 void SceneRenderer::DrawOutlines(const Camera& camera, int height, RenderStats& stats) {
     const Transform& eye = camera.transform();
-    const float pixelsToWorldAtOne = 2 * std::tan(camera.fieldOfView * 3.14159265358979f / 360.0f) / std::max(height, 1);
+    const float pixelsToWorldAtOne = 2 * std::tan(camera.fieldOfView * kDegToRad * 0.5f) / std::max(height, 1);
     for (fx::Outline* outline : runtime_.FindObjectsOfType<fx::Outline>()) {
         if (!outline->enabled()) continue;
+        const Color c = outline->outlineColor;
+        // An object of several shapes gets one rim around all of them, not one around each.
+        std::map<GpuMesh*, std::vector<Instance>> object, ring;
         for (MeshRenderer* r : outline->gameObject().GetComponentsInChildren<MeshRenderer>()) {
             if (!r->enabled()) continue;
             GpuMesh* mesh = MeshFor(static_cast<int>(r->shape), r->mesh);
             const Transform& t = r->transform();
             const Vector3 scale = t.lossyScale();
             const Matrix4 model = Matrix4::TRS(t.position(), t.rotation(), scale);
-            // The shell around the object: wider by the outline's pixels at its distance.
+            // The shell around the shape: wider by the outline's pixels at its distance.
             const float depth = std::max(Vector3::Dot(t.position() - eye.position(), eye.forward()), camera.nearClipPlane);
             const float width = outline->outlineWidth * pixelsToWorldAtOne * depth;
             const Vector3 size = mesh->bounds.max - mesh->bounds.min, centre = (mesh->bounds.max + mesh->bounds.min) * 0.5f;
@@ -299,31 +336,31 @@ void SceneRenderer::DrawOutlines(const Camera& camera, int height, RenderStats& 
             const Matrix4 shell = model * Matrix4::TRS(centre, Quaternion::Identity(), {1, 1, 1}) *
                                   Matrix4::TRS({}, Quaternion::Identity(), k) *
                                   Matrix4::TRS(-centre, Quaternion::Identity(), {1, 1, 1});
-            const Color c = outline->outlineColor;
-            std::map<GpuMesh*, std::vector<Instance>> object{{mesh, {{model, {0, 0, 0, 0}, {0, 0, 0, 0}}}}};
-            std::map<GpuMesh*, std::vector<Instance>> ring{{mesh, {{shell, {0, 0, 0, c.a}, c}}}};
-            // Mark the object's own pixels, then draw the shell everywhere else: a rim remains.
-            glEnable(GL_STENCIL_TEST);
-            glClear(GL_STENCIL_BUFFER_BIT);
-            glStencilFunc(GL_ALWAYS, 1, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            glDepthMask(GL_FALSE);
-            glDisable(GL_DEPTH_TEST);
-            DrawBatches(object, stats);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-            if (c.a < 0.999f) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            }
-            DrawBatches(ring, stats);
-            glDisable(GL_BLEND);
-            glDisable(GL_STENCIL_TEST);
-            glDepthMask(GL_TRUE);
-            glEnable(GL_DEPTH_TEST);
+            object[mesh].push_back({model, {0, 0, 0, 0}, {0, 0, 0, 0}});
+            ring[mesh].push_back({shell, {0, 0, 0, c.a}, c});
         }
+        if (object.empty()) continue;
+        // Mark the object's own pixels, then draw the shells everywhere else: a rim remains.
+        glEnable(GL_STENCIL_TEST);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_DEPTH_TEST);
+        DrawBatches(object, stats);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        if (c.a < 0.999f) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        DrawBatches(ring, stats);
+        glDisable(GL_BLEND);
+        glDisable(GL_STENCIL_TEST);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
     }
 }
 

@@ -4,8 +4,8 @@
 // Members missing from the node keep the record's default; members whose value has the wrong
 // kind keep it too, with a warning; members the record lacks are ignored. Integers accept
 // integral numbers within their type's range (3.0 as well as 3), floats any number, enums
-// their integer, math types their members (each one optional), a shared_ptr null (nullptr)
-// or the value. The kinds are those of JsonWriter.h; new kinds: JsonCodec.h.
+// their integer, math types their members (each one optional), a shared_ptr or an optional
+// null (empty) or the value. The kinds are those of JsonWriter.h; new kinds: JsonCodec.h.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -124,6 +124,15 @@ bool Read(const nlohmann::ordered_json& node, T& out) {
         }
         auto value = std::make_shared<typename T::element_type>();
         if (!Read(node, *value)) return false;
+        out = std::move(value);
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        if (node.is_null()) {
+            out.reset();
+            return true;
+        }
+        typename T::value_type value{};
+        if (!Read(node, value)) return false;
         out = std::move(value);
         return true;
     } else if constexpr (detail::kHasFieldTable<T>) {

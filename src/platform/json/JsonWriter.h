@@ -5,7 +5,7 @@
 // kinds: bool, integers, enums (their integer), float, double, std::string, Vector2 {"x","y"},
 // Vector3 {"x","y","z"}, Quaternion {"x","y","z","w"}, Color {"r","g","b","a"} (floats),
 // Color32 {"r","g","b","a"} (integers 0..255), std::vector<E> (array), std::shared_ptr<E>
-// (null or the value), nlohmann::ordered_json (written back as read). New kinds: JsonCodec.h.
+// and std::optional<E> (null or the value), nlohmann::ordered_json (written back as read). New kinds: JsonCodec.h.
 #include <string>
 #include <type_traits>
 
@@ -41,7 +41,7 @@ void Write(SaveJsonWriter& writer, const T& value) {
         writer.BeginArray();
         for (const auto& element : value) Write(writer, element);
         writer.EndArray();
-    } else if constexpr (IsSharedPtr<T>::value) {
+    } else if constexpr (IsSharedPtr<T>::value || IsOptional<T>::value) {
         if (value) {
             Write(writer, *value);
         } else {

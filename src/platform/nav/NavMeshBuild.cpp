@@ -160,7 +160,7 @@ TileData BuildTile(const NavMeshBuildSettings& s, const TileGrid& grid, const So
     RecastPtr<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return {};
-    const float walkableNormalY = std::cos(cfg.walkableSlopeAngle * 3.14159265f / 180.0f);
+    const float walkableNormalY = std::cos(cfg.walkableSlopeAngle * engine::kDegToRad);
     for (size_t t = 0; t < geometry.walkable.size(); ++t) {
         const Rect& b = geometry.triBounds[t];
         if (b.maxX < cfg.bmin[0] || b.minX > cfg.bmax[0] || b.maxZ < cfg.bmin[2] || b.minZ > cfg.bmax[2]) continue;

@@ -428,4 +428,19 @@ std::optional<std::string> ReadStringRoot(std::span<const uint8_t> bytes) {
     return std::nullopt;
 }
 
+std::string SalvageStringRoot(std::span<const uint8_t> bytes) {
+    constexpr size_t kHeaderBytes = 17, kTextStart = kHeaderBytes + 5;
+    if (bytes.size() <= kTextStart || bytes[0] != kHeader || bytes[kHeaderBytes] != kObjectString) return "";
+    size_t pos = kTextStart;
+    uint64_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        if (shift > 28 || pos >= bytes.size()) return "";
+        uint8_t b = bytes[pos++];
+        length |= uint64_t{b & 0x7Fu} << shift;
+        if (!(b & 0x80)) break;
+    }
+    size_t available = std::min<uint64_t>({length, bytes.size() - pos, kMaxStringBytes});
+    return {reinterpret_cast<const char*>(bytes.data() + pos), available};
+}
+
 }  // namespace engine::nrbf

@@ -25,6 +25,11 @@ inline constexpr int kMaxDepth = 64;
 // The text of a stream whose root is a string (our save file, or one .NET wrote).
 std::optional<std::string> ReadStringRoot(std::span<const uint8_t> bytes);
 
+// What is left of the root string of a damaged string-root stream (one cut short, or broken
+// after its text): the bytes of the text that are there, within the same bounds. Empty when the
+// stream does not begin as a string-root stream.
+std::string SalvageStringRoot(std::span<const uint8_t> bytes);
+
 // The root of a stream we wrote with WriteGraph (or WriteStringRoot).
 std::optional<Value> ReadGraph(std::span<const uint8_t> bytes);
 

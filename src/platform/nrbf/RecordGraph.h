@@ -7,7 +7,7 @@
 // float (Single), double, std::string, enums (Int32), nested records (objects), Vector2,
 // Vector3 and Quaternion (surrogate objects with Single members "x","y"(,"z")(,"w")), Color and
 // Color32 (objects of their "r","g","b","a" fields), std::vector<E> (arrays) and
-// std::shared_ptr<E> (null or the object).
+// std::shared_ptr<E> (null or the object), std::optional<E> (null or the value).
 //
 // Reading is by member name: members missing from the graph keep the record's default, members
 // the record lacks are ignored, and a member of the wrong kind keeps its default with a warning.
@@ -177,6 +177,8 @@ Value ToValue(const T& value) {
         return ToObject(value);
     } else if constexpr (IsSharedPtr<T>::value) {
         return value ? ToObject(*value) : Value{};
+    } else if constexpr (IsOptional<T>::value) {
+        return value ? ToValue(*value) : Value{};
     } else if constexpr (IsVector<T>::value) {
         using E = typename T::value_type;
         Array array;
@@ -241,6 +243,15 @@ bool FromValue(const Value& value, T& out) {
         }
         auto read = std::make_shared<typename T::element_type>();
         if (!FromObject(value, *read)) return false;
+        out = std::move(read);
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        if (value.IsNull()) {
+            out.reset();
+            return true;
+        }
+        typename T::value_type read{};
+        if (!FromValue(value, read)) return false;
         out = std::move(read);
         return true;
     } else if constexpr (IsVector<T>::value) {

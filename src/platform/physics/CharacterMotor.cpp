@@ -16,10 +16,6 @@ constexpr float kSkin = 0.01f;
 constexpr float kGroundProbe = 0.05f;
 constexpr int kMoveIterations = 6;
 constexpr int kDepenetrationIterations = 4;
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-
-Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) { return v - normal * Vector3::Dot(v, normal); }
-
 }  // namespace
 
 void CharacterMotor::SetController(ICharacterController* controller) {

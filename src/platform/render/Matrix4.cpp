@@ -27,7 +27,7 @@ Matrix4 Matrix4::View(Vector3 position, Quaternion rotation) {
 }
 
 Matrix4 Matrix4::Perspective(float fieldOfView, float aspect, float nearPlane, float farPlane) {
-    float f = 1.0f / std::tan(fieldOfView * 3.14159265358979f / 360.0f);
+    float f = 1.0f / std::tan(fieldOfView * kDegToRad * 0.5f);
     float n = nearPlane, fa = std::max(farPlane, nearPlane + 1e-3f);
     Matrix4 r;
     r.m = {};

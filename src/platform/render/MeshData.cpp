@@ -5,8 +5,6 @@
 namespace engine::render {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 void Finish(MeshData& mesh) {
     if (mesh.vertices.empty()) return;
     mesh.bounds = {mesh.vertices[0].position, mesh.vertices[0].position};

@@ -8,6 +8,7 @@
 //       MOTEL_FIELDS(GameData, FIELD(currentDay), FIELD(motelName))
 //   };
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -49,6 +50,12 @@ template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class E>
 struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
+
+// A value that may be null, such as a text whose default is null.
+template <class T>
+struct IsOptional : std::false_type {};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type {};
 
 }  // namespace engine
 

@@ -1,9 +1,15 @@
 #pragma once
-// Small value types the game and the engine share: positions, rotations, colours.
+// Small value types the game and the engine share: positions, rotations, colours, and the
+// vector and angle math on them.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace engine {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kRadToDeg = 180.0f / kPi;
+constexpr float kDegToRad = kPi / 180.0f;
 
 struct Vector2 {
     float x = 0, y = 0;
@@ -67,7 +73,7 @@ struct Quaternion {
     }
     static Quaternion AngleAxis(float degrees, Vector3 axis) {
         Vector3 n = axis.Normalized();
-        float h = degrees * 3.14159265358979f / 360.0f;
+        float h = degrees * kDegToRad * 0.5f;
         float s = std::sin(h);
         return {n.x * s, n.y * s, n.z * s, std::cos(h)};
     }
@@ -88,5 +94,55 @@ struct Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 255;
     friend bool operator==(Color32, Color32) = default;
 };
+
+// `v` without its part along `normal` (any length; a zero normal leaves `v` as it is).
+inline Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) {
+    float sqr = normal.SqrMagnitude();
+    if (sqr < 1e-12f) return v;
+    return v - normal * (Vector3::Dot(v, normal) / sqr);
+}
+
+// The part of `v` along `onto`.
+inline Vector3 Project(Vector3 v, Vector3 onto) {
+    float sqr = onto.SqrMagnitude();
+    if (sqr < 1e-12f) return {};
+    return onto * (Vector3::Dot(v, onto) / sqr);
+}
+
+inline Vector3 ClampMagnitude(Vector3 v, float maxLength) {
+    float m = v.Magnitude();
+    return m > maxLength && m > 0 ? v * (maxLength / m) : v;
+}
+
+// Moves from `current` towards `target` by at most `maxDelta`, landing on it exactly.
+inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
+    Vector3 d = target - current;
+    float m = d.Magnitude();
+    if (m <= maxDelta || m < 1e-9f) return target;
+    return current + d * (maxDelta / m);
+}
+
+// Exponential smoothing factor for a sharpness over a time step: 1 - e^(-sharpness·dt).
+inline float Smoothing(float sharpness, float dt) { return 1.0f - std::exp(-sharpness * dt); }
+
+inline float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+
+// The angle in degrees between two rotations (0 to 180).
+float Angle(Quaternion a, Quaternion b);
+
+// Spherical interpolation along the shorter arc; t is clamped to [0, 1].
+Quaternion Slerp(Quaternion a, Quaternion b, float t);
+
+// Turns `from` towards `to` by at most `maxDegrees`, landing on `to` exactly.
+Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
+
+// The rotation that turns direction `from` onto direction `to`.
+Quaternion FromToRotation(Vector3 from, Vector3 to);
+
+// A rotation whose forward is `forward` and whose up leans towards `up`.
+Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+
+// Spherical interpolation of directions: the angle and the length both move by t (clamped).
+Vector3 Slerp(Vector3 a, Vector3 b, float t);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "services/ads/AdsMediationManager.h"
 
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

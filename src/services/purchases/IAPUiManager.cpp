@@ -3,19 +3,16 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 IAPUiManager* IAPUiManager::instance = nullptr;
 
 void IAPUiManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    RegisterSingleInstance(this, instance, false);
 }
 
 void IAPUiManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 MOTEL_REGISTER_COMPONENT(IAPUiManager);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/GameManager.h"
-#include "core/SingleInstance.h"
+#include "platform/runtime/SingleInstance.h"
 #include "core/save/SerializationManager.h"
 #include "platform/json/JsonReader.h"
 #include "platform/runtime/App.h"

@@ -3,19 +3,16 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 GameTutorialManager* GameTutorialManager::instance = nullptr;
 
 void GameTutorialManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    RegisterSingleInstance(this, instance, false);
 }
 
 void GameTutorialManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 MOTEL_REGISTER_COMPONENT(GameTutorialManager);

@@ -3,14 +3,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 JobsManager* JobsManager::instance = nullptr;
 
 void JobsManager::Awake() {
-    if (instance && instance != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
+    // The instance registers on the first frame; a copy from a later scene goes at once.
+    if (DestroyLaterCopy(this, instance)) return;
     gameObject().DontDestroyOnLoad();
 }
 
@@ -19,7 +18,7 @@ void JobsManager::Start() {
 }
 
 void JobsManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 engine::Routine JobsManager::InitializedJobsData() {

@@ -13,7 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/save/SerializationManager.h"
 #include "platform/nrbf/NrbfReader.h"
+#include "platform/runtime/App.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 
@@ -59,7 +61,8 @@ TEST(SaveKillTest, TheSaveFileSurvivesKillsAtAnyMoment) {
     std::string scenePath = dir + "/fast_autosave.json";
     std::ofstream(scenePath) << scene.dump();
     std::string dataDir = dir + "/data";
-    std::string savePath = dataDir + "/Drovane/AllGameData.meta";
+    engine::App::SetPersistentDataPath(dataDir);  // the children's data dir, for the path helper
+    std::string savePath = SerializationManager::FilePath("AllGameData");
 
     constexpr int kKills = 20;
     int killsAfterASave = 0;
@@ -92,7 +95,7 @@ TEST(SaveKillTest, TheSaveFileSurvivesKillsAtAnyMoment) {
         auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
         ASSERT_TRUE(doc.is_object()) << "round " << round;
         EXPECT_TRUE(doc.contains("_gameData")) << "round " << round;
-        for (auto& entry : fs::directory_iterator(dataDir + "/Drovane"))
+        for (auto& entry : fs::directory_iterator(SerializationManager::SaveFolder()))
             EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos)
                 << "a good save was taken for a damaged one in round " << round;
     }

@@ -24,7 +24,7 @@ protected:
         Step();  // first frame: the save file is read
         return store;
     }
-    std::string SavePath() const { return dataDir + "/Drovane/AllGameData.meta"; }
+    std::string SavePath() const { return SerializationManager::FilePath("AllGameData"); }
     std::string SavedText() const {
         auto bytes = files::ReadAll(SavePath());
         if (!bytes) return "";
@@ -35,10 +35,10 @@ protected:
 TEST_F(SaveStoreTest, FirstStartWithoutSaveFolderCreatesNothingAndFindsNothing) {
     PlayServicesManager* store = StartStore();
     EXPECT_EQ(store->gameDataDict.Count(), 0u);
-    EXPECT_FALSE(fs::exists(dataDir + "/Drovane"));
+    EXPECT_FALSE(fs::exists(SerializationManager::SaveFolder()));
     EXPECT_EQ(store->FetchData<GameData>("_gameData"), nullptr);
     EXPECT_EQ(SerializationManager::LoadFile<PlayerData>("Player"), nullptr);
-    EXPECT_FALSE(fs::exists(dataDir + "/Drovane"));
+    EXPECT_FALSE(fs::exists(SerializationManager::SaveFolder()));
 }
 
 TEST_F(SaveStoreTest, LiveRecordsAreSharedNotCopied) {
@@ -77,12 +77,16 @@ TEST_F(SaveStoreTest, RecordsRoundTripThroughTheFileWithEscapesNullsAndDefaults)
     player->playerName = "Zoë Ürün";
     player->playerCash = 123;
     player->playerRotation = {0, 0.5f, 0, 0.75f};
+    player->utcforwelcomebackreward = "";  // set, though empty: not the same as never set
     store->AddFileInGameData("Player", player);
     store->AddUserDeviceID();
     store->SaveAllData(false);
     std::string text = SavedText();
     EXPECT_NE(text.find("\"playerName\":\"Zo\\u00EB \\u00DCr\\u00FCn\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"UserID\":null"), std::string::npos);
+    // Texts whose default is null are written as null.
+    EXPECT_NE(text.find("\"utcforwelcomebackreward\":\"\","), std::string::npos) << text;
+    EXPECT_NE(text.find("\"playerAccountId\":null,"), std::string::npos) << text;
     for (unsigned char ch : text) EXPECT_LT(ch, 0x80);
 
     NewRuntime();
@@ -93,6 +97,8 @@ TEST_F(SaveStoreTest, RecordsRoundTripThroughTheFileWithEscapesNullsAndDefaults)
     EXPECT_EQ(back->playerName, "Zoë Ürün");
     EXPECT_EQ(back->playerCash, 123);
     EXPECT_EQ(back->playerRotation, (Quaternion{0, 0.5f, 0, 0.75f}));
+    EXPECT_EQ(back->utcforwelcomebackreward, std::optional<std::string>(""));
+    EXPECT_EQ(back->playerAccountId, std::nullopt);
     EXPECT_TRUE(store->gameDataDict.Contains("UserID"));
     EXPECT_EQ(store->FetchData<UserDeviceID>("UserID"), nullptr);
     EXPECT_FALSE(log.Contains("Unexpected type"));
@@ -128,6 +134,17 @@ TEST_F(SaveStoreTest, AnEmptyDictionaryIsNeverWritten) {
     EXPECT_EQ(SavedText(), before);
 }
 
+// The binary single-record files keep a null text null, and a set one as it was.
+TEST_F(SaveStoreTest, MenuCopyKeepsNullTexts) {
+    PlayerData copy;
+    copy.playerAccountId = "acct-7";
+    ASSERT_TRUE(SerializationManager::Save(copy, "MPlayer"));
+    auto back = SerializationManager::LoadFile<PlayerData>("MPlayer");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->utcforwelcomebackreward, std::nullopt);
+    EXPECT_EQ(back->playerAccountId, std::optional<std::string>("acct-7"));
+}
+
 TEST_F(SaveStoreTest, SaveFolderAndLegacyLocationAreDifferentFiles) {
     GameData inFolder;
     inFolder.currentDay = 2;
@@ -138,37 +155,67 @@ TEST_F(SaveStoreTest, SaveFolderAndLegacyLocationAreDifferentFiles) {
     EXPECT_EQ(SerializationManager::LegacyPath("_gameData"), dataDir + "_gameData.meta");
 }
 
-// A save that does not load is kept aside and never overwritten by the fresh game.
-TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideAndTheGameStartsFresh) {
+// A save that does not load whole is kept aside, never overwritten by the next pass; the records
+// read whole before the damage are loaded.
+TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideWithTheRecordsBeforeTheDamageLoaded) {
+    const std::string whole = R"({"_gameData":{"currentDay":4},"Player":{"playerCash":777},"UserID":null})";
+    const std::vector<uint8_t> stream = nrbf::WriteStringRoot(whole);
+    auto cut = [](std::vector<uint8_t> bytes, size_t keep) { return bytes.resize(keep), bytes; };
+    const size_t textStart = stream.size() - 1 - whole.size();  // the text ends before MessageEnd
+    const size_t playerEnd = whole.find(",\"UserID\"");
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
+        std::vector<std::string> kept;
     };
-    std::string bad = "{\"Player\":{\"playerCash\":";
     std::vector<Case> cases = {
-        {"not a stream", {'h', 'e', 'l', 'l', 'o'}},
-        {"truncated stream", {0, 1, 0, 0, 0, 0xff, 0xff}},
-        {"stream of broken JSON", nrbf::WriteStringRoot(bad)},
+        {"not a stream", {'h', 'e', 'l', 'l', 'o'}, {}},
+        {"cut inside the header", {0, 1, 0, 0, 0, 0xff, 0xff}, {}},
+        {"cut inside the second record", cut(stream, textStart + whole.find("777")), {"_gameData"}},
+        {"cut after the second record", cut(stream, textStart + playerEnd), {"_gameData", "Player"}},
+        {"no end record", cut(stream, stream.size() - 1), {"_gameData", "Player", "UserID"}},
+        {"JSON broken after the second record", nrbf::WriteStringRoot(whole.substr(0, playerEnd) + ",\"UserID\":nul}"),
+         {"_gameData", "Player"}},
+        {"JSON that is not an object", nrbf::WriteStringRoot("[1,2,3]"), {}},
+        {"an empty text", nrbf::WriteStringRoot(""), {}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(dataDir + "/Drovane");
-        fs::create_directories(dataDir + "/Drovane");
+        fs::remove_all(SerializationManager::SaveFolder());
+        fs::create_directories(SerializationManager::SaveFolder());
         ASSERT_TRUE(files::AtomicWrite(SavePath(), c.bytes));
         NewRuntime();
         LogCapture log;
         PlayServicesManager* store = StartStore();
-        EXPECT_EQ(store->gameDataDict.Count(), 0u);
-        EXPECT_FALSE(fs::exists(SavePath()));
-        int kept = 0;
-        for (auto& entry : fs::directory_iterator(dataDir + "/Drovane")) {
+        EXPECT_EQ(store->gameDataDict.Keys(), c.kept);
+        EXPECT_TRUE(store->saveDamaged);
+        EXPECT_EQ(store->damagedSaveKeptRecords, c.kept.size());
+        if (c.kept.size() >= 2) EXPECT_EQ(store->FetchData<PlayerData>("Player")->playerCash, 777);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept aside"));
+        // What was kept is the save file at once, should the game stop before its next pass.
+        EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(SavedText()).Keys(), c.kept);
+
+        // The next pass writes a new file beside the one kept aside.
+        store->AddFileInGameData("_gameData", std::make_shared<GameData>());
+        ASSERT_TRUE(store->SaveAllData(false));
+        int keptAside = 0;
+        for (auto& entry : fs::directory_iterator(SerializationManager::SaveFolder())) {
             if (entry.path().filename().string().rfind("AllGameData.meta.damaged-", 0) != 0) continue;
-            ++kept;
+            ++keptAside;
             EXPECT_EQ(files::ReadAll(entry.path().string()), c.bytes);
         }
-        EXPECT_EQ(kept, 1);
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept aside"));
+        EXPECT_EQ(keptAside, 1);
     }
+
+    // A whole save is read as it is and stays where it is.
+    fs::remove_all(SerializationManager::SaveFolder());
+    ASSERT_TRUE(SerializationManager::Save(whole, "AllGameData"));
+    NewRuntime();
+    PlayServicesManager* store = StartStore();
+    EXPECT_FALSE(store->saveDamaged);
+    EXPECT_EQ(store->gameDataDict.Count(), 3u);
+    EXPECT_EQ(store->gameDataDict.ToJson(), whole);
+    EXPECT_TRUE(fs::exists(SavePath()));
 }
 
 TEST_F(SaveStoreTest, SaveFileIsTheThreeRecordStringStream) {

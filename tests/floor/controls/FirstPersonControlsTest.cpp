@@ -28,7 +28,7 @@ protected:
         FloorFixture::SetUp();
         Advance(0.3);  // the controls come on 0.2 s after start-up
     }
-    float Yaw(Vector3 forward) const { return std::atan2(forward.x, forward.z) * floormath::kRadToDeg; }
+    float Yaw(Vector3 forward) const { return std::atan2(forward.x, forward.z) * engine::kRadToDeg; }
 };
 
 TEST_F(FirstPersonControlsTest, TheLookPadTurnsTheViewAndTheJoystickWalksWhereItLooks) {

@@ -4,6 +4,8 @@
 #include "platform/fx/ParticleBurst.h"
 #include "platform/lighting/Lighting.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Light.h"
+#include "platform/render/PointLight.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Camera.h"
 #include "RenderFixture.h"
@@ -172,6 +174,57 @@ TEST_F(SceneRenderTest, AnOutlineRimsItsObjectWhileEnabled) {
     outline->SetEnabled(false);
     Step();
     EXPECT_EQ(CountNear(Capture(), {255, 255, 0, 255}), 0);
+}
+
+// Shapes of one object share one rim: none runs between them where they meet.
+TEST_F(SceneRenderTest, AnObjectOfSeveralShapesHasOneRimAroundThemAll) {
+    LookForward();
+    GameObject* item = runtime->CreateObject("Item");
+    item->transform().localPosition = {0, 0, 5};
+    for (float x : {-0.5f, 0.5f}) {
+        GameObject* part = runtime->CreateObject("Part", &item->transform());
+        part->transform().localPosition = {x, 0, 0};
+        auto* r = part->AddComponent<MeshRenderer>();
+        r->color = r->emission = {0.2f, 0.2f, 0.2f, 1};
+    }
+    auto* outline = item->AddComponent<fx::Outline>();
+    outline->outlineColor = {1, 1, 0, 1};
+    outline->outlineWidth = 4;
+    Step();
+    desktop::Picture frame = Capture();
+    const Color32 yellow{255, 255, 0, 255};
+    EXPECT_GT(Distance(At(frame, 160, 90), yellow), 100) << "the seam between the parts is not rimmed";
+    int rim = 0;
+    for (int x = 0; x < frame.width; ++x) rim += Distance(At(frame, x, 90), yellow) < 40;
+    EXPECT_GE(rim, 6) << "both outer edges";
+    EXPECT_LE(rim, 12);
+}
+
+// A lamp brightens what is within its range, fading with distance, and nothing beyond.
+TEST_F(SceneRenderTest, APointLightLightsWhatIsWithinItsRange) {
+    LookForward();
+    MeshRenderer* near = Put(MeshShape::Box, {-1, 0, 4}, {1, 1, 1, 1});
+    MeshRenderer* far = Put(MeshShape::Box, {1, 0, 4}, {1, 1, 1, 1});
+    near->emission = far->emission = {0, 0, 0, 1};
+    GameObject* settings = runtime->CreateObject("RenderSettings");
+    settings->AddComponent<render::RenderSettings>()->ambientLight = {0, 0, 0, 1};
+    GameObject* sun = runtime->CreateObject("Sun");
+    sun->AddComponent<render::Light>()->intensity = 0;
+    GameObject* lampObject = runtime->CreateObject("Lamp");
+    lampObject->transform().localPosition = {-1, 0, 2.5f};
+    auto* lamp = lampObject->AddComponent<render::PointLight>();
+    lamp->color = {1, 0, 0, 1};
+    lamp->range = 2.5f;
+    Step();
+    desktop::Picture frame = Capture();
+    const Color32 lit = At(frame, 110, 90), unlit = At(frame, 210, 90);
+    EXPECT_GT(lit.r, 40);
+    EXPECT_LT(lit.g, 8);
+    EXPECT_LT(unlit.r, 8) << "out of the lamp's range";
+
+    lamp->SetIntensity(0);
+    Step();
+    EXPECT_LT(At(Capture(), 110, 90).r, 8);
 }
 
 TEST_F(SceneRenderTest, ParticleBurstsDrawWhileTheyPlay) {
