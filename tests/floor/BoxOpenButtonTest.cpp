@@ -16,12 +16,7 @@ using engine::Vector3;
 
 class BoxOpenButtonTest : public FloorFixture {
 protected:
-    void LoadFloor() override {
-        ASSERT_TRUE(LoadScene("gameplay"));
-        GameController* gc = GameController::instance;
-        for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
-        ASSERT_TRUE(gc && gc->isDataInitialized);
-    }
+    void LoadFloor() override { LoadGameplay(); }
     bool Offered() const {
         return runtime->Find("Canvas/FPSModePanel/OpenBoxPanel/OpenBoxButton")->activeInHierarchy();
     }
