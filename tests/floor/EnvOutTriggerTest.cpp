@@ -51,11 +51,11 @@ TEST_F(EnvOutTriggerTest, WhatFallsAnywhereUnderTheWorldComesBackAtRest) {
     }
 }
 
-TEST_F(EnvOutTriggerTest, ThePlayerWhoFallsOffTheWorldIsPutBackThroughTheMotor) {
+TEST_F(EnvOutTriggerTest, ThePlayerWhoFallsOutsideTheBayIsPutBackThroughTheMotor) {
     engine::GameObject* character = runtime->Find("Player/Character");
     auto* motor = character->GetComponent<engine::physics::CharacterMotor>();
     ASSERT_TRUE(motor);
-    motor->SetPositionAndRotation({65, 0.2f, 8}, character->transform().rotation());  // past the bay's edge
+    motor->SetPositionAndRotation({70, 0.2f, 8}, character->transform().rotation());  // outside the bay's gate
     Advance(3);
     EXPECT_LT(Flat(character->transform().position(), SpawnPoint()), 0.5f);
     EXPECT_GT(character->transform().position().y, -0.1f);

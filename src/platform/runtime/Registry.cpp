@@ -14,11 +14,18 @@ Types& AllTypes() {
 }
 }  // namespace
 
-void Registry::Register(ComponentType type) {
+bool Registry::Register(ComponentType type) {
     auto& t = AllTypes();
+    // Scenes name types by their name alone, so a second type under one name would silently
+    // take over every object that names it.
+    if (t.byName.count(type.name)) {
+        Log::Error("Component type " + type.name + " is registered twice; the first registration is kept");
+        return false;
+    }
     t.names[type.type] = type.name;
     std::string name = type.name;
     t.byName[name] = std::move(type);
+    return true;
 }
 
 const ComponentType* Registry::Find(const std::string& name) {
@@ -46,6 +53,11 @@ bool Registry::Call(Component& target, const std::string& method, const MethodAr
     }
     it->second(target, arg);
     return true;
+}
+
+void WarnMissingComponent(const std::string& path, std::type_index wanted) {
+    const ComponentType* type = Registry::Find(wanted);
+    Log::Warning("Scene reference " + path + " has no " + (type ? type->name : std::string("such")) + " component");
 }
 
 void ReadSceneValue(const nlohmann::ordered_json& node, const SceneContext& ctx, Handle<GameObject>& out) {

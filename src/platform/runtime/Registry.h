@@ -43,12 +43,16 @@ struct ComponentType {
 
 class Registry {
 public:
-    static void Register(ComponentType type);
+    // False (and an error) when the name is taken: the first registration stays.
+    static bool Register(ComponentType type);
     static const ComponentType* Find(const std::string& name);
     static const ComponentType* Find(std::type_index type);
     // Calls a registered method by name; false (and a warning) when there is none.
     static bool Call(Component& target, const std::string& method, const MethodArg& arg = {});
 };
+
+// A reference named an object that lacks the component the field wants.
+void WarnMissingComponent(const std::string& path, std::type_index wanted);
 
 // Reads one scene value into a member. References are paths inside the scene or template.
 void ReadSceneValue(const nlohmann::ordered_json& node, const SceneContext& ctx, Handle<GameObject>& out);
@@ -57,7 +61,10 @@ template <class C>
 void ReadSceneValue(const nlohmann::ordered_json& node, const SceneContext& ctx, Handle<C>& out) {
     out = nullptr;
     if (!node.is_string()) return;
-    if (GameObject* go = ctx.ResolveObject(node.get<std::string>())) out = go->GetComponent<C>();
+    GameObject* go = ctx.ResolveObject(node.get<std::string>());
+    if (!go) return;
+    out = go->GetComponent<C>();
+    if (!out) WarnMissingComponent(node.get<std::string>(), typeid(C));
 }
 template <class E>
 void ReadSceneValue(const nlohmann::ordered_json& node, const SceneContext& ctx, std::vector<E>& out);

@@ -26,8 +26,16 @@ struct MethodBinding {
     MOTEL_FIELDS(MethodBinding, FIELD(target), FIELD(component), FIELD(method), FIELD(arg))
 };
 
+// Reads a binding from a scene and warns when its target has no component with the method:
+// such a button would do nothing when pressed.
+void ReadSceneValue(const nlohmann::ordered_json& node, const SceneContext& ctx, MethodBinding& out);
+
 // A JSON argument as a method argument: integers, other numbers, strings; anything else none.
 MethodArg ArgFromJson(const nlohmann::ordered_json& value);
+
+// The component of type `componentType` (empty: the first component that has `method`) on
+// `target`; null when there is none.
+Component* FindMethodOwner(GameObject& target, const std::string& componentType, const std::string& method);
 
 // Calls `method` on the component of type `componentType` (empty: the first component that has
 // the method) on `target`. False, with a warning naming `caller`, when there is none.

@@ -282,4 +282,22 @@ TEST_F(RuntimeTest, TransformKeepsWorldPoseWhenReparented) {
     EXPECT_NEAR(b->transform().position().x, 0, 1e-4);
 }
 
+// Another class that claims ProbeComponent's name, as a copied-and-renamed component would.
+class ImpostorProbe : public Component {};
+
+TEST_F(RuntimeTest, ASecondTypeUnderATakenNameIsRefusedAndTheFirstKept) {
+    LogCapture log;
+    detail::ComponentRegistration<ImpostorProbe> impostor("ProbeComponent", {});
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "ProbeComponent is registered twice"));
+    const ComponentType* type = Registry::Find("ProbeComponent");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->type, std::type_index(typeid(ProbeComponent)));
+    EXPECT_EQ(Registry::Find(std::type_index(typeid(ImpostorProbe))), nullptr);
+    // Scenes still build the first type, with its methods.
+    ASSERT_TRUE(LoadScene("tests/platform/runtime/probe_scene.json"));
+    ASSERT_NE(Probe("Root"), nullptr);
+    EXPECT_TRUE(Registry::Call(*Probe("Root"), "Ping"));
+    EXPECT_EQ(Probe("Root")->calls, 1);
+}
+
 }  // namespace
