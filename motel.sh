@@ -33,11 +33,34 @@ cmd=${1:-}
 [ $# -gt 0 ] && shift
 case "$cmd" in
     run)
-        install_packages
-        build build -DMOTEL_BENCH=OFF >/dev/null
-        if [ $# -eq 0 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-            echo "No display: running headless for 200 s of game time (see README for options)."
-            set -- --headless --seconds 200
+        # MOTEL_RUN_DRY=1 prints the command instead of setting up and running it (for tests).
+        if [ -z "${MOTEL_RUN_DRY:-}" ]; then
+            install_packages
+            build build -DMOTEL_BENCH=OFF >/dev/null
+        fi
+        if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+            # No window can open, so the game runs headless whatever options were given;
+            # screenshots (hidden, offscreen windows) and scripts need no display anyway.
+            offscreen="" seconds=""
+            for arg in "$@"; do
+                case "$arg" in
+                    --headless | --script | --screenshot | --help | -h) offscreen=yes ;;
+                    --seconds) seconds=yes ;;
+                esac
+            done
+            if [ -z "$offscreen" ]; then
+                if [ -z "$seconds" ]; then
+                    set -- "$@" --seconds 200
+                    echo "No display: running headless for 200 s of game time (see README for options)."
+                else
+                    echo "No display: running headless (see README for options)."
+                fi
+                set -- --headless "$@"
+            fi
+        fi
+        if [ -n "${MOTEL_RUN_DRY:-}" ]; then
+            echo "./build/motel-sim $*"
+            exit 0
         fi
         exec ./build/motel-sim "$@"
         ;;

@@ -1,7 +1,8 @@
 // The gameplay scene (the business floor and its HUD) at 1280 x 720 on whatever OpenGL the
 // machine has; on the software renderer (SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1)
 // the aim is a median under 16 ms. Reports the draw calls and objects drawn beside the time,
-// and the same floor stocked with 2,000 more items of every shape.
+// the same floor stocked with 2,000 more items of every shape, and the floor furnished with
+// every catalogue item six times over (each item is built from several shapes).
 //   build/render_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/EngineServices.h"
 #include "platform/render/MeshRenderer.h"
@@ -103,6 +106,23 @@ void BM_DrawStockedFloor(benchmark::State& state) {
     Measure(state, game, [&] { game.backend->Render(); });
 }
 BENCHMARK(BM_DrawStockedFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The floor furnished with every catalogue item six times over, in rows around the player.
+void BM_DrawFurnishedFloor(benchmark::State& state) {
+    Game game;
+    std::vector<std::string> templates;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(MOTEL_ASSETS_DIR "/templates/items"))
+        if (entry.path().extension() == ".json")
+            templates.push_back("templates/items/" + entry.path().parent_path().filename().string() + "/" +
+                                entry.path().filename().string());
+    for (int i = 0; game.ready && i < static_cast<int>(templates.size()) * 6; ++i) {
+        GameObject* go = game.runtime->Instantiate(templates[i % templates.size()]);
+        if (go) go->transform().SetPosition({(i % 24) * 1.2f - 4, 0, (i / 24) * 1.2f - 27});
+    }
+    for (int i = 0; i < 3; ++i) game.runtime->Frame(1.0f / 60);
+    Measure(state, game, [&] { game.backend->Render(); });
+}
+BENCHMARK(BM_DrawFurnishedFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 

@@ -144,8 +144,8 @@ engine::Routine GameManager::InitializeGameData() {
             if (purchasVehicles->TruckDynamicData.empty() && MainMenu::instance) MainMenu::instance->OnClickGarageButton();
         } else {
             p->currentCitySelectedId = 1;  // Frankfurt
-            if (PlayerProfileManager::instance) PlayerProfileManager::instance->EnablePlayerProfileCreatedPanel(true);
-            if (MainMenu::instance) Show(MainMenu::instance->playButton, false);
+            // Until profiles can be made, a player without one plays on as a guest: the empty
+            // creation panel would leave no way on, so it stays closed and Play stays.
         }
     }
     if (PlayerProfileManager::instance) PlayerProfileManager::instance->InitializedPlayerProfile();
@@ -172,16 +172,7 @@ engine::Routine GameManager::InitializeGameData() {
     }
 
     Step("languages");
-    if (LocalizationManager* texts = LocalizationManager::instance) {
-        if (texts->IsLocalizationDataFethced()) {
-            co_await engine::NextFrame{};
-            SetLocalizationDropdown();
-            co_await engine::NextFrame{};
-        } else {
-            texts->InitializeLocalization();
-            co_await engine::NextFrame{};
-        }
-    }
+    co_await LoadLanguages();
 
     Step("menu");
     if (MainMenu::instance) MainMenu::instance->InitializeMenu();
@@ -227,6 +218,22 @@ engine::Routine GameManager::LoadDataForDirectStart() {
     if (PlayerDataManager::instance && !PlayerDataManager::instance->isDataInitialized) {
         PlayerDataManager::instance->LoadPlayerData();
         ApplyQualityChoice();
+    }
+    // The player's language, kept from the menu or an earlier run.
+    co_await LoadLanguages();
+}
+
+engine::Routine GameManager::LoadLanguages() {
+    LocalizationManager* texts = LocalizationManager::instance;
+    if (!texts) co_return;
+    if (texts->IsLocalizationDataFethced()) {
+        co_await engine::NextFrame{};
+        SetLocalizationDropdown();
+        co_await engine::NextFrame{};
+    } else {
+        // The table-ready action fills the list and applies the language once it is read.
+        texts->InitializeLocalization();
+        co_await engine::NextFrame{};
     }
 }
 
@@ -313,7 +320,9 @@ void GameManager::SetLocalizationDropdown() {
     ShowLanguageCaption(index);
     if (p) p->selectedLanguage = index;
     SetLocalization(true);
-    if (p && !p->initialLocalizationSet) {
+    // The first-run choice belongs to the menu; a game started straight into the motel leaves
+    // it for the menu's next start.
+    if (p && !p->initialLocalizationSet && MainMenu::instance) {
         p->initialLocalizationSet = true;
         SetInitialLanguageSelectPanel(languages);
     }
@@ -378,6 +387,9 @@ void GameManager::OnContinueInitialLanguagePanel() {
     if (PlayerData* p = Player(); p && availableLanguages) availableLanguages->SetValueWithoutNotify(p->selectedLanguage);
     Invoke("OnChangeLocalizationLanguage", 0.5f);
     CallFireBase("InintLngPnlCls");
+    // The first run goes on to play (the profile panel that would come next is not built yet);
+    // a panel shown over a running game just closes.
+    if (!GameController::instance && MainMenu::instance) MainMenu::instance->OnPressPlay();
 }
 
 void GameManager::OnChangeLanguage(int _val) {

@@ -194,6 +194,8 @@ private:
     // The first-run step of the menu start-up (catalogues, owned trucks, jobs, hooks).
     engine::Routine LoadFirstRunData();
     engine::Routine LoadItemCatalogue();
+    // The languages step: reads the text table (or reuses it) and applies the player's language.
+    engine::Routine LoadLanguages();
     // The quality step: detect, choose on first run, apply.
     void ApplyQualityChoice();
     void PlayClickSound();

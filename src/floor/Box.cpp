@@ -29,28 +29,17 @@ void Box::RefrenceBoxItemData(std::shared_ptr<ItemData> item) {
     if (BoxManager::instance) BoxManager::instance->OnAddBox(&gameObject());
 }
 
-std::shared_ptr<ItemSavingProps> Box::NewRecord(bool inBox) const {
-    auto record = std::make_shared<ItemSavingProps>();
-    if (!itemData) return record;
-    record->mainCatId = static_cast<int>(itemData->mainCatID);
-    record->subCatId = itemData->subCatID;
-    record->itemId = itemData->itemID;
-    record->isInBox = inBox;
-    record->itemCount = itemData->itemquantity;
-    return record;
-}
-
 void Box::SaveDeliveredBox() {
-    itemsSavingProps = NewRecord(true);
+    if (!itemData) return;
+    itemsSavingProps = NewRecord(*itemData, true);
     if (ItemsSavingManager::instance) ItemsSavingManager::instance->AddPurchasedItem(itemsSavingProps, true);
-    if (itemData) UpdateSellPrice(itemData->itemPrice);
+    UpdateSellPrice(itemData->itemPrice);
 }
 
 void Box::OnSpawnSavedItem(engine::Vector3 defaultPosition) {
-    if (!canPlaceDynamically) return;
-    transform().SetPosition(defaultPosition);
-    if (itemsSavingProps && (itemsSavingProps->isPlacedRight || itemsSavingProps->positionSaved))
-        transform().SetPositionAndRotation(itemsSavingProps->itemPosition, itemsSavingProps->itemRotation);
+    // Every box, carried or freely placed, comes back where it was saved: a box left at its
+    // template's pose would stand outside every floor.
+    MoveToSavedPose(defaultPosition);
 }
 
 void Box::OnHoverItems() {
@@ -222,15 +211,30 @@ void Box::SpawnFurnitureItems() {
         if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateXP(xp, false);
         if (UIController::instance) UIController::instance->UpdateXP(xp, false);
     } else if (itemData && !itemData->itemTemplate.empty()) {
-        if (engine::GameObject* item = engine::Runtime::Current().Instantiate(itemData->itemTemplate)) {
-            item->SetActive(true);
-            if (ItemsSavingManager::instance) ItemsSavingManager::instance->AddPurchasedItem(NewRecord(false), true);
-        }
+        SpawnBoxItem();
     } else if (itemData) {
         engine::Log::Warning("Item " + itemData->itemName + " has no template; the box opens empty");
     }
     boxDestroyed = true;
+    // Nothing refers to an opened box any more; it goes rather than staying hidden all session.
     gameObject().SetActive(false);
+    engine::Destroy(&gameObject());
+}
+
+void Box::SpawnBoxItem() {
+    engine::GameObject* object = engine::Runtime::Current().Instantiate(itemData->itemTemplate);
+    if (!object) return;
+    object->SetActive(true);
+    auto* item = object->GetComponent<ItemPickandPlace>();
+    if (!item) {
+        engine::Log::Warning("Item template " + itemData->itemTemplate + " has no ItemPickandPlace; it cannot be saved");
+        return;
+    }
+    item->TakeCatalogueEntry(*itemData);
+    SetSpawnedItemProp(*itemData, object);
+    if (ItemsSavingManager::instance) ItemsSavingManager::instance->AddPurchasedItem(item->itemsSavingProps, true);
+    // The item comes out where the player opened the box, in sight, and drops to the floor.
+    item->DropAt(transform().position());
 }
 
 bool Box::CanStockerOccupyObject() const {

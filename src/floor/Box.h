@@ -41,8 +41,8 @@ public:
     void RefrenceBoxItemData(std::shared_ptr<ItemData> item);
     // A fresh closed-box record, added to the saved items near the drop point.
     void SaveDeliveredBox();
-    // Re-created from the saved list: a dynamic box goes to the given point, or to its saved
-    // pose when it was placed or its position saved.
+    // Re-created from the saved list: to its saved pose when it was placed or its position
+    // saved, else to the given point.
     void OnSpawnSavedItem(engine::Vector3 defaultPosition);
     void OnNewSpawnItem() {}
 
@@ -77,5 +77,6 @@ public:
     int GetObjectSubCategory() const { return itemData ? itemData->subCatID : 0; }
 
 private:
-    std::shared_ptr<ItemSavingProps> NewRecord(bool inBox) const;
+    // The box's item, with its saved record, where the box was.
+    void SpawnBoxItem();
 };

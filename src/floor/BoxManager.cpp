@@ -7,6 +7,7 @@
 #include "core/SoundController.h"
 #include "core/save/ItemsSavingManager.h"
 #include "floor/Box.h"
+#include "floor/PlayerInteraction.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/json/JsonReader.h"
@@ -14,6 +15,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "ui/UIController.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
 using engine::Log;
@@ -34,15 +36,7 @@ void BoxManager::StartSpawnBoxes(const std::vector<BoxDataToSpawn>& _items, engi
         SpawnItemData data;
         data.item = line.item;
         data.itemCount = line.count;
-        for (int i = 0; i < line.count; ++i) {
-            auto record = std::make_shared<ItemSavingProps>();
-            record->mainCatId = static_cast<int>(line.item->mainCatID);
-            record->subCatId = line.item->subCatID;
-            record->itemId = line.item->itemID;
-            record->isInBox = true;
-            record->itemCount = line.item->itemquantity;
-            data.savingProps.push_back(record);
-        }
+        for (int i = 0; i < line.count; ++i) data.savingProps.push_back(Box::NewRecord(*line.item, true));
         data.batchSpawnPoint = _spawnPoint;
         data.pointIndex = pointIndex++;
         boxQueue.push_back(std::move(data));
@@ -109,14 +103,37 @@ Box* BoxManager::SpawnBox(const SpawnItemData& data, std::shared_ptr<ItemSavingP
     return box;
 }
 
-void BoxManager::OnPressOpenBoxPickedPanel() {
+Box* BoxManager::OpenableBox() {
     GameController* gc = GameController::instance;
     engine::GameObject* carried = gc ? gc->currentPicketItem.Get() : nullptr;
-    Box* box = carried ? carried->GetComponent<Box>() : nullptr;
-    if (!box) return;
+    if (carried) {
+        Box* box = carried->GetComponent<Box>();
+        return box && !box->boxDestroyed ? box : nullptr;
+    }
+    if (gc && gc->currentPickedTool) return nullptr;
+    return TargetedBox();
+}
+
+Box* BoxManager::TargetedBox() {
+    PlayerInteraction* crosshair = PlayerInteraction::instance;
+    auto* box = crosshair ? dynamic_cast<Box*>(crosshair->currentInteractingObj()) : nullptr;
+    // A box still on the truck or claimed by a restocker cannot be picked, so it is not offered.
+    bool pickable = box && !box->boxDestroyed && !box->isStockerOccupyBox &&
+                    box->boxCurrentStatus != Box::BoxDeliveryStatus::InTransit;
+    return pickable ? box : nullptr;
+}
+
+void BoxManager::OnPressOpenBoxPickedPanel() {
+    GameController* gc = GameController::instance;
+    Box* box = OpenableBox();
+    if (!box || !gc) return;
+    // A box under the crosshair is picked first (with the pick's refusals), then opened.
+    if (gc->currentPicketItem.Get() != &box->gameObject() && !box->TryPick()) return;
+    engine::GameObject* carried = &box->gameObject();
     OnRemoveBox(carried);
     if (ItemsSavingManager::instance) ItemsSavingManager::instance->OnRemoveItem(box->itemsSavingProps);
     box->SpawnFurnitureItems();
+    if (UIController::instance) UIController::instance->OnChangeInteraction(0, false);
     if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Box_Open");
 }
 

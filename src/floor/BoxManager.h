@@ -47,8 +47,11 @@ public:
     // Queues one batch; its lines go in order to the children of `_spawnPoint` (null: the own
     // spawn point). A batch queued while another spawns keeps its own point.
     void StartSpawnBoxes(const std::vector<BoxDataToSpawn>& _items, engine::GameObject* _spawnPoint, bool _autoSave);
-    // The open-box button: opens the carried box.
+    // The open-box button: opens the carried box, or picks and opens the box under the crosshair.
     void OnPressOpenBoxPickedPanel();
+    // The box the open-box button would open now: the carried one, or with empty hands the one
+    // under the crosshair; null when there is none.
+    static Box* OpenableBox();
     // Tutorial lookup by [category name, sub-category id, optional item id].
     engine::Transform* GetBoxById(const std::vector<std::string>& _ids, bool _enableOutline) const;
     void OnAddBox(engine::GameObject* _box);
@@ -62,6 +65,7 @@ public:
     void OnDestroy() override;
 
 private:
+    static Box* TargetedBox();
     engine::Routine SpawnRoutine();
     Box* SpawnBox(const SpawnItemData& data, std::shared_ptr<ItemSavingProps> props, engine::Transform* point);
 };

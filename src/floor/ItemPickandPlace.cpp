@@ -104,6 +104,46 @@ void ItemPickandPlace::SaveRecordPose() {
     if (!itemsSavingProps) return;
     itemsSavingProps->itemPosition = transform().position();
     itemsSavingProps->itemRotation = transform().rotation();
+    itemsSavingProps->positionSaved = true;
+}
+
+bool ItemPickandPlace::HasSavedPose() const {
+    return itemsSavingProps && (itemsSavingProps->isPlacedRight || itemsSavingProps->positionSaved);
+}
+
+void ItemPickandPlace::MoveToSavedPose(Vector3 fallback) {
+    if (HasSavedPose())
+        transform().SetPositionAndRotation(itemsSavingProps->itemPosition, itemsSavingProps->itemRotation);
+    else
+        transform().SetPosition(fallback);
+    if (auto* body = GetComponent<Rigidbody>()) {
+        body->velocity = {};
+        body->angularVelocity = {};
+    }
+}
+
+void ItemPickandPlace::DropAt(Vector3 position) {
+    transform().SetPosition(position);
+    SetOwnColliders(false);
+    SetBody(false, true);
+    if (auto* body = GetComponent<Rigidbody>()) {
+        body->velocity = {};
+        body->angularVelocity = {};
+    }
+    SaveRecordPose();
+}
+
+void ItemPickandPlace::TakeCatalogueEntry(const ItemData& item) {
+    mainCat = item.mainCatID;
+    SubCatId = item.subCatID;
+    itemId = item.itemID;
+    itemName = item.itemName;
+    UpdateSellPrice(item.itemPrice);
+}
+
+bool ItemPickandPlace::IsLooseInWorld() const {
+    const auto* body = GetComponent<Rigidbody>();
+    return body && !body->isKinematic && itemCondition == ItemState::ready && !isObjectInteracting;
 }
 
 // ---------------- hooks ----------------
@@ -122,6 +162,8 @@ void ItemPickandPlace::Update() {
         RepositionObject(PlayerInteraction::instance->GetItemPlacementColliders());
     LerpStep();
     if (isAtTrolley && itemsSavingProps) itemsSavingProps->itemPosition = transform().position();
+    // What physics moves (a throw landing, a fall, a knock) is saved where it comes to rest.
+    if (itemsSavingProps && IsLooseInWorld()) SaveRecordPose();
 }
 
 void ItemPickandPlace::LerpStep() {
@@ -469,12 +511,17 @@ void ItemPickandPlace::SetSpawnedItemProp(const ItemData& item, GameObject* obje
         engine::Log::Warning("SetSpawnedItemProp: " + item.itemName + " was not spawned as a pickable object");
         return;
     }
+    pickable->UpdateItemSavingData(NewRecord(item, false));
+}
+
+std::shared_ptr<ItemSavingProps> ItemPickandPlace::NewRecord(const ItemData& item, bool inBox) {
     auto record = std::make_shared<ItemSavingProps>();
     record->mainCatId = static_cast<int>(item.mainCatID);
     record->subCatId = item.subCatID;
     record->itemId = item.itemID;
+    record->isInBox = inBox;
     record->itemCount = item.itemquantity;
-    pickable->UpdateItemSavingData(record);
+    return record;
 }
 
 MOTEL_REGISTER_COMPONENT(ItemPickandPlace, MOTEL_METHOD(ItemPickandPlace, OnSellItem),

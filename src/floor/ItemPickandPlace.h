@@ -124,8 +124,18 @@ public:
     void UpdateItemSavingPosition();
     void SetIndexes(int _roomIndex, int _indicaterIndex);
     void SetOutSideRoomIndex(int _indicaterIndex);
+    // The record holds a pose to come back to (placed, or its pose recorded).
+    bool HasSavedPose() const;
+    // Re-created from the save: to the record's pose when it has one, else to `fallback`; at rest.
+    void MoveToSavedPose(engine::Vector3 fallback);
+    // Lets the object fall from `position` under gravity; the record follows it.
+    void DropAt(engine::Vector3 position);
+    // Identity, name and sale price from the catalogue entry.
+    void TakeCatalogueEntry(const ItemData& item);
     // Attaches a fresh record for `item` to the ItemPickandPlace of `object`.
     static void SetSpawnedItemProp(const ItemData& item, engine::GameObject* object);
+    // A fresh record of one unit of `item`, as an item or as a closed box.
+    static std::shared_ptr<ItemSavingProps> NewRecord(const ItemData& item, bool inBox);
 
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerStay(engine::Collider* other) override;
@@ -143,7 +153,10 @@ protected:
     void SetBody(bool kinematic, bool gravity);
     void SetChildBoxColliders(bool enabled);
     void SetChildColliders(bool enabled);
+    // The record takes the object's world pose, which then counts as saved.
     void SaveRecordPose();
+    // Free in the world and moved by physics (not carried, placed, or being placed).
+    bool IsLooseInWorld() const;
 
 private:
     engine::Routine ThrowAfterTwoFrames(bool enableChildColliders);

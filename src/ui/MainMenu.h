@@ -13,10 +13,13 @@ public:
     engine::Handle<engine::GameObject> playButton;
     engine::Handle<engine::GameObject> mainMenuPanel;
     engine::Handle<engine::GameObject> vehicleSelectionPanel;
-    MOTEL_FIELDS(MainMenu, FIELD(playButton), FIELD(mainMenuPanel), FIELD(vehicleSelectionPanel))
+    std::string uiButtonSound;
+    MOTEL_FIELDS(MainMenu, FIELD(playButton), FIELD(mainMenuPanel), FIELD(vehicleSelectionPanel), FIELD(uiButtonSound))
 
     // The start-up's last step: fills the menu and hides the loading screen.
     void InitializeMenu();
+    // Play: the loading screen, then the motel.
+    void OnPressPlay();
     // Opens the garage's vehicle selection.
     void OnClickGarageButton();
 

@@ -59,10 +59,14 @@ void ShowLocalized(const engine::Handle<Text>& text, const std::string& source) 
     }
 }
 
+engine::GameObject* HeldObject() {
+    GameController* game = GameController::instance;
+    return game ? game->currentPicketItem.Get() : nullptr;
+}
+
 // The carried object's item behaviour, or null when nothing (or no item) is carried.
 ItemPickandPlace* HeldItem() {
-    GameController* game = GameController::instance;
-    engine::GameObject* held = game ? game->currentPicketItem.Get() : nullptr;
+    engine::GameObject* held = HeldObject();
     return held ? held->GetComponent<ItemPickandPlace>() : nullptr;
 }
 
@@ -115,7 +119,8 @@ engine::Routine UIController::InitializeUIController() {
     co_await SetGameStorePanel();
     co_await InitializedPauseSettingPanel();
     StartRoutine(InitializedLocalizedPanel());
-    EnableEngineStartBtn(true);
+    // Without a truck of their own the player is on foot, with nothing to start.
+    EnableEngineStartBtn(GameManager::instance && GameManager::instance->currentSelectedTruck >= 0);
     // The counters start from the loaded balances, not from the scene's placeholder texts.
     SetPlayerCurrency();
     if (PlayerData* p = Player(); p && BlitzText) BlitzText->text = std::to_string(p->playerBlitz);
@@ -237,19 +242,24 @@ void UIController::UpdateAdsTimer(int remaining) {
 void UIController::DisplayInstructions(const std::string& text) {
     instructionShown = text;
     ShowParent(instructionsText, true);
-    if (instructionsText) instructionsText->text = text;
+    // Localized like every fixed text (a message the table lacks shows as it is), so that a
+    // player who chose another language does not get English banners.
+    ShowLocalized(instructionsText, text);
     Invoke("TurnOffInstruction", kInstructionSeconds);
 }
 
 void UIController::TurnOffInstruction() {
     instructionShown.clear();
     ShowParent(instructionsText, false);
-    if (instructionsText) instructionsText->text = "";
+    ShowLocalized(instructionsText, "");
 }
 
 void UIController::DisplayHoverObjectName(const std::string& name, bool show, HoverInstructionType type) {
     engine::GameObject* label = ParentOf(hoverItemNameText);
     if (label) label->SetActive(show);
+    // With nothing targeted and nothing carried the interact button would do nothing (after a
+    // sale, say), so it goes with the label.
+    if (!show && !HeldObject()) Show(pickButton, false);
     if (hoverItemNameText) hoverItemNameText->text = name;
     ShowLocalized(hoverItemNameText, name);
 

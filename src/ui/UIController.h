@@ -129,7 +129,7 @@ public:
     void UpdateAdsTimer(int remaining);
 
     // ---- banner, hover label, interact button ----
-    // Shows the text unchanged (not localized); each call hides the banner 3 s later.
+    // Shows the text through its localizer; each call hides the banner 3 s later.
     void DisplayInstructions(const std::string& text);
     void TurnOffInstruction();
     // Shows or hides the hover label with `name` (localized) and the icon of `type`

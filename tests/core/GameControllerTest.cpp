@@ -8,6 +8,7 @@
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "platform/nrbf/NrbfReader.h"
+#include "platform/nrbf/NrbfWriter.h"
 #include "platform/runtime/Files.h"
 #include "platform/scene/Camera.h"
 #include "support/HeadlessFixture.h"
@@ -151,6 +152,37 @@ TEST_F(GameControllerTest, MenuCopiesAreMergedAndAPassFollowsAtOnce) {
     EXPECT_TRUE(gc->isSavingData);
     EXPECT_FALSE(UIController::instance->savingNoticeVisible && UIController::instance->savingNoticeText == "Saving Progress!");
     EXPECT_NE(SavedText().find("\"playerCash\":4321"), std::string::npos);
+}
+
+// The banner says whether anything of a damaged save was kept, once, and nothing for a whole save.
+TEST_F(GameControllerTest, TheHudTellsOfADamagedSave) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string banner;
+        int cash;
+    };
+    std::vector<Case> cases = {
+        {"damaged after the player record", nrbf::WriteStringRoot(R"({"Player":{"playerCash":4321},"_vehicl)"),
+         GameController::kDamagedSaveKeptMessage, 4321},
+        {"nothing readable", {'h', 'e', 'l', 'l', 'o'}, GameController::kDamagedSaveLostMessage, 10000},
+        {"whole", nrbf::WriteStringRoot(R"({"Player":{"playerCash":4321}})"), "", 4321},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(SerializationManager::SaveFolder());
+        files::CreateDirectories(SerializationManager::SaveFolder());
+        ASSERT_TRUE(files::AtomicWrite(SerializationManager::FilePath("AllGameData"), c.bytes));
+        NewRuntime();
+        StartGameplay();
+        EXPECT_EQ(UIController::instance->instructionShown, c.banner);
+        EXPECT_EQ(PlayerDataManager::instance->playerData->playerCash, c.cash);
+        // Back in the motel later in the same run: told once only.
+        runtime->LoadScene("menu");
+        Step();
+        StartGameplay();
+        EXPECT_EQ(UIController::instance->instructionShown, "");
+    }
 }
 
 TEST_F(GameControllerTest, ARecordWithoutASavingActionIsNotCarriedIntoTheFile) {

@@ -53,10 +53,11 @@ TEST_F(GameManagerTest, TheMenuStartUpRunsItsStepsInOrderAndASecondStartSkipsThe
     EXPECT_EQ(log.Count("AutoQlty_3"), 1);
     EXPECT_FALSE(gm()->loadingScreenShown);
     EXPECT_EQ(gm()->itemCategories.size(), static_cast<size_t>(kCategoryCount));
-    // A new player: no profile, so the profile panel opens in Frankfurt without a Play button.
+    // A new player: no profile, in Frankfurt; profiles cannot be made yet, so Play stays and
+    // the empty creation panel stays closed.
     EXPECT_EQ(Player().currentCitySelectedId, 1);
-    EXPECT_FALSE(Find("MenuCanvas/MainMenuPanel/PlayButton")->activeSelf());
-    EXPECT_TRUE(Find("MenuCanvas/CreateProfilePanel")->activeSelf());
+    EXPECT_TRUE(Find("MenuCanvas/MainMenuPanel/PlayButton")->activeSelf());
+    EXPECT_FALSE(Find("MenuCanvas/CreateProfilePanel")->activeSelf());
 
     // Back from a game: the leaving save put the live record into the dictionary.
     GameController* gc = StartGameplay();

@@ -109,5 +109,5 @@ TEST_F(BoxTest, LastEnteredAreaDecidesWhereADynamicBoxStays) {
     placed->RepositionObject({{{3, 0, 3}, floor->GetComponent<engine::physics::BoxCollider>()}});
     placed->OnPlaceItemDynamically();
     EXPECT_EQ(placed->transform().parent(), &trolley->transform());
-    EXPECT_FALSE(placed->itemsSavingProps->positionSaved);
+    EXPECT_TRUE(placed->itemsSavingProps->isPlacedRight);
 }

@@ -42,6 +42,13 @@ protected:
         ASSERT_TRUE(LoadScene(TestPath("floor/floor_scene.json")));
         Step();
     }
+    // The whole gameplay scene instead, with its start-up run to the end.
+    void LoadGameplay() {
+        ASSERT_TRUE(LoadScene("gameplay"));
+        GameController* gc = GameController::instance;
+        for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
+        ASSERT_TRUE(gc && gc->isDataInitialized);
+    }
 
     // ---- aiming by hand ----
     // Holds the view still so that tests can aim it by hand.

@@ -178,7 +178,8 @@ TEST_F(ItemPickandPlaceTest, ACarriedItemSettlesInTheHandsAndAThrowFliesAlongThe
     EXPECT_GT(travelled.x, 1) << "flew along +x";
     EXPECT_NEAR(travelled.z, 0, 0.05f);
     EXPECT_LT(item->transform().position().y, 0.05f) << "and fell to the floor";
-    EXPECT_NE(record->itemPosition, item->transform().position()) << "the record keeps the pose of the throw";
+    EXPECT_EQ(record->itemPosition, item->transform().position()) << "the record follows it to where it rests";
+    EXPECT_TRUE(record->positionSaved);
 }
 
 TEST_F(ItemPickandPlaceTest, AThrownPreviewStopsFollowingTheCrosshair) {

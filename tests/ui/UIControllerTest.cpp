@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameController.h"
+#include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "floor/ItemPickandPlace.h"
 #include "platform/anim/Animator.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/text/TextShaper.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
 #include "support/HeadlessFixture.h"
 #include "ui/PanelVisibility.h"
@@ -62,9 +64,10 @@ protected:
 
 TEST_F(UIControllerTest, TheStartUpShowsTheWalkingHudWithTheLoadedBalances) {
     EXPECT_TRUE(Shown("FPSModePanel"));
-    EXPECT_TRUE(Shown("DrivingHUD/EngineStartButton"));
+    // On foot (no truck of their own) there is no engine to start and no dashboard.
     for (const char* hidden : {"FPSModePanel/PickButton", "AdsTimerBox", "PausePanel", "PCPanel", "GameProgressContainer",
-                               "DrivingHUD/Dashboard", "DrivingHUD/VehicleControllerPanel", "InstructionBanner"})
+                               "DrivingHUD/EngineStartButton", "DrivingHUD/Dashboard",
+                               "DrivingHUD/VehicleControllerPanel", "InstructionBanner"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_EQ(TextAt("TopBar/CashContainer/CashText"), "$" + std::to_string(Player().playerCash));
     EXPECT_EQ(TextAt("TopBar/BlitzContainer/BlitzText"), std::to_string(Player().playerBlitz));
@@ -227,10 +230,13 @@ TEST_F(UIControllerTest, TheEKeyPressesTheInteractButtonOnlyWhileItIsShown) {
     engine::input::Input::InjectKey(engine::input::KeyCode::E, false);
     Step();
     EXPECT_EQ(presses(), 0);
-    hud->OnChangeInteraction(0, true);
+    // Shown while something is carried (nothing is targeted here).
+    GameController::instance->currentPicketItem = runtime->CreateObject("Carried");
+    hud->OnChangeInteraction(1, true);
     engine::input::Input::InjectKey(engine::input::KeyCode::E, true);
     Step();
     EXPECT_EQ(presses(), 1);
+    GameController::instance->currentPicketItem = nullptr;
 }
 
 TEST_F(UIControllerTest, TheSavingToastSlidesInWithItsTextIconAndSpinner) {
@@ -336,10 +342,12 @@ TEST_F(UIControllerTest, HudButtonsOpenAndCloseTheirPanels) {
     EXPECT_TRUE(Shown("PausePanel"));
     ASSERT_TRUE(hands.Click("Canvas/PausePanel/CloseButton").ok());
     EXPECT_FALSE(Shown("PausePanel"));
-    ASSERT_TRUE(hands.Click("Canvas/TopBar/CashContainer").ok());
-    EXPECT_TRUE(Shown("PCPanel"));
+    hud->OnPressPC();
     ASSERT_TRUE(hands.Click("Canvas/PCPanel/CloseButton").ok());
     EXPECT_FALSE(Shown("PCPanel"));
+    // With a truck of their own the player can start it: the dashboard comes up.
+    GameManager::instance->currentSelectedTruck = 0;
+    hud->EnableEngineStartBtn(true);
     ASSERT_TRUE(hands.Click("Canvas/DrivingHUD/EngineStartButton").ok());
     EXPECT_FALSE(Shown("DrivingHUD/EngineStartButton"));
     EXPECT_TRUE(Shown("DrivingHUD/Dashboard"));
@@ -392,6 +400,48 @@ TEST_F(HudContentTest, EveryFixedHudTextHasATranslationInEveryLanguage) {
         ++checked;
     }
     EXPECT_GT(checked, 20);
+}
+
+}  // namespace
+
+namespace {
+
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(UIControllerTest, WhatShowsTogetherDoesNotCoverEachOther) {
+    auto rect = [&](const std::string& path) { return At(path)->GetComponent<ui::RectTransform>()->ScreenRect(); };
+    // The saving notice comes during free placement too: PLACE and the rotate buttons stay clear.
+    for (const char* button : {"FPSModePanel/PlacementButtons/PlaceButton", "FPSModePanel/PlacementButtons/RotateLeftButton",
+                               "FPSModePanel/PlacementButtons/RotateRightButton", "FPSModePanel/PickButton"})
+        EXPECT_FALSE(Overlap(rect("SavingNotification"), rect(button))) << button;
+    // The panels leave the counters along the top in sight.
+    for (const char* panel : {"PausePanel", "JobSelectionPanel", "PCPanel"})
+        EXPECT_FALSE(Overlap(rect(panel), rect("TopBar"))) << panel;
+}
+
+TEST_F(UIControllerTest, TheInteractButtonGoesWithTheHoverLabelUnlessSomethingIsCarried) {
+    hud->DisplayHoverObjectName("Tap to Sell!", true, HoverInstructionType::General);
+    hud->OnChangeInteraction(0, true);
+    hud->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);  // the item was sold
+    EXPECT_FALSE(Shown("FPSModePanel/PickButton"));
+
+    GameController::instance->currentPicketItem = runtime->CreateObject("Carried");
+    hud->OnChangeInteraction(1, true);
+    hud->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
+    EXPECT_TRUE(Shown("FPSModePanel/PickButton")) << "it throws what is carried";
+    GameController::instance->currentPicketItem = nullptr;
+}
+
+TEST_F(UIControllerTest, TheBannerSpeaksThePlayersLanguage) {
+    UseLanguage(2);
+    hud->DisplayInstructions("Drop Item");
+    EXPECT_EQ(TextAt("InstructionBanner/InstructionText"), "Suelta el objeto");
+    EXPECT_EQ(hud->instructionShown, "Drop Item");
+    // A message the table lacks (an ad network's own words) shows as it came.
+    hud->DisplayInstructions("Rewarded Video Will Be Available In 00:30");
+    EXPECT_EQ(TextAt("InstructionBanner/InstructionText"), "Rewarded Video Will Be Available In 00:30");
 }
 
 }  // namespace

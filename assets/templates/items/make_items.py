@@ -3,7 +3,9 @@
 -> assets/templates/items/<Category>/<file>.json), and docs/items_lineup.json, a scene that
 stands every item in rows for a picture. Each item is built from a few shapes in its own
 colours, so that a player knows it at a glance: a chair has a seat, legs and a back, a bed a
-frame, a mattress and a pillow. Run it again after the catalogue or a look changes.
+frame, a mattress and a pillow. Run it again after the catalogue or a look changes, then
+redraw the picture:
+    build/motel-sim --screenshot docs/items.png --scene "$PWD/docs/items_lineup.json" --size 1280x720
 
 Coordinates are the item's own, in metres: x across, y up from the floor, z front to back; the
 front (doors, seats, screens) faces -z, towards a player who walks in through the building.
@@ -20,6 +22,10 @@ LINEUP = ASSETS.parent / "docs" / "items_lineup.json"
 # Where an unpacked item appears: the unpacking spot by the delivery door, standing on the floor.
 UNPACK_POSITION = [20, 0, -8]
 ITEM_LAYER = 9  # the layer the crosshair sees items on
+# The hover outline: warm and wide enough to stand out against the pale floor and walls (boxes
+# use the same, in templates/Box.json).
+OUTLINE_COLOUR = {"r": 1, "g": 0.78, "b": 0.1, "a": 1}
+OUTLINE_WIDTH = 4
 
 # Collider sizes (width, height, depth) by (category, sub-category); small goods are carried,
 # the rest are put down with the placement preview.
@@ -41,6 +47,7 @@ SIZES = {
 SIZE_OVERRIDES = {
     "Desk Lamp": (0.3, 0.55, 0.3), "Chandelier": (0.8, 0.9, 0.8), "Rug": (1.2, 0.04, 0.8),
     "Shower Curtain": (0.8, 1.6, 0.3), "Mirror": (0.5, 1.3, 0.3), "Pool Umbrella": (1.6, 2.2, 1.6),
+    "Dumbbell Rack": (1.5, 0.95, 0.6),
 }
 CARRIED = {("Cafe", 0), ("Cafe", 1), ("Gym", 0), ("Laundary", 2), ("Paint", 0), ("Paint", 1), ("Paint", 2),
            ("Pool", 0), ("Pool", 1), ("Products", 0), ("Products", 1), ("Products", 2)}
@@ -84,11 +91,11 @@ class Look:
     def __init__(self):
         self.parts = []
 
-    def _add(self, name, shape, centre, scale, col, rotation=None, glow=None):
+    def _add(self, name, shape, centre, scale, col, rotation=None, glow=None, alpha=1):
         part = {"name": name, "position": r3(centre), "scale": r3(scale)}
         if rotation:
             part["rotation"] = r3(rotation)
-        renderer = {"type": "MeshRenderer", "shape": shape, "color": colour(col)}
+        renderer = {"type": "MeshRenderer", "shape": shape, "color": colour(col, alpha)}
         if glow:
             renderer["emission"] = colour(glow)
         part["components"] = [renderer]
@@ -100,8 +107,8 @@ class Look:
             n += 1
         self.parts.append(part)
 
-    def box(self, name, centre, size, col, rotation=None, glow=None):
-        self._add(name, "Box", centre, size, col, rotation, glow)
+    def box(self, name, centre, size, col, rotation=None, glow=None, alpha=1):
+        self._add(name, "Box", centre, size, col, rotation, glow, alpha)
 
     def cyl(self, name, centre, diameter, height, col, rotation=None, glow=None):
         # The unit cylinder is 2 high.
@@ -382,7 +389,7 @@ def cafe_chair(look, name, w, h, d):
 
 def display_cooler(look, name, w, h, d):
     look.box("Base", (0, 0.3, 0.02), (w, 0.6, d - 0.04), (0.35, 0.22, 0.15))
-    look.box("Glass", (0, 0.8, 0.02), (w - 0.04, 0.38, d - 0.08), (0.7, 0.88, 0.95), glow=(0.15, 0.2, 0.25))
+    look.box("Glass", (0, 0.8, 0.02), (w - 0.04, 0.38, d - 0.08), (0.7, 0.88, 0.95), glow=(0.15, 0.2, 0.25), alpha=0.35)
     look.box("Roof", (0, 0.99, 0.02), (w, 0.02, d - 0.04), (0.35, 0.22, 0.15))
     look.box("Shelf", (0, 0.72, 0.02), (w - 0.08, 0.015, d - 0.12), WHITE)
     for i, c in enumerate(((0.95, 0.7, 0.75), (0.55, 0.3, 0.15), (0.98, 0.92, 0.7))):
@@ -439,18 +446,20 @@ def weight_bench(look, name, w, h, d):
 
 
 def dumbbell_rack(look, name, w, h, d):
+    # Two sloping trays along the front, the dumbbells pointing at the player.
     for side in (-1, 1):
-        look.box("Side", (0, 0.4, side * 0.7), (0.5, 0.8, 0.05), DARK_STEEL, rotation=(0, 0, 0))
-    for y, x in ((0.45, -0.05), (0.75, 0.05)):
-        look.box("Tray", (x, y, 0), (0.35, 0.03, 1.4), STEEL, rotation=(0, 0, 15 if y < 0.6 else 10))
-    colours = ((0.8, 0.15, 0.15), (0.2, 0.4, 0.8), (0.95, 0.75, 0.1), (0.2, 0.6, 0.3))
-    for row, y, x in ((0, 0.5, -0.05), (1, 0.8, 0.05)):
-        for i in range(4):
-            z = -0.5 + i * 0.33
-            c = colours[(i + row) % 4]
+        look.box("End", (side * (w / 2 - 0.03), 0.45, 0), (0.05, 0.9, d - 0.04), DARK_STEEL)
+    look.box("Foot", (0, 0.03, 0), (w - 0.1, 0.05, d - 0.1), DARK_STEEL)
+    colours = ((0.8, 0.15, 0.15), (0.2, 0.4, 0.8), (0.95, 0.75, 0.1), (0.2, 0.6, 0.3), (0.6, 0.6, 0.65))
+    for row, (y, z) in enumerate(((0.45, -0.12), (0.75, 0.14))):
+        look.box("Tray", (0, y - 0.07, z), (w - 0.1, 0.03, 0.28), STEEL, rotation=(12, 0, 0))
+        for i in range(5):
+            x = -w / 2 + 0.2 + i * (w - 0.4) / 4
+            size = 0.1 + 0.015 * i
+            c = colours[(i + row * 2) % len(colours)]
+            look.cyl("Grip", (x, y, z), 0.03, 0.2, BLACK, rotation=(90, 0, 0))
             for end in (-1, 1):
-                look.cyl("Bell", (x + end * 0.11, y, z), 0.12, 0.07, c, rotation=(0, 0, 90))
-            look.cyl("Grip", (x, y, z), 0.03, 0.16, BLACK, rotation=(0, 0, 90))
+                look.cyl("Bell", (x, y, z + end * 0.1), size, 0.05, c, rotation=(90, 0, 0))
 
 
 # --- Laundry -------------------------------------------------------------------------------
@@ -536,7 +545,9 @@ def paint_can(look, name, w, h, d, sub):
     look.cyl("Lid", (0, 0.29, 0), 0.24, 0.02, paint)
     look.cyl("Rim", (0, 0.285, 0), 0.27, 0.015, STEEL)
     look.box("Drip", (0.09, 0.22, -0.11), (0.04, 0.1, 0.01), paint)
-    look.box("Handle", (0, 0.33, 0), (0.24, 0.02, 0.02), DARK_STEEL)
+    look.box("Handle", (0, 0.33, 0), (0.22, 0.015, 0.015), DARK_STEEL)
+    for side in (-1, 1):
+        look.box("Ear", (side * 0.115, 0.31, 0), (0.015, 0.05, 0.015), DARK_STEEL)
 
 
 # --- Pool ----------------------------------------------------------------------------------
@@ -724,7 +735,9 @@ def fridge(look, name, w, h, d):
     dw = (width - 0.06) / doors
     for i in range(doors):
         x = -width / 2 + 0.03 + dw * (i + 0.5)
-        look.box("Glass", (x, 0.95, -d / 2 + 0.0), (dw - 0.04, 1.5, 0.01), (0.6, 0.8, 0.9), glow=(0.12, 0.16, 0.2))
+        look.box("Glass", (x, 0.95, -d / 2 + 0.0), (dw - 0.04, 1.5, 0.01), (0.6, 0.8, 0.9), glow=(0.12, 0.16, 0.2),
+                 alpha=0.35)
+        look.box("Inside", (x, 0.95, 0.1), (dw - 0.06, 1.5, 0.02), (0.85, 0.9, 0.95), glow=(0.35, 0.38, 0.4))
         look.box("Handle", (x + (dw / 2 - 0.06) * (1 if i == 0 else -1), 0.95, -d / 2 + 0.005), (0.03, 0.4, 0.03), STEEL)
         for row in range(4):
             y = 0.35 + row * 0.38
@@ -812,7 +825,7 @@ def template(category, item):
              "camChildScale": 1, "throwForceMul": 2, "normalScale": 1, "initialplayerDistance": 4,
              "validTags": ["Wall"], "placableTags": ["Floor"], "ignoredTags": ["Player", "AreaTrigger"],
              "itemPickSound": "sounds/Pick.wav", "itemThrowSound": "sounds/Throw.wav"},
-            {"type": "Outline", "enabled": False},
+            {"type": "Outline", "enabled": False, "outlineColor": OUTLINE_COLOUR, "outlineWidth": OUTLINE_WIDTH},
             {"type": "TestInteractable"},
         ],
         "children": build_look(category, item, w, h, d),
@@ -823,7 +836,7 @@ def lineup_scene(entries):
     """Every item in rows, the small goods in front and the tall pieces at the back, before a
     camera, for docs/items.png."""
     objects = [
-        {"name": "Camera", "tag": "MainCamera", "position": [0, 4.6, -3.9], "rotation": [32, 0, 0],
+        {"name": "Camera", "tag": "MainCamera", "position": [0, 7.2, -3.1], "rotation": [42, 0, 0],
          "components": [{"type": "Camera", "fieldOfView": 60,
                          "backgroundColor": {"r": 0.55, "g": 0.7, "b": 0.85, "a": 1}}]},
         {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light", "intensity": 0.9}]},
@@ -834,7 +847,8 @@ def lineup_scene(entries):
     for category, path, item in entries:
         size = SIZE_OVERRIDES.get(item["itemName"], SIZES[(category, item["subCatID"])])
         sized.append((size, path, item))
-    sized.sort(key=lambda e: (e[0][1] > 0.45, e[0][1] > 1.05, e[2]["mainCatID"], e[2]["subCatID"], e[2]["itemID"]))
+    sized.sort(key=lambda e: (e[0][1] > 0.45, e[0][1] > 1.05, e[0][1] if e[0][1] > 1.05 else 0, e[2]["mainCatID"],
+                              e[2]["subCatID"], e[2]["itemID"]))
     rows, row, width = [], [], 0.0
     for entry in sized:
         w = entry[0][0]

@@ -9,6 +9,7 @@
 #include "core/save/SerializationManager.h"
 #include "floor/Box.h"
 #include "floor/BoxManager.h"
+#include "floor/ItemPickandPlace.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/physics/Rigidbody.h"
@@ -78,7 +79,7 @@ bool ReadsAsRecord(const nlohmann::ordered_json& node, ItemSavingProps& out) {
 }
 }  // namespace
 
-void ItemsSavingManager::ReadSavedList() {
+bool ItemsSavingManager::ReadSavedList() {
     savedItems.clear();
     unreadableRecords_.clear();
     const GameDataValue* value =
@@ -99,19 +100,63 @@ void ItemsSavingManager::ReadSavedList() {
         if (!unreadableRecords_.empty())
             Log::Warning(std::to_string(unreadableRecords_.size()) +
                          " saved item record(s) would not read; kept unchanged, the others load");
-        return;
+        return true;
     }
     std::shared_ptr<PurchasedItemsData> data;
     if (PlayServicesManager::instance) data = PlayServicesManager::instance->FetchData<PurchasedItemsData>("PurchasedItems");
     if (!data) data = SerializationManager::LoadFile<PurchasedItemsData>("PurchasedItems");
-    if (data)
-        for (const auto& r : data->savedItems) savedItems.push_back(std::make_shared<ItemSavingProps>(r));
+    if (!data) return false;
+    for (const auto& r : data->savedItems) savedItems.push_back(std::make_shared<ItemSavingProps>(r));
+    return true;
+}
+
+std::vector<ItemPickandPlace*> ItemsSavingManager::StarterItems() const {
+    std::vector<ItemPickandPlace*> starters;
+    for (ItemPickandPlace* item : engine::Runtime::Current().FindObjectsOfType<ItemPickandPlace>()) {
+        if (item->gameObject().GetComponent<Box>() || item->gameObject().CompareTag("Tool")) continue;
+        if (item->itemsSavingProps) continue;
+        starters.push_back(item);
+    }
+    return starters;
+}
+
+void ItemsSavingManager::AdoptStarterItem(ItemPickandPlace& item) {
+    auto entry = GameManager::instance ? GameManager::instance->GetItem(item.mainCat, item.SubCatId, item.itemId) : nullptr;
+    if (!entry) {
+        Log::Warning("Starter item " + item.gameObject().name + " is not in the catalogue; it is not saved");
+        return;
+    }
+    auto record = ItemPickandPlace::NewRecord(*entry, false);
+    // It stands where the scene put it, as if the player had placed it there.
+    record->isPlacedRight = true;
+    record->positionSaved = true;
+    record->itemPosition = item.transform().position();
+    record->itemRotation = item.transform().rotation();
+    item.UpdateItemSavingData(record);
+    item.UpdateSellPrice(entry->itemPrice);
+    AddPurchasedItem(record, false);
+    spawnedItems.push_back(&item.gameObject());
+    spawnedItemRecords_.push_back(record);
+}
+
+engine::Vector3 ItemsSavingManager::NextBoxSpawnPoint(engine::Vector3 fallback) {
+    if (itemsSpawnPoint) fallback = itemsSpawnPoint->transform().position();
+    if (spawnPoints.empty()) return fallback;
+    if (spawnPointsCounter >= static_cast<int>(spawnPoints.size())) spawnPointsCounter = 0;
+    engine::Vector3 point = spawnPoints[spawnPointsCounter] ? spawnPoints[spawnPointsCounter]->transform().position() : fallback;
+    spawnPointsCounter = (spawnPointsCounter + 1) % static_cast<int>(spawnPoints.size());
+    return point;
 }
 
 engine::Routine ItemsSavingManager::LoadAndSpawnItems() {
-    ReadSavedList();
+    const bool listWasSaved = ReadSavedList();
     spawnedItems.clear();
     spawnedItemRecords_.clear();
+    // Once a list has been saved it holds the scene's starter items too (those not sold), so
+    // the scene's own copies go, or every restart would bring them back.
+    std::vector<ItemPickandPlace*> starters = StarterItems();
+    if (listWasSaved)
+        for (ItemPickandPlace* starter : starters) engine::Destroy(&starter->gameObject());
     auto records = savedItems;
     for (size_t i = 0; i < records.size(); ++i) {
         const auto& record = records[i];
@@ -134,24 +179,31 @@ engine::Routine ItemsSavingManager::LoadAndSpawnItems() {
         if (!body) body = object->AddComponent<engine::physics::Rigidbody>();
         body->useGravity = true;
         body->isKinematic = false;
-        if (Box* box = object->GetComponent<Box>()) {
+        auto* pickable = object->GetComponent<ItemPickandPlace>();
+        Box* box = object->GetComponent<Box>();
+        if (box)
             box->RefrenceBoxItemData(item);
-            box->UpdateItemSavingData(record);
-            box->UpdateSellPrice(static_cast<float>(item->itemPrice));
-            engine::Vector3 point = object->transform().position();
-            if (!spawnPoints.empty()) {
-                if (spawnPointsCounter >= static_cast<int>(spawnPoints.size())) spawnPointsCounter = 0;
-                if (spawnPoints[spawnPointsCounter]) point = spawnPoints[spawnPointsCounter]->transform().position();
-                spawnPointsCounter = (spawnPointsCounter + 1) % static_cast<int>(spawnPoints.size());
-            }
-            box->OnSpawnSavedItem(point);
+        else if (pickable)
+            pickable->TakeCatalogueEntry(*item);
+        if (pickable) {
+            pickable->UpdateItemSavingData(record);
+            pickable->UpdateSellPrice(item->itemPrice);
         } else {
+            Log::Warning("Saved item " + item->itemName + " was re-created without an ItemPickandPlace");
+        }
+        if (box) {
+            box->OnSpawnSavedItem(NextBoxSpawnPoint(object->transform().position()));
+        } else {
+            // The player's layout: the item goes back where it was saved.
+            if (pickable) pickable->MoveToSavedPose(object->transform().position());
             spawnedItems.push_back(object);
             spawnedItemRecords_.push_back(record);
         }
         if (i % 2 == 0) co_await engine::NextFrame{};
     }
     isDataInitialized = true;
+    if (!listWasSaved)
+        for (ItemPickandPlace* starter : starters) AdoptStarterItem(*starter);
     if (GameController::instance) {
         engine::Handle<ItemsSavingManager> self(this);
         GameController::instance->AddSavingAction([self](bool leaving) {

@@ -13,6 +13,8 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Routine.h"
 
+class ItemPickandPlace;
+
 class ItemsSavingManager : public engine::Component {
 public:
     static ItemsSavingManager* instance;
@@ -34,7 +36,8 @@ public:
     bool Contains(const ItemSavingProps* item) const;
     // The saving action: puts the list under "PurchasedItems" once loaded.
     void SaveGameData(bool saveOnLeaving);
-    // Reads the list and re-creates its items and boxes; then registers the saving action.
+    // Reads the list and re-creates its items and boxes; then registers the saving action. In a
+    // new game the scene's starter items get their records; once a list is saved it replaces them.
     engine::Routine LoadAndSpawnItems();
     // Deactivates the items placed right in that area and drops their records.
     engine::Routine RemoveRoomItems(int roomIndex);
@@ -50,5 +53,12 @@ private:
     std::vector<nlohmann::ordered_json> unreadableRecords_;
     // The record of each entry of spawnedItems.
     std::vector<std::shared_ptr<ItemSavingProps>> spawnedItemRecords_;
-    void ReadSavedList();
+    // Reads the saved list; false when the save holds none (a new game).
+    bool ReadSavedList();
+    // The items the scene itself puts on the floor (not boxes, not tools, no record yet).
+    std::vector<ItemPickandPlace*> StarterItems() const;
+    // A starter item gets its record, placed where it stands, and joins the list.
+    void AdoptStarterItem(ItemPickandPlace& item);
+    // The next of spawnPoints for a re-created box (the drop point when there are none).
+    engine::Vector3 NextBoxSpawnPoint(engine::Vector3 fallback);
 };

@@ -183,6 +183,8 @@ void PlayServicesManager::InitializeGameData() {
     damagedSaveKeptRecords = gameDataDict.Count();
     Log::Warning("The save file was damaged; the " + std::to_string(damagedSaveKeptRecords) +
                  " records read before the damage were kept");
+    // They are written at once, so they outlast a quit before the next save pass.
+    if (damagedSaveKeptRecords > 0) SaveData(serviceFileName);
 }
 
 PlayServicesManager::TextStatus PlayServicesManager::ReadDictionary(const std::string& jsonString,

@@ -192,6 +192,8 @@ TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideWithTheRecordsBeforeTheDamageLoaded)
         EXPECT_EQ(store->damagedSaveKeptRecords, c.kept.size());
         if (c.kept.size() >= 2) EXPECT_EQ(store->FetchData<PlayerData>("Player")->playerCash, 777);
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept aside"));
+        // What was kept is the save file at once, should the game stop before its next pass.
+        EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(SavedText()).Keys(), c.kept);
 
         // The next pass writes a new file beside the one kept aside.
         store->AddFileInGameData("_gameData", std::make_shared<GameData>());

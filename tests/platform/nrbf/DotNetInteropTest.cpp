@@ -143,7 +143,9 @@ TEST_F(DotNetInterop, DotNetReadsOurRecordFile) {
               "path=(0,0,0)(1,0,-1)\n"
               "lights=true;false;true;\n"
               "vip=Cid,7\n"
-              "nobody=null\n");
+              "nobody=null\n"
+              "checkout=noon\n"
+              "lostKey=null\n");
 }
 
 }  // namespace

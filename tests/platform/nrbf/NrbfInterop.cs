@@ -59,6 +59,7 @@ sealed class QuaternionSurrogate : ISerializationSurrogate {
     public Vec3 position; public Quat rotation; public Col32 sign; public Col tint;
     public Guest owner; public Room[] rooms; public int[] prices; public string[] notes;
     public Vec3[] path; public bool[] lights; public Guest vip; public Guest nobody;
+    public string checkout; public string lostKey;
 }
 
 // Maps the names our engine writes to the classes above, and refuses anything else.
@@ -118,6 +119,8 @@ static class Program {
         o.Append('\n');
         o.Append("vip=").Append(G(s.vip)).Append('\n');
         o.Append("nobody=").Append(G(s.nobody)).Append('\n');
+        o.Append("checkout=").Append(s.checkout ?? "null").Append('\n');
+        o.Append("lostKey=").Append(s.lostKey ?? "null").Append('\n');
         return o.ToString();
     }
 

@@ -3,6 +3,7 @@
 // NrbfInterop.cs declares the same classes on the .NET side.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,12 @@ struct MotelSave {
     std::vector<bool> lights;
     std::shared_ptr<Guest> vip;
     std::shared_ptr<Guest> nobody;
+    std::optional<std::string> checkout;
+    std::optional<std::string> lostKey;  // a text that may be null
     MOTEL_FIELDS(MotelSave, FIELD(motelName), FIELD(day), FIELD(open), FIELD(cash), FIELD(rating),
                  FIELD(stars), FIELD(lobbyState), FIELD(position), FIELD(rotation), FIELD(sign),
                  FIELD(tint), FIELD(owner), FIELD(rooms), FIELD(prices), FIELD(notes),
-                 FIELD(path), FIELD(lights), FIELD(vip), FIELD(nobody))
+                 FIELD(path), FIELD(lights), FIELD(vip), FIELD(nobody), FIELD(checkout), FIELD(lostKey))
 };
 
 // Every field away from its default; values exact in binary so text dumps are stable.
@@ -75,6 +78,7 @@ inline MotelSave SampleSave() {
     s.path = {{0, 0, 0}, {1, 0, -1}};
     s.lights = {true, false, true};
     s.vip = std::make_shared<Guest>(Guest{"Cid", 7});
+    s.checkout = "noon";
     return s;
 }
 

@@ -53,6 +53,8 @@ TEST(RecordGraph, SaveRecordRoundTripsThroughItsFile) {
     EXPECT_EQ(r.vip->name, "Cid");
     EXPECT_EQ(r.vip->nights, 7);
     EXPECT_FALSE(r.nobody);
+    EXPECT_EQ(r.checkout, std::optional<std::string>("noon"));
+    EXPECT_EQ(r.lostKey, std::nullopt);
 }
 
 TEST(RecordGraph, GraphNamesClassesAndSurrogateMembers) {
@@ -66,7 +68,8 @@ TEST(RecordGraph, GraphNamesClassesAndSurrogateMembers) {
     EXPECT_EQ(names, (std::vector<std::string>{"motelName", "day", "open", "cash", "rating",
                                                "stars", "lobbyState", "position", "rotation",
                                                "sign", "tint", "owner", "rooms", "prices",
-                                               "notes", "path", "lights", "vip", "nobody"}));
+                                               "notes", "path", "lights", "vip", "nobody",
+                                               "checkout", "lostKey"}));
     EXPECT_EQ(*save->Find("lobbyState"), Value{int32_t{2}});
     EXPECT_EQ(*save->Find("rotation"),
               (Value{Object{"UnityEngine.Quaternion", std::string(kUnityLibrary),
@@ -76,6 +79,7 @@ TEST(RecordGraph, GraphNamesClassesAndSurrogateMembers) {
     ASSERT_TRUE(path);
     EXPECT_EQ(path->elementClass, "UnityEngine.Vector3");
     EXPECT_TRUE(save->Find("nobody")->IsNull());
+    EXPECT_TRUE(save->Find("lostKey")->IsNull());
 }
 
 // Reading goes by member name, so files from older or newer builds still load.

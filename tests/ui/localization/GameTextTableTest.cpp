@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/Files.h"
+#include "support/HeadlessFixture.h"
+#include "ui/localization/LocalizationManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+const std::string kAssets = MOTEL_ASSETS_DIR;
+
+// Every fixed text of a scene or template object: a Text with a localizer beside it.
+void CollectLocalizedTexts(const ordered_json& object, const std::string& file, std::set<std::string>& out) {
+    if (!object.is_object()) return;
+    bool localized = false;
+    std::string shown;
+    for (const auto& component : object.value("components", ordered_json::array())) {
+        std::string type = component.value("type", "");
+        if (type == "LocalizeText") localized = true;
+        if (type == "Text") shown = component.value("text", "");
+    }
+    if (localized && !shown.empty()) out.insert(shown);
+    for (const auto& child : object.value("children", ordered_json::array())) CollectLocalizedTexts(child, file, out);
+    for (const auto& child : object.value("objects", ordered_json::array())) CollectLocalizedTexts(child, file, out);
+}
+
+// The game's own table, as the game reads it.
+class GameTextTableTest : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        texts = runtime->CreateObject("Localization")->AddComponent<LocalizationManager>();
+        auto table = engine::files::ReadText(kAssets + "/localization/Localization.tsv");
+        ASSERT_TRUE(table);
+        texts->SortLanguagesData(*table, false);
+        ASSERT_TRUE(texts->IsLocalizationDataFethced());
+    }
+    // Empty when the text has a translation in every language, else what is missing.
+    std::string Missing(const std::string& english) const {
+        std::string lower = english;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        auto row = texts->localizedTexts.find(lower);
+        if (row == texts->localizedTexts.end()) return "no row";
+        std::string missing;
+        for (size_t i = 0; i < texts->languages.size(); ++i)
+            if (i >= row->second.texts.size() || row->second.texts[i].empty()) missing += " " + texts->languages[i];
+        return missing;
+    }
+    LocalizationManager* texts = nullptr;
+};
+
+TEST_F(GameTextTableTest, FiveLanguagesOneOfThemRightToLeft) {
+    EXPECT_EQ(texts->languages,
+              (std::vector<std::string>{"English", "\u0627\u0644\u0639\u0631\u0628\u064A\u0629", "Espa\u00F1ol",
+                                        "Fran\u00E7ais", "Deutsch"}));
+    EXPECT_EQ(texts->arabicStyleLanguages, (std::vector<std::string>{"\u0627\u0644\u0639\u0631\u0628\u064A\u0629"}));
+}
+
+TEST_F(GameTextTableTest, EveryFixedTextOfTheScenesAndTemplatesIsInEveryLanguage) {
+    std::set<std::string> shown;
+    for (const char* folder : {"/scenes", "/templates"})
+        for (const auto& entry : fs::recursive_directory_iterator(kAssets + folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            ordered_json file = ordered_json::parse(in, nullptr, false);
+            ASSERT_FALSE(file.is_discarded()) << entry.path();
+            CollectLocalizedTexts(file, entry.path().string(), shown);
+        }
+    EXPECT_GT(shown.size(), 30u) << "the walk found the HUD's and the menu's texts";
+    for (const std::string& text : shown) EXPECT_EQ(Missing(text), "") << '"' << text << '"';
+}
+
+TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
+    // Hover labels, banners, notices and loading messages, as the floor, the deliveries, the
+    // save pass and the start-ups send them (the English is the key).
+    const char* const fromCode[] = {
+        "Tap to Sell!", "Tap to Pick Box!", "Tap to Sell Box!", "Tap to Open Game Store!", "Drop Item",
+        "Item Already Picked", "Already Picked A Tool", "Selected Place Is Occupied", "Box Is In Transit",
+        "Box Delivery Process Not Completed Yet", "Stocker Is Picking This Box", "OPEN BOX",
+        "Delivery Truck Arrived", "Delivery Arrives In", "Truck Arriving!", "Auto Unloading",
+        "AutoUnload Activated!", "Activate AutoUnload For Current Truck!", "Delivery Unloading Updated!",
+        "Ad not Available!", "Must Be Given A Name!", "Saving Progress!", "Progress Saved", "Progress Not Saved",
+        "Save damaged: progress before the damage was kept", "Save damaged: it was kept aside and a new game started",
+        "Select Language", "Continue", "Please Wait...",
+        "Loading Files", "Loading Store Data", "Loading Game Ads..", "Connecting With Remote..",
+        "Loading Game Data", "Setting Spawning Truck", "Setting Up Game", "Finalizing Data", "Localizing Language",
+        "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday",
+        "Displaying Ad In: 1 Seconds", "Displaying Ad In: 5 Seconds"};
+    for (const char* text : fromCode) EXPECT_EQ(Missing(text), "") << '"' << text << '"';
+}
+
+TEST_F(GameTextTableTest, EveryCatalogueItemHasItsPickLabelInEveryLanguage) {
+    int items = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets + "/DataLoad/ItemData")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        ordered_json item = ordered_json::parse(in, nullptr, false);
+        ASSERT_TRUE(item.is_object()) << entry.path();
+        ++items;
+        std::string label = "Tap To Pick " + item.value("itemName", "");
+        EXPECT_EQ(Missing(label), "") << '"' << label << '"';
+    }
+    EXPECT_GT(items, 0);
+}
+
+}  // namespace
