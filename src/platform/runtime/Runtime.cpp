@@ -7,7 +7,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/JsonText.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/runtime/SceneLoader.h"
 
 namespace engine {
 

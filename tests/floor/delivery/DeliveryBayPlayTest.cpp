@@ -3,6 +3,8 @@
 // stand, and a yard that nobody walks out of.
 #include <gtest/gtest.h>
 
+#include "floor/delivery/RunUntil.h"
+
 #include "core/GameManager.h"
 #include "floor/Box.h"
 #include "floor/FloorFixture.h"
@@ -11,6 +13,8 @@
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "floor/delivery/TruckDriver.h"
 #include "platform/physics/CharacterMotor.h"
+#include "platform/runtime/Files.h"
+#include "ui/localization/LocalizationManager.h"
 
 
 using namespace engine;
@@ -39,11 +43,7 @@ protected:
     }
     template <class F>
     bool RunUntil(F cond, double seconds) {
-        for (double t = 0; t < seconds; t += 0.1) {
-            if (cond()) return true;
-            Advance(0.1);
-        }
-        return cond();
+        return ::RunUntil([this](double t) { Advance(t); }, cond, seconds);
     }
     std::string Shown(const std::string& path) {
         GameObject* go = runtime->Find(path);
@@ -74,6 +74,17 @@ TEST_F(DeliveryBayPlayTest, CountdownPanelShowsTheWaitAndItsSkipsArePressedOnScr
     EXPECT_EQ(Shown(kPanel + "/BlitzButton/Price"), "0") << "the first delivery skips for free";
     Advance(5);
     EXPECT_EQ(Shown(kPanel + "/TimerText"), "Delivery Arrives In: 00:20");
+
+    // In another language the label is translated and the time follows it.
+    LocalizationManager& texts = *LocalizationManager::instance;
+    texts.SortLanguagesData(files::ReadText(std::string(MOTEL_ASSETS_DIR) + "/" + texts.localTable).value_or(""), false);
+    ASSERT_GE(texts.languages.size(), 3u);
+    texts.localizedTexts["delivery arrives in"].texts = {"Delivery Arrives In", "", "La entrega llega en"};
+    texts.OnUpdateLocalization(2, false);
+    Step(3);
+    EXPECT_EQ(Shown(kPanel + "/TimerText"), "La entrega llega en: 00:20");
+    texts.OnUpdateLocalization(0, false);
+    Step(3);
 
     // No video is ready: the player is told and the wait goes on.
     ASSERT_TRUE(Press(kPanel + "/VideoButton"));

@@ -2,6 +2,8 @@
 // gameplay scene on the simulated clock.
 #include <gtest/gtest.h>
 
+#include "floor/delivery/RunUntil.h"
+
 #include "core/save/ItemsSavingManager.h"
 #include "core/save/PlayServicesManager.h"
 #include "floor/Box.h"
@@ -36,14 +38,9 @@ protected:
         return GameManager::instance->GetItem(cat, sub, id);
     }
     static std::shared_ptr<ItemData> Bed() { return Item(CategoryName::Furniture, 0, 3); }
-    // Steps until the condition holds, at most `seconds` of play.
     template <class F>
     bool RunUntil(F cond, double seconds) {
-        for (double t = 0; t < seconds; t += 0.1) {
-            if (cond()) return true;
-            Advance(0.1);
-        }
-        return cond();
+        return ::RunUntil([this](double t) { Advance(t); }, cond, seconds);
     }
     DeliveryTruck* Truck() { return Manager().currentActiveTruck.Get(); }
     void Order(int beds) {
