@@ -62,10 +62,11 @@ std::string FreshDataDir() {
     engine::App::SetPersistentDataPath(dir);
     engine::App::Reset();
     engine::Prefs::Reload();
-    // Thousands of rejected inputs a second: their warnings would drown the fuzzer's output.
-    engine::Log::SetEchoToStderr(false);
+    Quiet();
     return dir;
 }
+
+void Quiet() { engine::Log::SetEchoToStderr(false); }
 
 std::string AssetsDir() { return MOTEL_ASSETS_DIR; }
 

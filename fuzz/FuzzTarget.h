@@ -28,7 +28,10 @@ void Fail(const std::string& what);
 // What broke during the last replayed input ("" when nothing did); clears it.
 std::string TakeFailure();
 
-// A fresh, empty data directory for this process, made the game's persistent data path.
+// Mutes the log's echo to stderr: thousands of rejected inputs a second would drown the
+// fuzzer's own output.
+void Quiet();
+// A fresh, empty data directory for this process, made the game's persistent data path (quiet).
 std::string FreshDataDir();
 // The assets the game ships (scenes, templates, catalogues).
 std::string AssetsDir();

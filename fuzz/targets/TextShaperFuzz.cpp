@@ -4,6 +4,7 @@
 #include "platform/text/TextShaper.h"
 
 MOTEL_FUZZ_TARGET(TextShaper) {
+    fuzz::Quiet();
     if (size == 0) return;
     // The first byte picks the options, the rest is the text.
     const engine::text::ShapeOptions options{.keepVowelMarks = (data[0] & 1) != 0,

@@ -22,8 +22,9 @@ bool IsStrongRightToLeft(char32_t c) {
 // is already in display order, and shaping it again would reverse it.
 bool IsPresentationForm(char32_t c) { return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC); }
 
-// Put before a shaped line that holds no presentation form (Hebrew, for one): its letters look
-// the same in either order, so only this mark tells that the line is in display order already.
+// Put before a shaped line that holds no presentation form (Hebrew, or digits and Latin in an
+// Arabic text): its letters look the same in either order, and shaping it again would reorder it
+// (Eastern Arabic digits reorder around signs), so only this mark tells that it is shaped.
 // It is the left-to-right mark: the line is now meant to be drawn left to right, and the mark
 // draws as nothing.
 constexpr char32_t kShapedMark = 0x200E;
@@ -96,14 +97,11 @@ std::optional<std::string> ShapeForDisplay(std::string_view utf8, const ShapeOpt
             line.push_back(static_cast<FriBidiChar>(c));
         }
         if (!alreadyShaped) {
-            const bool rightToLeft = std::any_of(line.begin(), line.end(), [](FriBidiChar c) {
-                return IsStrongRightToLeft(static_cast<char32_t>(c));
-            });
             if (!ShapeLine(line)) {
                 Log::Warning("Text not shaped: the bidi algorithm failed");
                 return std::nullopt;
             }
-            if (rightToLeft && std::none_of(line.begin(), line.end(), [](FriBidiChar c) {
+            if (!line.empty() && std::none_of(line.begin(), line.end(), [](FriBidiChar c) {
                     return IsPresentationForm(static_cast<char32_t>(c));
                 }))
                 line.insert(line.begin(), kShapedMark);

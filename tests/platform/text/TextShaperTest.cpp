@@ -69,10 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShapeForDisplayTwice, EqualsShapingOnce) {
     const std::string hebrew = "\u05E9\u05DC\u05D5\u05DD 12";
-    for (const std::string& text : {hebrew, std::string(kKatab), hebrew + "\n" + kKatab, "abc " + hebrew}) {
+    // The last: Eastern Arabic digits reorder around a sign, on a line with no letter at all.
+    for (const std::string& text :
+         {hebrew, std::string(kKatab), hebrew + "\n" + kKatab, "abc " + hebrew, std::string(kKatab) + "\n111!11"}) {
         SCOPED_TRACE(text);
-        const std::string once = ShapeForDisplay(text).value();
-        EXPECT_EQ(ShapeForDisplay(once).value(), once);
+        const std::string once = ShapeForDisplay(text, kEastern).value();
+        EXPECT_EQ(ShapeForDisplay(once, kEastern).value(), once);
         EXPECT_TRUE(IsShapedForDisplay(once));
     }
 }
