@@ -94,13 +94,17 @@ case "$cmd" in
         mkdir -p build-fuzz/logs build-fuzz/crashes
         parallel=${MOTEL_FUZZ_JOBS:-$(( $(jobs) / 2 > 0 ? $(jobs) / 2 : 1 ))}
         export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-        names=()
+        names=() running=0
         for src in fuzz/targets/*Fuzz.cpp; do names+=("$(basename "$src" Fuzz.cpp)"); done
         for name in "${names[@]}"; do
             work=build-fuzz/corpus/$name
             mkdir -p "$work"
             cp -n fuzz/corpus/"$name"/* fuzz/regressions/"$name"/* "$work"/ 2>/dev/null || true
-            while [ "$(builtin jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || true; done
+            if [ "$running" -ge "$parallel" ]; then
+                wait -n || true
+                running=$((running - 1))
+            fi
+            running=$((running + 1))
             echo "fuzzing $name for $seconds s"
             ./build-fuzz/"$name"Fuzz -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
                 -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/"$name"- "$work" \
