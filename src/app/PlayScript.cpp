@@ -194,29 +194,29 @@ Vector2 Point(const Args& a, size_t first) {
     return {static_cast<float>(a[first].number), static_cast<float>(a[first + 1].number)};
 }
 
-// A finger comes down at `from`, moves to `to` over `seconds` (at least one frame) and lifts.
+// A finger comes down at `from`, moves to `to` over `seconds` (at least one frame) and lifts,
+// through the widget tree as a person's finger goes.
 void Swipe(Runner& r, Vector2 from, Vector2 to, double seconds) {
-    input::Input::InjectTouch(kFinger, input::TouchPhase::Began, from);
+    r.ui->PointerDown(kFinger, from);
     r.backend->Step();
     int steps = std::max(1, static_cast<int>(std::lround(seconds / r.backend->frameTime)));
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
-        input::Input::InjectTouch(kFinger, input::TouchPhase::Moved, from + (to - from) * t);
+        r.ui->PointerMoved(kFinger, from + (to - from) * t);
         r.backend->Step();
     }
-    input::Input::InjectTouch(kFinger, input::TouchPhase::Ended, to);
+    r.ui->PointerUp(kFinger, to);
     r.backend->Step();
 }
 
 // A widget under the point takes the tap as a press; the touch itself reaches the game either way.
 bool Tap(Runner& r, const Args& a) {
     Vector2 at = Point(a, 0);
-    ui::UiResult pressed = r.ui->Tap(at);
+    r.ui->PointerDown(kFinger, at);
+    ui::UiResult pressed = r.ui->PointerUp(kFinger, at);
+    r.backend->Steps(2);
     bool onWidget = pressed.status != ui::UiStatus::NotFound && pressed.status != ui::UiStatus::WrongWidget;
     if (onWidget && !pressed.ok()) return r.Fail(pressed.reason);
-    input::Input::InjectTouch(kFinger, input::TouchPhase::Began, at);
-    input::Input::InjectTouch(kFinger, input::TouchPhase::Ended, at);
-    r.backend->Steps(2);
     return true;
 }
 
@@ -245,11 +245,11 @@ bool HoldJoystick(Runner& r, Vector2 stick, double seconds) {
     auto* joystick = FindControl<input::FloatingJoystick>(r, "joystick", origin);
     if (!joystick) return false;
     // The stick appears where the finger lands; holding it off that point steers.
-    input::Input::InjectTouch(kFinger, input::TouchPhase::Began, origin);
+    r.ui->PointerDown(kFinger, origin);
     r.backend->Step();
-    input::Input::InjectTouch(kFinger, input::TouchPhase::Moved, origin + stick * joystick->handleRange);
+    r.ui->PointerMoved(kFinger, origin + stick * joystick->handleRange);
     r.backend->Advance(std::max(seconds, static_cast<double>(r.backend->frameTime)));
-    input::Input::InjectTouch(kFinger, input::TouchPhase::Ended, origin + stick * joystick->handleRange);
+    r.ui->PointerUp(kFinger, origin + stick * joystick->handleRange);
     r.backend->Step();
     return true;
 }
@@ -284,14 +284,6 @@ Vector3 AimPoint(GameObject& go) {
     return chosen ? chosen->transform().TransformPoint(chosen->center) : go.transform().position();
 }
 
-float Degrees(float radians) { return radians * 57.29578f; }
-float YawOf(Vector3 d) { return Degrees(std::atan2(d.x, d.z)); }
-float ElevationOf(Vector3 d) { return Degrees(std::asin(std::clamp(d.Normalized().y, -1.0f, 1.0f))); }
-float WrapDegrees(float a) {
-    while (a > 180) a -= 360;
-    while (a < -180) a += 360;
-    return a;
-}
 
 // The crosshair's origin and direction; null (after Fail) when no crosshair is in play.
 Transform* Crosshair(Runner& r) {
@@ -323,16 +315,16 @@ bool AimAt(Runner& r, Vector3 target, bool yawOnly, const std::string& what) {
         Vector3 want = target - view->position();
         if (yawOnly) want.y = 0;
         Vector3 have = view->forward();
-        yaw = WrapDegrees(YawOf(want) - YawOf(have));
-        elevation = yawOnly ? 0 : ElevationOf(want) - ElevationOf(have);
+        yaw = WrapDegrees(YawDegrees(want) - YawDegrees(have));
+        elevation = yawOnly ? 0 : ElevationDegrees(want) - ElevationDegrees(have);
     };
     // One swipe, and how far the view turned for it.
     auto swipe = [&](Vector2 pixels, float& turnedYaw, float& turnedElevation) {
         Vector3 before = view->forward();
         if (!LookSwipe(r, pixels)) return false;
         Settle(r, *view);
-        turnedYaw = WrapDegrees(YawOf(view->forward()) - YawOf(before));
-        turnedElevation = ElevationOf(view->forward()) - ElevationOf(before);
+        turnedYaw = WrapDegrees(YawDegrees(view->forward()) - YawDegrees(before));
+        turnedElevation = ElevationDegrees(view->forward()) - ElevationDegrees(before);
         return true;
     };
     float dy = 0, de = 0;

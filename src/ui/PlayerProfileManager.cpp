@@ -3,13 +3,14 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 PlayerProfileManager* PlayerProfileManager::instance = nullptr;
 
 void PlayerProfileManager::Start() { instance = this; }
 
 void PlayerProfileManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void PlayerProfileManager::EnablePlayerProfileCreatedPanel(bool enable) {

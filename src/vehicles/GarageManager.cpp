@@ -3,13 +3,14 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 GarageManager* GarageManager::instance = nullptr;
 
 void GarageManager::Start() { instance = this; }
 
 void GarageManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void GarageManager::CreateVehicles() { engine::Log::Info("Garage showroom: no truck copies yet"); }

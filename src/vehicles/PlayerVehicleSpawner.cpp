@@ -3,6 +3,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 PlayerVehicleSpawner* PlayerVehicleSpawner::instance = nullptr;
 
@@ -11,7 +12,7 @@ void PlayerVehicleSpawner::Start() {
 }
 
 void PlayerVehicleSpawner::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 engine::Routine PlayerVehicleSpawner::SpawnVehicle() { co_return; }

@@ -1,6 +1,7 @@
 #include "vehicles/VehicleController.h"
 
 #include "platform/runtime/Registry.h"
+#include "platform/runtime/SingleInstance.h"
 
 VehicleController* VehicleController::instance = nullptr;
 
@@ -9,7 +10,7 @@ void VehicleController::Start() {
 }
 
 void VehicleController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 engine::Routine VehicleController::InitializeData() { co_return; }

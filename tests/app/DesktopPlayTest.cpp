@@ -84,10 +84,8 @@ protected:
             runtime->Find("Canvas/TouchControls/TouchPad")->GetComponent<input::TouchPad>()->sensitivity;
         Vector3 to = point - view->transform().position();
         Vector3 forward = view->transform().forward();
-        float turn = (std::atan2(to.x, to.z) - std::atan2(forward.x, forward.z)) * engine::kRadToDeg;
-        while (turn > 180) turn -= 360;
-        while (turn < -180) turn += 360;
-        float pitch = -std::asin(to.y / to.Magnitude()) * engine::kRadToDeg;
+        float turn = engine::WrapDegrees(engine::YawDegrees(to) - engine::YawDegrees(forward));
+        float pitch = -engine::ElevationDegrees(to);
         // Window y grows downwards: looking up is a move up.
         return {turn / sensitivity, (pitch - view->targetVerticalAngle()) / sensitivity};
     }
@@ -185,10 +183,7 @@ TEST_F(DesktopPlayTest, ALockedMouseLooksWithItsMovesAndClicksAtTheCrosshair) {
     if (!SDL_GetRelativeMouseMode()) GTEST_SKIP() << "this video driver cannot lock the mouse";
 
     // Moves turn the view; the view stops when the mouse rests.
-    auto yaw = [&] {
-        Vector3 f = view->transform().forward();
-        return std::atan2(f.x, f.z) * engine::kRadToDeg;
-    };
+    auto yaw = [&] { return engine::YawDegrees(view->transform().forward()); };
     const float before = yaw();
     for (int i = 0; i < 5; ++i) {
         RelativeMove(20, 0);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameBinary.h"
 #include "core/CoreSceneTest.h"
+#include "core/save/SerializationManager.h"
 #include "core/save/ItemsSavingManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMotor.h"
@@ -31,7 +33,8 @@ TEST_F(EnvOutTriggerTest, WhatFallsAnywhereUnderTheWorldComesBackAtRest) {
         const char* where;
         Vector3 from;
     } cases[] = {{"under the floor's far corner", {-4, -2, -28}},
-                 {"under the bay's far corner", {44, -2, 19}},
+                 {"under the bay's east corner", {59, -2, 19}},
+                 {"under the bay's west corner", {-11, -2, -4}},
                  {"where the trucks come in", {70, -2, 8}},
                  {"where the trucks leave", {-20, -2, 8}}};
     for (const Case& c : cases) {
@@ -58,6 +61,19 @@ TEST_F(EnvOutTriggerTest, ThePlayerWhoFallsOutsideTheBayIsPutBackThroughTheMotor
     EXPECT_GT(character->transform().position().y, -0.1f);
     Advance(1);
     EXPECT_TRUE(motor->IsGrounded()) << "standing on the bay, not falling through it";
+}
+
+// A saved box under the bay, played through the real binary: it comes back where a player can
+// pick it.
+class FallenSaveTest : public HeadlessFixture {};
+
+TEST_F(FallenSaveTest, ABoxSavedUnderTheWorldComesBackOnTheBay) {
+    ASSERT_TRUE(SerializationManager::Save(
+        R"({"PurchasedItems":{"savedItems":[{"mainCatId":0,"subCatId":1,"itemId":0,"isInBox":true,"itemCount":1,)"
+        R"("positionSaved":true,"itemPosition":{"x":30,"y":-8,"z":8},"itemRotation":{"x":0,"y":0,"z":0,"w":1}}]}})",
+        "AllGameData"));
+    RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/boxes_fall_saved.script");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ protected:
         ASSERT_TRUE(LoadScene(TestPath("floor/floor_scene.json")));
         Step();
     }
+    // The whole gameplay scene instead, with its start-up run to the end.
+    void LoadGameplay() {
+        ASSERT_TRUE(LoadScene("gameplay"));
+        GameController* gc = GameController::instance;
+        for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
+        ASSERT_TRUE(gc && gc->isDataInitialized);
+    }
 
     // ---- aiming by hand ----
     // Holds the view still so that tests can aim it by hand.
@@ -85,10 +92,8 @@ protected:
             runtime->Find("Canvas/TouchControls/TouchPad")->GetComponent<engine::input::TouchPad>()->sensitivity;
         engine::Vector3 to = point - view->transform().position();
         engine::Vector3 forward = view->transform().forward();
-        float turn = (std::atan2(to.x, to.z) - std::atan2(forward.x, forward.z)) * engine::kRadToDeg;
-        while (turn > 180) turn -= 360;
-        while (turn < -180) turn += 360;
-        float pitch = -std::asin(to.y / to.Magnitude()) * engine::kRadToDeg;
+        float turn = engine::WrapDegrees(engine::YawDegrees(to) - engine::YawDegrees(forward));
+        float pitch = -engine::ElevationDegrees(to);
         Swipe({turn / sensitivity, -(pitch - view->targetVerticalAngle()) / sensitivity});
         Step(2);
     }

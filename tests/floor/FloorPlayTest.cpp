@@ -13,10 +13,8 @@ namespace {
 class FloorPlayTest : public FloorFixture {
 protected:
     void LoadFloor() override {
-        ASSERT_TRUE(LoadScene("gameplay"));
-        GameController* gc = GameController::instance;
-        for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
-        ASSERT_TRUE(gc && gc->isDataInitialized);
+        LoadGameplay();
+        if (HasFatalFailure()) return;
         Advance(0.3);  // the controls come on 0.2 s after start-up
     }
     Vector3 Centre(const GameObject& item) const { return item.transform().position() + Vector3{0, 0.45f, 0}; }

@@ -34,7 +34,7 @@ const std::set<std::string> kGameFolders = {"core", "floor", "ui", "vehicles", "
 // Includes that break the floors today and wait for the runtime to be split: the frame loop
 // loads scenes at the end of a frame, and the registry reads plain scene values as JSON.
 const std::set<std::pair<std::string, std::string>> kKnownUpward = {
-    {"runtime/Runtime.cpp", "platform/scene/SceneLoader.h"},
+    {"runtime/Runtime.cpp", "platform/runtime/SceneLoader.h"},
     {"runtime/Registry.h", "platform/json/JsonReader.h"},
 };
 
@@ -104,7 +104,7 @@ TEST(IncludeRules, TheCheckRefusesEachKindOfInclude) {
         {"ui/Button.cpp", "ui/UIController.h", false},  // the game's ui, not the platform's
         {"physics/World.cpp", "core/GameController.h", false},
         {"runtime/Clock.cpp", "platform/input/Input.h", false},
-        {"json/Reader.cpp", "platform/scene/SceneLoader.h", false},  // same floor
+        {"json/Reader.cpp", "platform/scene/Camera.h", false},  // same floor
         {"desktop/Window.cpp", "platform/anim/Animator.h", true},
         {"anim/Animator.cpp", "../floor/Box.h", false},
         {"render/Mesh.cpp", "platform/nowhere/X.h", false},

@@ -64,3 +64,15 @@ TEST(Math, PlaneAndMoveHelpers) {
     EXPECT_EQ(engine::MoveTowards({0, 0, 9}, {0, 0, 10}, 4), (Vector3{0, 0, 10}));
     EXPECT_NEAR((engine::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vector3{1, 0, 0} - Vector3{-1, 0, 0}).Magnitude(), 0, 1e-4);
 }
+
+TEST(Math, HeadingElevationAndWrappedAngles) {
+    struct Case { Vector3 dir; float yaw, elevation; };
+    for (Case c : {Case{{0, 0, 1}, 0, 0}, Case{{1, 0, 0}, 90, 0}, Case{{-1, 0, 0}, -90, 0}, Case{{0, 1, 1}, 0, 45},
+                   Case{{0, -3, 0}, 0, -90}}) {
+        EXPECT_NEAR(engine::YawDegrees(c.dir), c.yaw, 1e-3) << c.dir.x << " " << c.dir.y << " " << c.dir.z;
+        EXPECT_NEAR(engine::ElevationDegrees(c.dir), c.elevation, 1e-3) << c.dir.x << " " << c.dir.y << " " << c.dir.z;
+    }
+    // The turn from a heading of 170 to one of -170 is 20 degrees, not 340.
+    EXPECT_NEAR(engine::WrapDegrees(-170.0f - 170.0f), 20, 1e-3);
+    EXPECT_NEAR(engine::WrapDegrees(725), 5, 1e-3);
+}

@@ -133,6 +133,7 @@ void ItemsSavingManager::AdoptStarterItem(ItemPickandPlace& item) {
     record->itemPosition = item.transform().position();
     record->itemRotation = item.transform().rotation();
     item.UpdateItemSavingData(record);
+    item.UpdateSellPrice(entry->itemPrice);
     AddPurchasedItem(record, false);
     spawnedItems.push_back(&item.gameObject());
     spawnedItemRecords_.push_back(record);

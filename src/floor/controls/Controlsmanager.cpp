@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
+#include "platform/runtime/SingleInstance.h"
 
 Controlsmanager* Controlsmanager::instance = nullptr;
 
@@ -18,7 +19,7 @@ void Controlsmanager::Awake() {
 }
 
 void Controlsmanager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void Controlsmanager::Start() { StartRoutine(EnableControlsAfterStartUp()); }

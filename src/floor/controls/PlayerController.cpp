@@ -3,6 +3,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 PlayerController* PlayerController::instance = nullptr;
 
@@ -13,7 +14,7 @@ constexpr float kArrivedDistance = 0.1f;
 void PlayerController::Start() { instance = this; }
 
 void PlayerController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    UnregisterSingleInstance(this, instance);
 }
 
 void PlayerController::LockAtCounter() {

@@ -7,13 +7,6 @@
 #include "platform/input/Input.h"
 #include "platform/input/TouchPad.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/UiInput.h"
 
 namespace engine::desktop {
 namespace {
@@ -25,10 +18,6 @@ using input::TouchPhase;
 constexpr int kMouseFinger = 0;
 constexpr int kLookFinger = 1;
 constexpr int kFirstTouchFinger = 2;
-// A press that moves less than this is a tap (pixels).
-constexpr float kTapSlop = 8;
-// Canvas units one wheel notch scrolls.
-constexpr float kWheelStep = 60;
 
 KeyCode KeyFromSdl(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
@@ -53,24 +42,9 @@ KeyCode KeyFromSdl(SDL_Keycode k) {
     }
 }
 
-// The nearest component of type T at or above `object`.
-template <class T>
-T* Above(GameObject* object) {
-    for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<T>(); c && c->enabled()) return c;
-    return nullptr;
-}
-
-// Pixels per canvas unit of the root canvas above `object`.
-float CanvasScale(const GameObject& object, Vector2 screen) {
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<ui::Canvas>(); c && c->IsRoot()) return c->ScaleFactor(screen);
-    return 1;
-}
-
 }  // namespace
 
-SdlInput::SdlInput(Runtime& runtime) : runtime_(runtime) {}
+SdlInput::SdlInput(Runtime& runtime) : runtime_(runtime), ui_(runtime) {}
 
 void SdlInput::SetScreen(Vector2 pixels, Vector2 pixelsPerUnit) {
     screen_ = pixels;
@@ -107,84 +81,24 @@ void SdlInput::ReleaseMouse(SDL_Window* window) {
                                       static_cast<int>(screen_.y / 2 / pixelsPerUnit_.y));
 }
 
-void SdlInput::PointerDown(int pointer, Vector2 at) {
-    GameObject* hit = ui::UiInput(runtime_).HitTest(at, screen_);
-    Press& press = presses_[pointer] = {at, at, Above<ui::Slider>(hit), Above<ui::ScrollRect>(hit), false};
-    if (press.slider) SetSlider(*press.slider, at);
-}
-
-void SdlInput::PointerMoved(int pointer, Vector2 at) {
-    auto it = presses_.find(pointer);
-    if (it == presses_.end()) return;
-    Press& press = it->second;
-    if ((at - press.start).Magnitude() > kTapSlop) press.dragged = true;
-    if (press.slider) SetSlider(*press.slider, at);
-    if (press.scroll && press.dragged) Scroll(*press.scroll, at.y - press.last.y);
-    press.last = at;
-}
-
-void SdlInput::PointerUp(int pointer, Vector2 at) {
-    auto it = presses_.find(pointer);
-    if (it == presses_.end()) return;
-    const bool tap = !it->second.dragged && !it->second.slider;
-    presses_.erase(it);
-    if (tap) Tap(at);
-}
-
-void SdlInput::Tap(Vector2 at) {
-    ui::UiInput ui(runtime_);
-    auto* widget = Above<ui::Selectable>(ui.HitTest(at, screen_));
-    if (typing_ && widget != typing_.Get()) EndTyping();
-    if (!widget) return;
-    const std::string path = widget->transform().Path();
-    if (auto* field = dynamic_cast<ui::InputField*>(widget)) {
-        if (field->IsInteractable() && field->isActiveAndEnabled()) {
-            typing_ = field;
-            SDL_StartTextInput();
-        }
-    } else if (auto* dropdown = dynamic_cast<ui::Dropdown*>(widget)) {
-        const int n = static_cast<int>(dropdown->options.size());
-        if (n > 0) ui.Select(path, (dropdown->value() + 1) % n);
-    } else if (!dynamic_cast<ui::Slider*>(widget)) {
-        ui.Tap(at, screen_);
-    }
-}
-
-void SdlInput::Scroll(ui::ScrollRect& scroll, float pixels) {
-    if (!scroll.content || !scroll.vertical) return;
-    // Content follows the pointer, then stays within its ends.
-    scroll.content->anchoredPosition.y += pixels / CanvasScale(scroll.gameObject(), screen_);
-    scroll.SetNormalizedPosition(scroll.normalizedPosition());
-}
-
-void SdlInput::SetSlider(ui::Slider& slider, Vector2 at) {
-    auto* rect = slider.GetComponent<ui::RectTransform>();
-    if (!rect) return;
-    const ui::Rect r = rect->ScreenRect(screen_);
-    if (r.width <= 0) return;
-    const float f = std::clamp((at.x - r.x) / r.width, 0.0f, 1.0f);
-    ui::UiInput(runtime_).SetSlider(slider.transform().Path(), slider.minValue + f * (slider.maxValue - slider.minValue));
-}
-
-void SdlInput::EndTyping() {
-    ui::InputField* field = typing_.Get();
-    typing_ = nullptr;
-    SDL_StopTextInput();
-    if (field) field->EndEdit();
+void SdlInput::FollowTyping() {
+    const bool typing = ui_.typingField() != nullptr;
+    if (typing == textInput_) return;
+    textInput_ = typing;
+    if (typing)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SdlInput::Key(int sdlKey, bool down) {
-    if (ui::InputField* field = typing_.Get()) {
+    if (ui_.typingField()) {
         // Keys type into the field and do not reach the game meanwhile.
         if (!down) return;
-        if (sdlKey == SDLK_RETURN || sdlKey == SDLK_KP_ENTER || sdlKey == SDLK_ESCAPE) {
-            EndTyping();
-        } else if (sdlKey == SDLK_BACKSPACE && !field->text().empty()) {
-            std::string t = field->text();
-            size_t cut = t.size() - 1;
-            while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;  // whole code points
-            field->SetText(t.substr(0, cut));
-        }
+        if (sdlKey == SDLK_RETURN || sdlKey == SDLK_KP_ENTER || sdlKey == SDLK_ESCAPE)
+            ui_.EndTyping();
+        else if (sdlKey == SDLK_BACKSPACE)
+            ui_.Backspace();
         return;
     }
     Input::InjectKey(KeyFromSdl(sdlKey), down);
@@ -195,14 +109,14 @@ void SdlInput::Handle(const SDL_Event& e, SDL_Window* window) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && locked_ && !typing_) {
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && locked_ && !ui_.typingField()) {
                 ReleaseMouse(window);
                 break;
             }
             Key(e.key.keysym.sym, e.type == SDL_KEYDOWN);
             break;
         case SDL_TEXTINPUT:
-            if (ui::InputField* field = typing_.Get()) field->SetText(field->text() + e.text.text);
+            ui_.TypeText(e.text.text);
             break;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -219,10 +133,7 @@ void SdlInput::Handle(const SDL_Event& e, SDL_Window* window) {
             }
             const Vector2 at = mouseAt_ = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             Input::InjectMouse(at);
-            if (presses_.count(kMouseFinger)) {
-                Input::InjectTouch(kMouseFinger, TouchPhase::Moved, at);
-                PointerMoved(kMouseFinger, at);
-            }
+            ui_.PointerMoved(kMouseFinger, at);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -243,21 +154,16 @@ void SdlInput::Handle(const SDL_Event& e, SDL_Window* window) {
             Input::InjectMouse(at);
             Input::InjectMouseButton(button, down);
             if (button != 0) break;
-            if (down) {
-                Input::InjectTouch(kMouseFinger, TouchPhase::Began, at);
-                PointerDown(kMouseFinger, at);
-            } else if (presses_.count(kMouseFinger)) {
-                Input::InjectTouch(kMouseFinger, TouchPhase::Ended, at);
-                PointerUp(kMouseFinger, at);
-            }
+            if (down)
+                ui_.PointerDown(kMouseFinger, at);
+            else if (ui_.IsDown(kMouseFinger))
+                ui_.PointerUp(kMouseFinger, at);
             break;
         }
         case SDL_MOUSEWHEEL: {
             Input::InjectScroll({e.wheel.preciseX, e.wheel.preciseY});
             const Vector2 at = locked_ ? screen_ * 0.5f : mouseAt_;
-            // Wheel up shows what is above: the content moves down.
-            if (auto* scroll = Above<ui::ScrollRect>(ui::UiInput(runtime_).HitTest(at, screen_)))
-                Scroll(*scroll, -e.wheel.preciseY * kWheelStep * CanvasScale(scroll->gameObject(), screen_));
+            ui_.Wheel(at, e.wheel.preciseY);
             break;
         }
         case SDL_FINGERDOWN:
@@ -272,25 +178,23 @@ void SdlInput::Handle(const SDL_Event& e, SDL_Window* window) {
                     if (used) ++id;
                 }
                 fingers_[e.tfinger.fingerId] = id;
-                Input::InjectTouch(id, TouchPhase::Began, at);
-                PointerDown(id, at);
+                ui_.PointerDown(id, at);
                 break;
             }
             auto it = fingers_.find(e.tfinger.fingerId);
             if (it == fingers_.end()) break;
             const int id = it->second;
             if (e.type == SDL_FINGERMOTION) {
-                Input::InjectTouch(id, TouchPhase::Moved, at);
-                PointerMoved(id, at);
+                ui_.PointerMoved(id, at);
             } else {
-                Input::InjectTouch(id, TouchPhase::Ended, at);
                 fingers_.erase(it);
-                PointerUp(id, at);
+                ui_.PointerUp(id, at);
             }
             break;
         }
         default: break;
     }
+    FollowTyping();
 }
 
 }  // namespace engine::desktop

@@ -1,21 +1,17 @@
 #pragma once
 // The player's mouse, keyboard and touch screen, turned into the engine's input and the
-// widget tree's taps:
-// - keys go to Input as they are (W/A/S/D and the arrows steer the joystick, E interacts);
-// - the mouse goes to Input as the mouse, and its left button also as finger 0, so a drag
-//   over the touch pad looks around; a click that barely moved taps the widget under it
-//   (buttons click, toggles flip, a drop-down takes its next entry, an input field takes the
-//   keyboard until Return, Escape or a tap elsewhere); a press on a slider sets it, a drag or
-//   the wheel over a scroll view scrolls it;
+// widget tree's pointer events (ui::UiInput does the rest, as it does for play scripts):
+// - keys go to Input as they are (W/A/S/D and the arrows steer the joystick, E interacts),
+//   or into the input field that has the keyboard (Return or Escape ends the typing);
+// - the mouse goes to Input as the mouse, and its left button also as pointer 0, so a drag
+//   over the touch pad looks around and a click taps; the wheel scrolls what is under it;
 // - the right button locks the mouse for looking (moves drive a finger on the touch pad) and
-//   clicks then tap at the crosshair; the right button again or Escape frees it;
-// - touch screens send their fingers as touches, and a short touch taps like a click.
+//   clicks then press at the crosshair; the right button again or Escape frees it;
+// - touch screens send their fingers as pointers.
 #include <map>
-#include <optional>
-#include <string>
 
 #include "platform/runtime/Math.h"
-#include "platform/runtime/Handle.h"
+#include "platform/ui/UiInput.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -24,12 +20,6 @@ namespace engine {
 class Runtime;
 class GameObject;
 }  // namespace engine
-
-namespace engine::ui {
-class InputField;
-class ScrollRect;
-class Slider;
-}  // namespace engine::ui
 
 namespace engine::desktop {
 
@@ -48,30 +38,18 @@ public:
     bool mouseLocked() const { return locked_; }
 
 private:
-    // A pointer (the mouse or a finger) from press to release.
-    struct Press {
-        Vector2 start, last;
-        engine::Handle<ui::Slider> slider;
-        engine::Handle<ui::ScrollRect> scroll;
-        bool dragged = false;
-    };
     Vector2 ToPixels(float x, float y) const;
-    void PointerDown(int pointer, Vector2 at);
-    void PointerMoved(int pointer, Vector2 at);
-    void PointerUp(int pointer, Vector2 at);
-    void Tap(Vector2 at);
-    void Scroll(ui::ScrollRect& scroll, float pixels);
-    void SetSlider(ui::Slider& slider, Vector2 at);
-    void EndTyping();
     void Key(int sdlKey, bool down);
+    // SDL's text input runs exactly while a field has the keyboard.
+    void FollowTyping();
     Vector2 LookStart() const;
 
     Runtime& runtime_;
     Vector2 screen_{1280, 720};
     Vector2 pixelsPerUnit_{1, 1};
-    std::map<int, Press> presses_;
+    ui::UiInput ui_;
     std::map<long long, int> fingers_;  // SDL finger id → our finger id
-    engine::Handle<ui::InputField> typing_;
+    bool textInput_ = false;
     Vector2 mouseAt_{};  // pixels
     bool locked_ = false;
     bool lookFingerDown_ = false;

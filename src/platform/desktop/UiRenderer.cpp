@@ -5,7 +5,7 @@
 #include "platform/desktop/ImageFile.h"
 #include "platform/render/Matrix4.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/runtime/SceneLoader.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine::desktop {

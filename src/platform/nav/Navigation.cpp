@@ -487,8 +487,8 @@ void Navigation::AfterCrowdUpdate(NavMeshAgent& agent, float dt) {
     Vector3 flat{agent.velocity_.x, 0, agent.velocity_.z};
     if (flat.Magnitude() < 0.1f || agent.angularSpeed <= 0) return;
     Vector3 forward = agent.transform().forward();
-    float have = std::atan2(forward.x, forward.z) * kRadToDeg;
-    float turn = std::remainder(std::atan2(flat.x, flat.z) * kRadToDeg - have, 360.0f);
+    float have = YawDegrees(forward);
+    float turn = WrapDegrees(YawDegrees(flat) - have);
     float most = agent.angularSpeed * dt;
     agent.transform().SetRotation(Quaternion::Euler(0, have + std::clamp(turn, -most, most), 0));
 }

@@ -7,7 +7,7 @@
 #include "platform/physics/BulletState.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/runtime/Log.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/runtime/SceneLoader.h"
 
 namespace engine::physics {
 

@@ -122,6 +122,15 @@ inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
     return current + d * (maxDelta / m);
 }
 
+// The heading of a direction in degrees about the up axis: 0 along +z, 90 along +x.
+inline float YawDegrees(Vector3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
+// The angle of a direction above the horizontal in degrees (negative below it).
+inline float ElevationDegrees(Vector3 direction) {
+    return std::asin(std::clamp(direction.Normalized().y, -1.0f, 1.0f)) * kRadToDeg;
+}
+// An angle brought into [-180, 180] degrees.
+inline float WrapDegrees(float degrees) { return std::remainder(degrees, 360.0f); }
+
 // Exponential smoothing factor for a sharpness over a time step: 1 - e^(-sharpness·dt).
 inline float Smoothing(float sharpness, float dt) { return 1.0f - std::exp(-sharpness * dt); }
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/runtime/Log.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/runtime/SceneLoader.h"
 
 namespace engine {
 

@@ -14,6 +14,7 @@ public:
 
     // Runs onClick whatever the button's state, as code does; taps and UiInput check first.
     void Click() { onClick.Invoke(gameObject()); }
+    void OnTap() override { Click(); }
 };
 
 }  // namespace engine::ui

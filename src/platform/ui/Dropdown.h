@@ -34,6 +34,10 @@ public:
     void ClearOptions();
     // Appends entries and refreshes the caption.
     void AddOptions(const std::vector<std::string>& texts);
+    // Without an open list to choose from, a tap moves on to the next entry (round to the first).
+    void OnTap() override {
+        if (!options.empty()) SetValue((value_ + 1) % static_cast<int>(options.size()));
+    }
 
     // Shows the scene's choice in the caption.
     void Awake() override { RefreshShownValue(); }

@@ -13,6 +13,10 @@ public:
     bool IsInteractable() const;
     // For bindings and animation events.
     void SetInteractable(bool value) { interactable = value; }
+
+    // What a tap does to the widget once UiInput has found it usable (a button clicks, a toggle
+    // flips, a drop-down takes its next entry); sliders follow the press instead.
+    virtual void OnTap() {}
 };
 
 }  // namespace engine::ui

@@ -41,6 +41,7 @@ public:
     void SetIsOn(bool on) { Set(on, true); }
     // The same without running any onValueChanged (code restoring a saved choice).
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
+    void OnTap() override { SetIsOn(!isOn_); }
 
     // Shows the scene's state on the check mark.
     void Awake() override { ShowState(); }

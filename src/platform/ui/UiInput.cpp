@@ -1,10 +1,15 @@
 #include "platform/ui/UiInput.h"
 
+#include <algorithm>
+
+#include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -34,12 +39,23 @@ UiResult CheckUsable(const Selectable& widget, const std::string& what) {
 
 UiResult Press(Selectable& widget, const std::string& what) {
     if (UiResult r = CheckUsable(widget, what); !r.ok()) return r;
-    if (auto* button = dynamic_cast<Button*>(&widget)) {
-        button->Click();
-    } else if (auto* toggle = dynamic_cast<Toggle*>(&widget)) {
-        toggle->SetIsOn(!toggle->isOn());
-    }
+    widget.OnTap();
     return {};
+}
+
+// The nearest enabled component of type T at or above `object`.
+template <class T>
+T* Above(GameObject* object) {
+    for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<T>(); c && c->enabled()) return c;
+    return nullptr;
+}
+
+// Pixels per canvas unit of the root canvas above `object`.
+float CanvasScale(const GameObject& object, Vector2 screen) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->IsRoot()) return c->ScaleFactor(screen);
+    return 1;
 }
 
 template <class W>
@@ -135,11 +151,92 @@ GameObject* UiInput::HitTest(Vector2 screenPoint, Vector2 screenSize) const {
 
 UiResult UiInput::Tap(Vector2 screenPoint, Vector2 screenSize) {
     GameObject* hit = HitTest(screenPoint, screenSize);
+    Selectable* widget = Above<Selectable>(hit);
+    if (typing_ && widget != typing_.Get()) EndTyping();
     std::string where = "(" + std::to_string(screenPoint.x) + ", " + std::to_string(screenPoint.y) + ")";
     if (!hit) return Fail(UiStatus::NotFound, "nothing to tap at " + where);
-    for (Transform* t = &hit->transform(); t; t = t->parent())
-        if (auto* widget = t->gameObject().GetComponent<Selectable>()) return Press(*widget, t->Path());
-    return Fail(UiStatus::WrongWidget, "nothing to press at " + where + " (" + hit->transform().Path() + ")");
+    if (!widget) return Fail(UiStatus::WrongWidget, "nothing to press at " + where + " (" + hit->transform().Path() + ")");
+    const std::string path = widget->transform().Path();
+    UiResult r = Press(*widget, path);
+    if (auto* field = widget->GetComponent<InputField>(); r.ok() && field == widget) typing_ = field;
+    return r;
+}
+
+void UiInput::PointerDown(int pointer, Vector2 at) {
+    input::Input::InjectTouch(pointer, input::TouchPhase::Began, at);
+    GameObject* hit = HitTest(at);
+    PointerPress& press = presses_[pointer] = {at, at, Above<Slider>(hit), Above<ScrollRect>(hit), false};
+    if (press.slider) FollowSlider(*press.slider, at);
+}
+
+void UiInput::PointerMoved(int pointer, Vector2 at) {
+    auto it = presses_.find(pointer);
+    if (it == presses_.end()) return;
+    input::Input::InjectTouch(pointer, input::TouchPhase::Moved, at);
+    PointerPress& press = it->second;
+    if ((at - press.start).Magnitude() > kTapSlop) press.dragged = true;
+    if (press.slider) FollowSlider(*press.slider, at);
+    if (press.scroll && press.dragged) Scroll(*press.scroll, at.y - press.last.y);
+    press.last = at;
+}
+
+UiResult UiInput::PointerUp(int pointer, Vector2 at) {
+    auto it = presses_.find(pointer);
+    if (it == presses_.end()) return Fail(UiStatus::NotFound, "pointer " + std::to_string(pointer) + " is not down");
+    input::Input::InjectTouch(pointer, input::TouchPhase::Ended, at);
+    const bool tap = !it->second.dragged && !it->second.slider;
+    presses_.erase(it);
+    if (!tap) return Fail(UiStatus::NotFound, "a drag, not a tap");
+    return Tap(at);
+}
+
+void UiInput::Wheel(Vector2 at, float notches) {
+    // Wheel up shows what is above: the content moves down.
+    if (auto* scroll = Above<ScrollRect>(HitTest(at)))
+        Scroll(*scroll, -notches * kWheelStep * CanvasScale(scroll->gameObject(), Canvas::ScreenSize()));
+}
+
+void UiInput::FollowSlider(Slider& slider, Vector2 at) {
+    auto* rect = slider.GetComponent<RectTransform>();
+    if (!rect) return;
+    const Rect r = rect->ScreenRect(Canvas::ScreenSize());
+    if (r.width <= 0) return;
+    const float f = std::clamp((at.x - r.x) / r.width, 0.0f, 1.0f);
+    if (CheckUsable(slider, slider.transform().Path()).ok())
+        slider.SetValue(slider.minValue + f * (slider.maxValue - slider.minValue));
+}
+
+void UiInput::Scroll(ScrollRect& scroll, float pixels) {
+    if (!scroll.content || !scroll.vertical) return;
+    // Content follows the pointer, then stays within its ends.
+    scroll.content->anchoredPosition.y += pixels / CanvasScale(scroll.gameObject(), Canvas::ScreenSize());
+    scroll.SetNormalizedPosition(scroll.normalizedPosition());
+}
+
+InputField* UiInput::typingField() const {
+    InputField* field = typing_.Get();
+    // A field that went away or stopped taking input has lost the keyboard.
+    if (field && !CheckUsable(*field, "").ok()) return nullptr;
+    return field;
+}
+
+void UiInput::TypeText(const std::string& utf8) {
+    if (InputField* field = typingField()) field->SetText(field->text() + utf8);
+}
+
+void UiInput::Backspace() {
+    InputField* field = typingField();
+    if (!field || field->text().empty()) return;
+    const std::string& t = field->text();
+    size_t cut = t.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;  // whole code points
+    field->SetText(t.substr(0, cut));
+}
+
+void UiInput::EndTyping() {
+    InputField* field = typing_.Get();
+    typing_ = nullptr;
+    if (field) field->EndEdit();
 }
 
 }  // namespace engine::ui

@@ -1,12 +1,19 @@
 #pragma once
-// The player's hands on the widget tree without a window: tests, play scripts and the desktop
-// backend (taps) go through here, so every path checks what a real press would.
+// The player's hands on the widget tree: the desktop window's mouse and touches, play scripts
+// and tests all go through here, so a script presses what a person presses.
+//
+// Pointers (a finger, the mouse's left button) arrive as down, moved and up; each is also a
+// touch for the game (Input). A press that moves less than kTapSlop pixels taps when it lifts
+// (buttons click, toggles flip, a drop-down takes its next entry, an input field takes the
+// keyboard); a press on a slider sets it as it moves; a drag over a scroll view scrolls it.
 //
 // A widget answers only while its object is active in the hierarchy, its component enabled
 // and it is interactable (no CanvasGroup above forbidding it); otherwise the result says why.
+#include <map>
 #include <optional>
 #include <string>
 
+#include "platform/runtime/Handle.h"
 #include "platform/runtime/Math.h"
 #include "platform/ui/Canvas.h"
 
@@ -16,6 +23,10 @@ class Runtime;
 }  // namespace engine
 
 namespace engine::ui {
+
+class InputField;
+class ScrollRect;
+class Slider;
 
 enum class UiStatus {
     Done,             // the widget took the input
@@ -52,13 +63,48 @@ public:
 
     // The top-most raycast target under a screen point (pixels, origin lower-left), or null.
     GameObject* HitTest(Vector2 screenPoint, Vector2 screenSize = Canvas::ScreenSize()) const;
-    // A tap: the nearest widget at or above the hit target takes it (buttons click, toggles flip).
+    // A tap: the nearest widget at or above the hit target takes it; a tap anywhere else ends
+    // the typing into a field.
     UiResult Tap(Vector2 screenPoint, Vector2 screenSize = Canvas::ScreenSize());
 
+    // A press that moves less than this many pixels is a tap.
+    static constexpr float kTapSlop = 8;
+    // Canvas units one wheel notch scrolls.
+    static constexpr float kWheelStep = 60;
+
+    // Pointer `pointer` comes down, moves and lifts at screen points (pixels, origin lower-left,
+    // on a screen of Canvas::ScreenSize()). PointerUp gives the tap's result when the press was
+    // a tap, NotFound when it was a drag or a slider's.
+    void PointerDown(int pointer, Vector2 at);
+    void PointerMoved(int pointer, Vector2 at);
+    UiResult PointerUp(int pointer, Vector2 at);
+    bool IsDown(int pointer) const { return presses_.contains(pointer); }
+    // The wheel over a scroll view; positive notches show what is above.
+    void Wheel(Vector2 at, float notches);
+
+    // The input field a tap gave the keyboard to, until EndTyping or a tap elsewhere.
+    InputField* typingField() const;
+    void TypeText(const std::string& utf8);
+    // Removes the last whole character.
+    void Backspace();
+    void EndTyping();
+
 private:
+    // A pointer from press to release.
+    struct PointerPress {
+        Vector2 start, last;
+        Handle<Slider> slider;
+        Handle<ScrollRect> scroll;
+        bool dragged = false;
+    };
     template <class W>
     UiResult Reach(const std::string& path, W*& widget) const;
+    void FollowSlider(Slider& slider, Vector2 at);
+    void Scroll(ScrollRect& scroll, float pixels);
+
     Runtime& runtime_;
+    std::map<int, PointerPress> presses_;
+    Handle<InputField> typing_;
 };
 
 }  // namespace engine::ui

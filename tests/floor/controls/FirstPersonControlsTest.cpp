@@ -28,7 +28,7 @@ protected:
         FloorFixture::SetUp();
         Advance(0.3);  // the controls come on 0.2 s after start-up
     }
-    float Yaw(Vector3 forward) const { return std::atan2(forward.x, forward.z) * engine::kRadToDeg; }
+    float Yaw(Vector3 forward) const { return engine::YawDegrees(forward); }
 };
 
 TEST_F(FirstPersonControlsTest, TheLookPadTurnsTheViewAndTheJoystickWalksWhereItLooks) {

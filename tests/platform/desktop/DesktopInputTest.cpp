@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "RenderFixture.h"
+#include "../ui/PixelWidget.h"
 
 using namespace engine;
 using engine::input::Input;
@@ -51,13 +52,7 @@ protected:
     }
     // A widget with its lower-left corner at `at` in UI pixels (y up).
     GameObject* Widget(const std::string& name, Vector2 at, Vector2 size, Transform* parent = nullptr) {
-        GameObject* go = runtime->CreateObject(name, parent ? parent : &canvas->transform());
-        auto* rt = go->AddComponent<ui::RectTransform>();
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-        rt->anchoredPosition = at;
-        rt->sizeDelta = size;
-        go->AddComponent<ui::Image>();
-        return go;
+        return PixelWidget(*runtime, parent ? *parent : canvas->transform(), name, at, size);
     }
     // The left button at UI pixel (x, y).
     static void Button(bool down, float x, float y) {
@@ -185,11 +180,7 @@ TEST_F(DesktopInputTest, SlidersFollowThePressAndScrollViewsTheWheel) {
     Step();
     EXPECT_NEAR(slider->value(), 7.5f, 0.1f);
 
-    GameObject* view = Widget("List", {20, 60}, {200, 100});
-    GameObject* rows = Widget("Rows", {0, -300}, {200, 400}, &view->transform());  // top edge at the view's
-    auto* scroll = view->AddComponent<ui::ScrollRect>();
-    scroll->content = rows->GetComponent<ui::RectTransform>();
-    scroll->horizontal = false;
+    ui::ScrollRect* scroll = PixelListView(*runtime, canvas->transform(), {20, 60});
     Step();
     EXPECT_NEAR(scroll->normalizedPosition().y, 1, 1e-3f);
     Move(100, 100);

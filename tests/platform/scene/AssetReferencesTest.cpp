@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Log.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/runtime/SceneLoader.h"
 #include "support/HeadlessFixture.h"
 
 namespace fs = std::filesystem;
@@ -72,6 +73,19 @@ void CollectSceneParts(const nlohmann::ordered_json& node, std::set<std::string>
         if (auto it = node.find(key); it != node.end()) CollectSceneParts(*it, parts);
 }
 
+// Every string in `node` that names a file under the assets folder (a sprite, a sound, a
+// template, a timeline) and the file is not there, with where it stood.
+void CollectMissingAssets(const nlohmann::ordered_json& node, const std::string& where, std::vector<std::string>& missing) {
+    static const std::regex assetPath(R"(^(templates|sprites|sounds|anim|scenes|DataLoad|settings|localization)/.+\.\w+$)");
+    if (node.is_string()) {
+        const std::string path = node.get<std::string>();
+        if (std::regex_match(path, assetPath) && !fs::exists(fs::path(MOTEL_ASSETS_DIR) / path))
+            missing.push_back(where + ": " + path);
+    } else if (node.is_array() || node.is_object()) {
+        for (auto& child : node) CollectMissingAssets(child, where, missing);
+    }
+}
+
 class AssetReferencesTest : public HeadlessFixture {};
 
 TEST_F(AssetReferencesTest, BothScenesLoadWithEveryTypeAndReferenceResolved) {
@@ -101,6 +115,21 @@ TEST_F(AssetReferencesTest, EveryOtherTemplateInstantiatesOnItsOwnWithEverything
         auto problems = Problems(log);
         EXPECT_TRUE(problems.empty()) << path << ":" << Joined(problems);
     }
+}
+
+TEST_F(AssetReferencesTest, EveryAssetThatAFileNamesIsThere) {
+    std::vector<std::string> missing;
+    auto files = AssetFiles("templates");
+    for (const char* scene : {"scenes/menu.json", "scenes/gameplay.json"}) files.push_back(scene);
+    for (auto& file : files) CollectMissingAssets(ReadJson(file), file, missing);
+    EXPECT_TRUE(missing.empty()) << Joined(missing);
+
+    // The check itself: a sound that is not there is caught, one that is is not, and texts
+    // that only look like paths are left alone.
+    missing.clear();
+    CollectMissingAssets(nlohmann::ordered_json::parse(R"({"a": {"clip": "sounds/Nope.wav"},
+        "b": ["sounds/Pick.wav", "Tap to Pick Box!", "templates/ are here"]})"), "case", missing);
+    EXPECT_EQ(missing, std::vector<std::string>{"case: sounds/Nope.wav"});
 }
 
 // The check itself: a template with each kind of fault is caught.

@@ -1,4 +1,4 @@
-#include "platform/scene/SceneLoader.h"
+#include "platform/runtime/SceneLoader.h"
 
 #include <filesystem>
 #include <fstream>
