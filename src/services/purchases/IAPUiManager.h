@@ -8,6 +8,8 @@ public:
     void InitializeIAPPanel() {}
     void CheckSpecialPkgDeliveredComplete() {}
     void EnableHolidayPackPromotionalPanel() {}
+    // Opens a page of the shop tab.
+    void OnSubPanelBtnPressed(int subPanel) {}
 
     void Awake() override;
     void OnDestroy() override;
