@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
-#include "support/HeadlessFixture.h"
+#include "ui/PCPanelFixture.h"
 #include "ui/StoreItemTile.h"
 #include "ui/UIController.h"
 #include "ui/tutorial/GameTutorialManager.h"
@@ -21,45 +21,7 @@ using namespace engine;
 
 namespace {
 
-const std::string kPages = "Canvas/PCPanel/TabContent/";
-const std::string kStore = kPages + "StorePage/StoreSubCategories/";
-
-// The gameplay scene with its HUD built, the store catalogue included.
-class PCPanelTest : public HeadlessFixture {
-protected:
-    void SetUp() override {
-        withServices = true;
-        HeadlessFixture::SetUp();
-        ASSERT_TRUE(LoadScene("gameplay"));
-        for (int i = 0; i < 600 && !Ready(); ++i) Step();
-        ASSERT_TRUE(Ready());
-        hud = UIController::instance;
-        tutorial = GameTutorialManager::instance;
-        ASSERT_TRUE(hud && tutorial);
-    }
-    static bool Ready() {
-        return GameController::instance && GameController::instance->isDataInitialized &&
-               DeliveryTruckManager::instance && DeliveryTruckManager::instance->isDataInitialized;
-    }
-    bool Shown(const std::string& path) const {
-        GameObject* go = runtime->Find(path);
-        return go && go->activeInHierarchy();
-    }
-    bool Press(const std::string& path) { return ui::UiInput(*runtime).Click(path).ok(); }
-    const CategoryPanel& Built(CategoryName category) { return hud->categoryPanels.at(category); }
-    GameObject* SubButton(CategoryName category, int id) { return Built(category).subPanelRefs.at(id).storeBtn.Get(); }
-    bool LockShown(GameObject* subButton) { return subButton->transform().GetChild(1)->GetChild(0)->gameObject().activeSelf(); }
-    static int& Level() { return PlayerDataManager::instance->playerData->playerLevel; }
-    std::vector<int> OpenPages() const {
-        std::vector<int> open;
-        for (size_t i = 0; i < hud->pcTabs.size(); ++i)
-            if (hud->pcTabs[i].tabPanel->activeSelf()) open.push_back(static_cast<int>(i));
-        return open;
-    }
-
-    UIController* hud = nullptr;
-    GameTutorialManager* tutorial = nullptr;
-};
+class PCPanelTest : public PCPanelFixture {};
 
 TEST_F(PCPanelTest, TheComputerAndTheCashCounterWaitForTheirTutorialAreas) {
     tutorial->openAreas = {"Open_Laundry", "Serve_LaundryCustomer"};
