@@ -38,7 +38,7 @@ TEST_F(PCPanelTest, TheComputerAndTheCashCounterWaitForTheirTutorialAreas) {
     EXPECT_TRUE(Shown(kPages + "HomePage"));
     EXPECT_EQ(OpenPages(), std::vector<int>{0});
     EXPECT_EQ(tutorial->reportedActions, (std::vector<std::string>{"PC_Press", "Tab_Press_0"}));
-    hud->OnPressCashContainer();
+    ASSERT_TRUE(Press("Canvas/TopBar/CashContainer"));
     EXPECT_EQ(OpenPages(), std::vector<int>{3}) << "the cash counter opens the shop";
     EXPECT_EQ(tutorial->reportedActions.back(), "Tab_Press_3") << "and reports no PC_Press";
     ASSERT_TRUE(Press("Canvas/PCPanel/CloseButton"));
