@@ -132,3 +132,4 @@ def truck(box_len, cab_colour, box_colour, w=240, h=120):
     return pixel
 png("../trucks/SmallVan.png", 240, 120, truck(0.55, (220, 220, 225), (235, 235, 240)))
 png("../trucks/BoxTruck.png", 240, 120, truck(0.66, (200, 60, 50), (240, 200, 60)))
+png("../trucks/CargoTruck.png", 240, 120, truck(0.66, (40, 90, 170), (210, 215, 225)))
