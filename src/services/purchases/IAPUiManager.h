@@ -8,6 +8,8 @@ public:
     void InitializeIAPPanel() {}
     void CheckSpecialPkgDeliveredComplete() {}
     void EnableHolidayPackPromotionalPanel() {}
+    // The remove-ads offer; its panel is not built yet, so nothing shows.
+    void EnablePromotionalPanel() {}
 
     void Awake() override;
     void OnDestroy() override;
