@@ -107,8 +107,7 @@ void AdMobController::RequestAndLoadInterstitialAd() {
         if (!c) return;
         if (!r.ad) {
             c->interRetryAttempt += 1;
-            float delay = std::pow(2.0f, static_cast<float>(std::min(c->interRetryAttempt, 7)));
-            c->Invoke("RequestAndLoadInterstitialAd", delay);
+            c->Invoke("RequestAndLoadInterstitialAd", AdUnitIds::RetryDelay(c->interRetryAttempt));
             Log::Info(r.errorCode ? "Interstitial ad failed to load with error: " + r.message
                                   : std::string("Interstitial ad failed to load."));
             return;
@@ -168,7 +167,7 @@ void AdMobController::RequestAndLoadRewardedAd() {
         if (!r.ad) {
             if (r.errorCode) Log::Info("Rewarded ad failed to load with error: " + r.message + "--" + std::to_string(r.errorCode));
             c->rvRetryAttempt += 1;
-            c->Invoke("RequestAndLoadRewardedAd", std::pow(2.0f, static_cast<float>(std::min(c->rvRetryAttempt, 7))));
+            c->Invoke("RequestAndLoadRewardedAd", AdUnitIds::RetryDelay(c->rvRetryAttempt));
             return;
         }
         Log::Info("Rewarded ad loaded.");

@@ -1,5 +1,8 @@
 #include "services/ads/AdUnitIds.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/runtime/Log.h"
 #include "platform/sdk/SdkServices.h"
 
@@ -14,5 +17,7 @@ std::string Read(const std::string& key) {
     }
     return id;
 }
+
+float RetryDelay(int failedAttempts) { return std::pow(2.0f, static_cast<float>(std::clamp(failedAttempts, 0, 7))); }
 
 }  // namespace AdUnitIds

@@ -59,6 +59,10 @@ void AdsMediationManager::InitializeMediationAds(int mediation) {
     mediationToUse = mediation;
     if (consentStatus != ConsentFetchStatus::Waiting && consentStatus != ConsentFetchStatus::Failed) return;
     consentStatus = ConsentFetchStatus::Fetching;
+    CheckForConsentGuarded();
+}
+
+void AdsMediationManager::CheckForConsentGuarded() {
     try {
         CheckForConsent();
     } catch (const std::exception& e) {
@@ -102,12 +106,7 @@ void AdsMediationManager::RetryConsentRequest() {
         Invoke("RetryConsentRequest", 5);
         return;
     }
-    try {
-        CheckForConsent();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception occured:") + e.what());
-        consentStatus = ConsentFetchStatus::Failed;
-    }
+    CheckForConsentGuarded();
 }
 
 void AdsMediationManager::StartAdsOnce() {

@@ -74,6 +74,8 @@ public:
 
 private:
     void CheckForConsent();
+    // The consent check with its exception caught and logged.
+    void CheckForConsentGuarded();
     void StartAdsOnce();
     engine::Routine InitializeAds();
     engine::sdk::ConsentForm* Consent() const;

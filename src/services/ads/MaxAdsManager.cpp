@@ -18,7 +18,6 @@ using engine::Log;
 using engine::sdk::AdNetwork;
 
 namespace {
-float RetryDelay(int attempts) { return std::pow(2.0f, static_cast<float>(std::min(attempts, 7))); }
 bool AdsRemoved() { return AdsMediationManager::instance && AdsMediationManager::instance->isAdsRemoved; }
 }  // namespace
 
@@ -112,7 +111,7 @@ void MaxAdsManager::LoadInterstitial() {
         if (!r.ad) {
             m->interstitialRetryAttempt += 1;
             Log::Info("Interstitial failed to load with error code: " + std::to_string(r.errorCode));
-            m->Invoke("LoadInterstitial", RetryDelay(m->interstitialRetryAttempt));
+            m->Invoke("LoadInterstitial", AdUnitIds::RetryDelay(m->interstitialRetryAttempt));
             return;
         }
         Log::Info("Interstitial loaded");
@@ -170,7 +169,7 @@ void MaxAdsManager::LoadRewardedAd() {
         if (!r.ad) {
             m->rewardedRetryAttempt += 1;
             Log::Info("Rewarded ad failed to load with error code: " + std::to_string(r.errorCode));
-            m->Invoke("LoadRewardedAd", RetryDelay(m->rewardedRetryAttempt));
+            m->Invoke("LoadRewardedAd", AdUnitIds::RetryDelay(m->rewardedRetryAttempt));
             return;
         }
         Log::Info("Rewarded ad loaded");
