@@ -10,6 +10,8 @@ public:
     void EnableHolidayPackPromotionalPanel() {}
     // Opens a page of the shop tab.
     void OnSubPanelBtnPressed(int subPanel) {}
+    // The remove-ads offer; its panel is not built yet, so nothing shows.
+    void EnablePromotionalPanel() {}
 
     void Awake() override;
     void OnDestroy() override;
