@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
+#include "core/Saturate.h"
 #include "platform/runtime/SingleInstance.h"
 #include "core/SoundController.h"
+#include "core/save/LoadedRange.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "floor/delivery/DeliveryTruck.h"
@@ -342,7 +346,7 @@ void DeliveryTruckManager::OnTruckReached() {
 
 void DeliveryTruckManager::OnEndDelivery() {
     currentActiveTruck = nullptr;
-    truckData->deliveryCount += 1;
+    truckData->deliveryCount = SaturateToInt(int64_t{truckData->deliveryCount} + 1);
     isRouteOccupied = false;
     Fire("DeliveryComplete");
 }
@@ -393,6 +397,23 @@ void DeliveryTruckManager::RepairTruckIds() {
                      " load(s) moved to the active truck");
 }
 
+namespace {
+
+// The longest travel time a saved load may carry, in seconds.
+constexpr float kMaxSavedTravelSeconds = 3600;
+
+// A loaded delivery record brought into the range the game itself keeps.
+void KeepInValidRange(DeliveryTruckSaveableData& data) {
+    constexpr std::string_view kRecord = "_TruckData";
+    KeepInRange(data.deliveryCount, 0, std::numeric_limits<int>::max(), kRecord, "deliveryCount");
+    // A travel time far past any truck's would never count down.
+    for (size_t i = 0; i < data.placedDeliveries.size(); ++i)
+        KeepInRange(data.placedDeliveries[i].remainingDeliveryTime, 0.0f, kMaxSavedTravelSeconds, kRecord,
+                    "placedDeliveries[" + std::to_string(i) + "].remainingDeliveryTime");
+}
+
+}  // namespace
+
 engine::Routine DeliveryTruckManager::LoadRoutine() {
     std::shared_ptr<DeliveryTruckSaveableData> loaded;
     if (PlayServicesManager::instance)
@@ -403,6 +424,7 @@ engine::Routine DeliveryTruckManager::LoadRoutine() {
         loaded->purchaseTruckIds.push_back(PurchasedTruck{0});
     }
     truckData = loaded;
+    KeepInValidRange(*truckData);
     co_await engine::NextFrame{};
 
     RepairTruckIds();
