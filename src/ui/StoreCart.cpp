@@ -172,11 +172,12 @@ void StoreCart::Refresh() {
         text("Count", std::to_string(l.count));
         text("Price", Dollars(int64_t{l.item->itemPrice} * l.count));
     }
-    if (linesContainer)
-        for (engine::Transform* child : linesContainer->transform().children()) {
-            const std::string& name = child->gameObject().name;
-            if (name.rfind("Line", 0) == 0 && std::stoi("0" + name.substr(4)) >= count) child->gameObject().SetActive(false);
-        }
+    // Widgets beyond the lines stay for later, hidden.
+    for (int i = count; linesContainer; ++i) {
+        engine::GameObject* spare = ChildNamed(linesContainer.Get(), ("Line" + std::to_string(i)).c_str());
+        if (!spare) break;
+        spare->SetActive(false);
+    }
     if (emptyText) emptyText->SetActive(lines.empty());
     SetText(itemsTotalText, Dollars(ItemsTotal()));
     SetText(deliveryText, Dollars(DeliveryCharge()));
