@@ -6,6 +6,10 @@ class InternetConnectivity : public engine::Component {
 public:
     static InternetConnectivity* instance;
     bool InterNetAvailable = true;
+    // The offline overlay may show (remote "connectivity" 1).
+    bool canCheckConnectivity = false;
+
+    void UpateConnectivityCheckStatus(int value) { canCheckConnectivity = value == 1; }
 
     bool isInterNetAvailable() const { return InterNetAvailable; }
     // The registered watchdog's flag; online when none is registered.
