@@ -1,5 +1,6 @@
 #include "platform/sdk/SdkServices.h"
 
+#include "platform/input/Input.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/AdNetwork.h"
@@ -40,7 +41,13 @@ void SdkServices::Post(float delaySeconds, std::function<void()> answer) {
     pending_.push_back({Now() + delaySeconds, runtime_.time().frameCount, std::move(answer)});
 }
 
+void SdkServices::SetOfflineSimulated(bool offline) {
+    offlineSimulated_ = offline;
+    Log::Info(offline ? "Network: simulated offline (F10 again to reconnect)" : "Network: simulated offline ended");
+}
+
 void SdkServices::PumpEvents() {
+    if (input::Input::GetKeyDown(input::KeyCode::F10)) SetOfflineSimulated(!offlineSimulated_);
     for (auto& network : networks_) network->Tick();
     analytics_->Tick();
     // Answers may post more answers; those wait for a later frame.

@@ -37,6 +37,10 @@ public:
     // Runs `answer` on the main thread once `delaySeconds` of real time have passed, never in
     // the frame of the call.
     void Post(float delaySeconds, std::function<void()> answer);
+    // F10 at the window (or a test) cuts the simulated device off the network: probes fail
+    // without a request, as in airplane mode.
+    bool offlineSimulated() const { return offlineSimulated_; }
+    void SetOfflineSimulated(bool offline);
     // Real seconds since the runtime started.
     double Now() const;
     Runtime& runtime() { return runtime_; }
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<RemoteConfigService> remoteConfig_;
     std::vector<std::unique_ptr<AdNetwork>> networks_;
     std::vector<Pending> pending_;
+    bool offlineSimulated_ = false;
 };
 
 }  // namespace engine::sdk
