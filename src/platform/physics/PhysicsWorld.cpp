@@ -106,6 +106,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     layerMatrix_.fill(0xffffffffu);
     bullet_ = std::make_unique<BulletParts>(layerMatrix_);
     bullet_->world.setGravity(ToBt(gravity_));
+    // Only moving bodies need new bounds each step; whatever code moves gets them at once.
+    bullet_->world.setForceUpdateAllAabbs(false);
     if (instance_) Log::Warning("A second physics world replaces the first");
     instance_ = this;
     runtime_.AddSystem(this);
@@ -296,8 +298,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         int k = rb.constraints;
         s.body->setLinearFactor(btVector3(k & FreezePositionX ? 0 : 1, k & FreezePositionY ? 0 : 1, k & FreezePositionZ ? 0 : 1));
         s.body->setAngularFactor(btVector3(k & FreezeRotationX ? 0 : 1, k & FreezeRotationY ? 0 : 1, k & FreezeRotationZ ? 0 : 1));
-        s.body->setActivationState(rb.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-        if (!rb.isKinematic) s.body->forceActivationState(ACTIVE_TAG);
+        // Kinematic bodies sleep too once they have not moved for a while; moving one wakes it.
+        s.body->forceActivationState(ACTIVE_TAG);
         s.body->updateInertiaTensor();
         s.mass = rb.mass;
         s.isKinematic = rb.isKinematic;
@@ -486,6 +488,9 @@ void PhysicsWorld::AttachCollider(Collider& c, Rigidbody* owner, Vector3 pos, Qu
     bullet_->world.addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter,
                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     s.objectInWorld = true;
+    // A static solid counts as asleep, so that Bullet skips its contacts with bodies at rest
+    // (moving bodies still meet it); triggers stay awake for their overlap tests.
+    if (!c.isTrigger) s.object->forceActivationState(ISLAND_SLEEPING);
     if (!c.isTrigger) WakeAround(*s.object);
 }
 
@@ -575,6 +580,7 @@ void PhysicsWorld::ApplyForces(Rigidbody& rb, float dt) {
             if (s.movePosition) t.setOrigin(ToBt(*s.movePosition));
             if (s.moveRotation) t.setRotation(ToBt(s.moveRotation->Normalized()));
             s.body->setWorldTransform(t);
+            s.body->activate(true);
             WakeAround(*s.body);
         }
     } else {

@@ -80,7 +80,7 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() &&
+            if (auto* t = c->template As<T>(); t && !c->IsDestroyed() &&
                                                  (includeInactive || c->gameObject().activeInHierarchy()))
                 return t;
         return nullptr;
@@ -89,7 +89,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() &&
+            if (auto* t = c->template As<T>(); t && !c->IsDestroyed() &&
                                                  (includeInactive || c->gameObject().activeInHierarchy()))
                 out.push_back(t);
         return out;
@@ -168,12 +168,14 @@ private:
     void DoSceneLoad(const std::string& name);
     void CompactComponents();
     template <class F>
-    void ForEachActive(F&& f);
+    void ForEachActive(const std::vector<Component*>& list, F&& f);
 
     static Runtime* current_;
     std::string assetsRoot_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object, creation order
     std::vector<Component*> components_;               // every component, creation order
+    // Those whose class has the hook, creation order.
+    std::vector<Component*> updates_, fixedUpdates_, lateUpdates_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
