@@ -160,7 +160,8 @@ engine::Routine GameManager::InitializeGameData() {
     if (AdsMediationManager* ads = AdsMediationManager::instance; ads && !ads->IsAdsInitialized()) {
         Step("ads");
         EnableLoadingScreen(true, "Loading Game Ads..");
-        ads->InitializeMediationAds(0);
+        // A value the remote configuration already set is kept.
+        ads->InitializeMediationAds(remoteMediationApplied ? ads->mediationToUse : 0);
         co_await engine::WaitSeconds{0.5f};
     }
 
@@ -221,6 +222,9 @@ engine::Routine GameManager::LoadDataForDirectStart() {
     }
     // The player's language, kept from the menu or an earlier run.
     co_await LoadLanguages();
+    // Consent and the ad networks, as the menu's start-up would have begun them.
+    if (AdsMediationManager* ads = AdsMediationManager::instance; ads && !ads->IsAdsInitialized())
+        ads->InitializeMediationAds(ads->mediationToUse);
 }
 
 engine::Routine GameManager::LoadLanguages() {

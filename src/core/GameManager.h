@@ -107,6 +107,8 @@ public:
     int showPembrikPromo = -1;
     std::string latestVersion;
     std::string requiredVersion;
+    // The remote configuration has handed over its "mediation" value in this process.
+    bool remoteMediationApplied = false;
 
     // ---- analytics relay ----
     // The parameter name and value are not forwarded: the analytics side adds its own.

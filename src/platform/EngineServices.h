@@ -1,6 +1,6 @@
 #pragma once
 // The engine services a running game has, installed explicitly in one place and torn down
-// in reverse: input, physics, navigation and web requests.
+// in reverse: input, physics, navigation, web requests and the SDK stand-ins.
 #include <memory>
 
 namespace engine {
@@ -15,6 +15,9 @@ class PhysicsWorld;
 namespace web {
 class WebRequests;
 }
+namespace sdk {
+class SdkServices;
+}
 
 class EngineServices {
 public:
@@ -27,6 +30,7 @@ private:
     std::unique_ptr<input::InputSystem> input_;
     std::unique_ptr<physics::PhysicsWorld> physics_;
     std::unique_ptr<web::WebRequests> web_;
+    std::unique_ptr<sdk::SdkServices> sdk_;
 };
 
 }  // namespace engine

@@ -12,7 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Scripts that need a prepared data dir are played by their own tests.
-const std::vector<std::string> kPlayedElsewhere = {"damaged_save.script", "boxes_fall_saved.script"};
+const std::vector<std::string> kPlayedElsewhere = {"damaged_save.script", "boxes_fall_saved.script",
+                                                   "ads_video_skip.script"};
 
 std::vector<std::string> ExampleScripts() {
     std::vector<std::string> names;

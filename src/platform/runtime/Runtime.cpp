@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <fstream>
+#include <optional>
 
+#include "platform/runtime/Files.h"
+#include "platform/runtime/JsonText.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SceneLoader.h"
 
@@ -193,12 +195,11 @@ void Runtime::CompactComponents() {
 // ---------------- scenes ----------------
 
 std::vector<std::string> Runtime::SceneNames() const {
-    std::ifstream in(assetsRoot_ + "/scenes/scenes.json");
     std::vector<std::string> names;
-    if (!in) return names;
-    auto doc = nlohmann::ordered_json::parse(in, nullptr, false);
-    if (doc.is_array())
-        for (auto& n : doc)
+    auto text = files::ReadText(assetsRoot_ + "/scenes/scenes.json");
+    auto doc = text ? json::ParseJson(*text) : std::nullopt;
+    if (doc && doc->is_array())
+        for (auto& n : *doc)
             if (n.is_string()) names.push_back(n.get<std::string>());
     return names;
 }

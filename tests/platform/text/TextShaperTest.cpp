@@ -62,8 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
         // only the line that is still in logical order is shaped.
         ShapeCase{"ShapedTwiceIsShapedOnce", "123 " + kKatabShown, kEastern, "123 " + kKatabShown},
         ShapeCase{"ShapedLineKeptBesideALogicalOne", kKatabShown + "\n" + kKatab, kPlain,
-                  kKatabShown + "\n" + kKatabShown}),
+                  kKatabShown + "\n" + kKatabShown},
+        // Hebrew has no presentation forms: the mark before the reversed word says it is shaped.
+        ShapeCase{"HebrewReversedAndMarked", "\u05E9\u05DC\u05D5\u05DD", kPlain, "\u200E\u05DD\u05D5\u05DC\u05E9"}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+TEST(ShapeForDisplayTwice, EqualsShapingOnce) {
+    const std::string hebrew = "\u05E9\u05DC\u05D5\u05DD 12";
+    for (const std::string& text : {hebrew, std::string(kKatab), hebrew + "\n" + kKatab, "abc " + hebrew}) {
+        SCOPED_TRACE(text);
+        const std::string once = ShapeForDisplay(text).value();
+        EXPECT_EQ(ShapeForDisplay(once).value(), once);
+        EXPECT_TRUE(IsShapedForDisplay(once));
+    }
+}
 
 TEST(ShapeForDisplayRefusal, InvalidUtf8GivesNothingAndAWarning) {
     for (const char* bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "abc\xFF", "\x80"}) {

@@ -1,0 +1,55 @@
+#include "platform/sdk/SdkServices.h"
+
+#include "platform/runtime/App.h"
+#include "platform/runtime/Log.h"
+#include "platform/sdk/AdNetwork.h"
+#include "platform/sdk/ConsentForm.h"
+
+namespace engine::sdk {
+
+namespace {
+SdkServices* installed = nullptr;
+}
+
+SdkServices::SdkServices(Runtime& runtime) : runtime_(runtime) {
+    settings_.Load(runtime.AssetsRoot(), App::PersistentDataPath(), App::IsHeadless());
+    consent_ = std::make_unique<ConsentForm>(*this);
+    networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::First));
+    networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::Second));
+    runtime_.AddSystem(this);
+    if (installed)
+        Log::Error("A second set of service stand-ins was made; the first stays installed");
+    else
+        installed = this;
+}
+
+SdkServices::~SdkServices() {
+    runtime_.RemoveSystem(this);
+    if (installed == this) installed = nullptr;
+}
+
+SdkServices* SdkServices::Instance() { return installed; }
+
+double SdkServices::Now() const { return runtime_.time().unscaledTime; }
+
+void SdkServices::Post(float delaySeconds, std::function<void()> answer) {
+    pending_.push_back({Now() + delaySeconds, runtime_.time().frameCount, std::move(answer)});
+}
+
+void SdkServices::PumpEvents() {
+    for (auto& network : networks_) network->Tick();
+    consent_->Tick();
+    // Answers may post more answers; those wait for a later frame.
+    std::vector<Pending> due;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->due <= Now() && it->postedFrame < runtime_.time().frameCount) {
+            due.push_back(std::move(*it));
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Pending& p : due) p.answer();
+}
+
+}  // namespace engine::sdk

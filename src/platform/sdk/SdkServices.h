@@ -1,0 +1,54 @@
+#pragma once
+// The service stand-ins a phone's SDKs would be: consent and the two ad networks. Installed in
+// a runtime by EngineServices; each frame's backend-events phase delivers their answers, so
+// every callback reaches the game on the main thread at least one frame after the call.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/Runtime.h"
+#include "platform/sdk/ServiceSettings.h"
+
+namespace engine::sdk {
+
+class AdNetwork;
+class ConsentForm;
+
+class SdkServices : public RuntimeSystem {
+public:
+    explicit SdkServices(Runtime& runtime);
+    ~SdkServices() override;
+    SdkServices(const SdkServices&) = delete;
+    SdkServices& operator=(const SdkServices&) = delete;
+
+    // The installed services, or null when none are.
+    static SdkServices* Instance();
+
+    ServiceSettings& settings() { return settings_; }
+    ConsentForm& consent() { return *consent_; }
+    // 0: the first network, 1: the second.
+    AdNetwork& network(int which) { return *networks_[which]; }
+
+    // Runs `answer` on the main thread once `delaySeconds` of real time have passed, never in
+    // the frame of the call.
+    void Post(float delaySeconds, std::function<void()> answer);
+    // Real seconds since the runtime started.
+    double Now() const;
+    Runtime& runtime() { return runtime_; }
+
+    void PumpEvents() override;
+
+private:
+    struct Pending {
+        double due;
+        long long postedFrame;
+        std::function<void()> answer;
+    };
+    Runtime& runtime_;
+    ServiceSettings settings_;
+    std::unique_ptr<ConsentForm> consent_;
+    std::vector<std::unique_ptr<AdNetwork>> networks_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace engine::sdk

@@ -1,0 +1,3 @@
+#include "services/InternetConnectivity.h"
+
+InternetConnectivity* InternetConnectivity::instance = nullptr;

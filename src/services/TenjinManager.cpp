@@ -1,0 +1,56 @@
+#include "services/TenjinManager.h"
+
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Registry.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
+#include "platform/sdk/SdkServices.h"
+
+TenjinManager* TenjinManager::instance = nullptr;
+
+void TenjinManager::Awake() {
+    if (engine::sdk::SdkServices* sdk = engine::sdk::SdkServices::Instance())
+        tenjinAndroidKey = sdk->settings().String("tenjinKey");
+}
+
+void TenjinManager::Start() {
+    // A later copy goes, but still connects once with the registered wrapper's key.
+    if (RegisterSingleInstance(this, instance, true)) tenjinKey = tenjinAndroidKey;
+    TenjinConnect();
+}
+
+void TenjinManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
+
+void TenjinManager::OnApplicationPause(bool paused) {
+    if (!paused && instance == this) TenjinConnect();
+}
+
+void TenjinManager::Record(const std::string& line) {
+    engine::Log::Info("Attribution: " + line);
+    records.push_back(line);
+}
+
+void TenjinManager::TenjinConnect() {
+    engine::Log::Info("Connecting To tenjin");
+    Record("connect");
+}
+
+void TenjinManager::SubscibeApplovinImpressions() {
+    // The second network reports its start once per process; so is the subscription.
+    if (subscribed_) return;
+    subscribed_ = true;
+    TenjinConnect();
+    Record("subscribe second-network impressions");
+}
+
+void TenjinManager::ApplovinImpressionJson(const std::string& json) {
+    TenjinConnect();
+    Record("second-network impression " + json);
+}
+
+void TenjinManager::AdmobImpressionJson(const std::string& json) {
+    TenjinConnect();
+    Record("first-network impression " + json);
+}
+
+MOTEL_REGISTER_COMPONENT(TenjinManager);

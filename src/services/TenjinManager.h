@@ -1,0 +1,33 @@
+#pragma once
+// The install-attribution wrapper. The attribution SDK is a stand-in that keeps what it is
+// sent (connections, impression JSON) in the log; nothing is forwarded off the machine.
+#include <string>
+#include <vector>
+
+#include "platform/runtime/GameObject.h"
+
+class TenjinManager : public engine::Component {
+public:
+    static TenjinManager* instance;
+
+    // The attribution key: the services setting "tenjinKey".
+    std::string tenjinAndroidKey;
+    std::string tenjinKey;
+    bool isSessionEventFired = false;
+    // What was sent, in order (tests read it).
+    std::vector<std::string> records;
+
+    void TenjinConnect();
+    void SubscibeApplovinImpressions();
+    void ApplovinImpressionJson(const std::string& json);
+    void AdmobImpressionJson(const std::string& json);
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    void Record(const std::string& line);
+    bool subscribed_ = false;
+};
