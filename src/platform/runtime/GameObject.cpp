@@ -66,6 +66,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_.runtime().HierarchyChanged();
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);

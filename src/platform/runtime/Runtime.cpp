@@ -47,6 +47,7 @@ GameObject* Runtime::CreateObject(const std::string& name, Transform* parent) {
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
         raw->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        HierarchyChanged();
         raw->sceneId_ = parent->gameObject().sceneId_;
         raw->persistent_ = parent->gameObject().persistent_;
     }
@@ -160,6 +161,7 @@ void Runtime::DestroyNow(GameObject* object) {
         auto& s = p->children_;
         s.erase(std::find(s.begin(), s.end(), &object->transform()));
         object->transform_.parent_ = nullptr;
+        HierarchyChanged();
     }
     componentsDirty_ = true;
 }

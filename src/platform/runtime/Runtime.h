@@ -144,6 +144,9 @@ public:
     void DeactivateComponent(Component* c);
     void MakePersistent(GameObject* object);
     int LoadingSceneId() const { return currentSceneId_; }
+    // Counts changes of parents, so that what caches a walk up the tree knows when to walk again.
+    unsigned long long HierarchyVersion() const { return hierarchyVersion_; }
+    void HierarchyChanged() { ++hierarchyVersion_; }
     // While suspended, Awake/OnEnable wait: the scene loader sets every field first.
     void SuspendActivation() { ++activationSuspended_; }
     void ResumeActivation();
@@ -194,6 +197,7 @@ private:
     bool componentsDirty_ = false;
     bool quitSent_ = false;
     int activationSuspended_ = 0;
+    unsigned long long hierarchyVersion_ = 0;
     std::vector<Component*> deferredActivation_;
 
     friend class SceneLoader;
