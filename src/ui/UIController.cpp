@@ -20,6 +20,7 @@
 #include "platform/runtime/SingleInstance.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/tutorial/GameTutorialManager.h"
+#include "vehicles/VehicleController.h"
 
 using engine::Log;
 using engine::ui::Text;
@@ -465,9 +466,11 @@ void UIController::EnableEngineStartBtn(bool show) {
 
 void UIController::OnEngineStartBtnPressed() {
     PlayClickSound();
+    if (VehicleController::instance) VehicleController::instance->EnableVehicleCamera();
     EnableEngineStartBtn(false);
     EnableVehicelController(true);
     EnableDashBoard(true);
+    if (GameManager::instance) GameManager::instance->CallFireBase("EngineStarted");
 }
 
 void UIController::EnableVehicelController(bool show) { Show(vechicleControllerPanel, show); }

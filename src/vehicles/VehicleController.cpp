@@ -1,9 +1,41 @@
 #include "vehicles/VehicleController.h"
 
+#include <algorithm>
+
+#include "core/GameController.h"
+#include "core/GameManager.h"
+#include "core/save/PlayServicesManager.h"
+#include "core/save/SerializationManager.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
+#include "platform/scene/Camera.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleKit.h"
+#include "ui/UIController.h"
+#include "vehicles/TruckFuelTank.h"
+#include "vehicles/Vehicle.h"
+
+using engine::Log;
+using engine::vehicle::CarController;
+using engine::vehicle::VehicleCamera;
 
 VehicleController* VehicleController::instance = nullptr;
+
+namespace {
+constexpr const char* kSaveKey = "_vehicleSaveableData";
+
+void Show(const engine::Handle<engine::GameObject>& object, bool show) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(show);
+}
+
+int SelectedTruck() { return GameManager::instance ? GameManager::instance->currentSelectedTruck : -1; }
+
+std::string TruckName(int index) { return GameManager::instance ? GameManager::instance->GetVehicleName(index) : ""; }
+}  // namespace
 
 void VehicleController::Start() {
     if (!instance) instance = this;
@@ -13,8 +45,317 @@ void VehicleController::OnDestroy() {
     UnregisterSingleInstance(this, instance);
 }
 
-engine::Routine VehicleController::InitializeData() { co_return; }
+Vehicle* VehicleController::currentVehicle() const {
+    CarController* car = currentCarController.Get();
+    return car ? car->gameObject().GetComponent<Vehicle>() : nullptr;
+}
 
-void VehicleController::StopVehicle() {}
+engine::Routine VehicleController::InitializeData() {
+    co_await engine::NextFrame{};
+    if (GameManager::instance)
+        for (const TruckDynamicData& t : GameManager::instance->purchasVehicles->TruckDynamicData)
+            UpdatePruchaseVehicleList(t.vehicleIndex);
+    if (GameController::instance)
+        currentCarController = dynamic_cast<CarController*>(GameController::instance->GetCurrentVehice());
+    LoadSaveableVehicleData();
+    co_await engine::NextFrame{};
+    CarController* car = currentCarController.Get();
+    if (!car) {
+        Log::Warning("No truck was spawned: driving is not available in this run");
+        co_return;
+    }
+    if (GameController::instance) GameController::instance->UpdateMiniCameraFollowObject(&car->gameObject());
+    if (VehiclesData* entry = GetVehicleDataByIndex(SelectedTruck()))
+        car->fuelTank = std::clamp(entry->vehicleRemainingFuel, 0.0f, car->fuelTankCapacity);
+    EnableVehicleIndicator(&car->gameObject());
+    SetCameraDistanceAndHeight();
+    vehicleFuelCapacity = car->fuelTankCapacity;
+    vehicleFuelConsumptionRate = car->fuelConsumptionRate;
+    vehicleRemainingFuel = car->fuelTank;
+    if (VehicleCamera* camera = drivingCamera.Get()) camera->SetEnabled(false);
+    if (Vehicle* v = currentVehicle()) v->SetHornSourceToSoundController();
+    setCamenraPositonAndRotation();
+    if (GameController::instance)
+        GameController::instance->AddSavingAction([](bool leaving) {
+            if (instance) instance->SaveVehicleUsedData(leaving);
+        });
+    isDataInitialized = true;
+}
 
-MOTEL_REGISTER_COMPONENT(VehicleController, MOTEL_METHOD(VehicleController, StopVehicle));
+// ---------------- the save record ----------------
+
+void VehicleController::LoadSaveableVehicleData() {
+    std::shared_ptr<VehicleSaveableData> data;
+    if (PlayServicesManager::instance) data = PlayServicesManager::instance->FetchData<VehicleSaveableData>(kSaveKey);
+    if (!data) data = SerializationManager::LoadFile<VehicleSaveableData>(kSaveKey);
+    if (!data) data = SerializationManager::Load<VehicleSaveableData>(kSaveKey);
+    if (!data) data = std::make_shared<VehicleSaveableData>();
+    vehicleSaveableData = data;
+    int selected = SelectedTruck();
+    if (selected < 0) return;
+    bool known = std::any_of(data->vehiclesData.begin(), data->vehiclesData.end(),
+                             [&](const VehiclesData& d) { return d.vehicleIndex == selected; });
+    if (!known) {
+        CarController* car = currentCarController.Get();
+        AddVehicleDatainSaveableData(TruckName(selected), selected, car ? car->fuelTank : 0, false);
+    }
+}
+
+bool VehicleController::isVehicleDataExists(int vehicleIndex) {
+    if (GetVehicleDataByIndex(vehicleIndex)) {
+        Log::Info("Vehicle data exists for index " + std::to_string(vehicleIndex));
+        return true;
+    }
+    return false;
+}
+
+VehiclesData* VehicleController::GetVehicleDataByIndex(int vehicleIndex) {
+    for (VehiclesData& d : vehicleSaveableData->vehiclesData)
+        if (d.vehicleIndex == vehicleIndex) {
+            Log::Info("Found vehicle data for index " + std::to_string(vehicleIndex));
+            return &d;
+        }
+    Log::Warning("No vehicle data found for index " + std::to_string(vehicleIndex));
+    return nullptr;
+}
+
+void VehicleController::AddVehicleDatainSaveableData(const std::string& vehicleName, int vehicleIndex,
+                                                     float remainingFuel, bool updataData) {
+    if (updataData)
+        for (VehiclesData& d : vehicleSaveableData->vehiclesData)
+            if (d.vehicleIndex == vehicleIndex) {
+                d.vehicleName = vehicleName;
+                d.vehicleRemainingFuel = remainingFuel;
+                Log::Info("Updated vehicle data for index " + std::to_string(vehicleIndex));
+                return;
+            }
+    vehicleSaveableData->vehiclesData.push_back({vehicleName, vehicleIndex, remainingFuel});
+    Log::Info("Added new vehicle data for index " + std::to_string(vehicleIndex));
+}
+
+void VehicleController::SaveCurrentVehicleStatus() {
+    CarController* car = currentCarController.Get();
+    if (!car) return;
+    // A refill may leave the tank above capacity until the next step; the record never is.
+    float level = std::clamp(car->fuelTank, 0.0f, std::max(car->fuelTankCapacity, 0.0f));
+    AddVehicleDatainSaveableData(TruckName(SelectedTruck()), SelectedTruck(), level, true);
+}
+
+void VehicleController::SaveVehicleUsedData(bool) {
+    if (!isDataInitialized || !PlayServicesManager::instance) return;
+    // The file keeps the level the tank has now, not the one of the last refill.
+    SaveCurrentVehicleStatus();
+    PlayServicesManager::instance->AddFileInGameData(kSaveKey, vehicleSaveableData);
+}
+
+// ---------------- driving ----------------
+
+void VehicleController::StopVehicle() {
+    CarController* car = currentCarController.Get();
+    if (!car) {
+        Log::Warning("StopVehicle called, but currentCarController is not assigned!");
+        return;
+    }
+    car->throttleInput = 0;
+    car->brakeInput = 1.5f;
+    if (engine::physics::Rigidbody* body = car->body()) {
+        body->velocity = {};
+        body->angularVelocity = {};
+    }
+}
+
+void VehicleController::EnableVehicleCamera() {
+    CarController* car = currentCarController.Get();
+    if (!car) return;
+    // Into the cab: the walking player and its controls go away while driving.
+    isDriving = true;
+    Show(walkingPlayer, false);
+    Show(walkingControls, false);
+    if (engine::vehicle::VehicleKit* kit = engine::vehicle::VehicleKit::instance) kit->RegisterPlayerVehicle(car);
+    car->canControl = true;
+    setCamenraPositonAndRotation();
+    StartRoutine(LerpCameraToZero());
+    OnClickEngineStart();
+}
+
+void VehicleController::OnClickEngineStart() {
+    CarController* car = currentCarController.Get();
+    if (!car) return;
+    car->StartEngine(true);
+    car->engineRunning = true;
+}
+
+engine::Routine VehicleController::LerpCameraToZero() {
+    VehicleCamera* camera = drivingCamera.Get();
+    engine::Transform* pivot = camera ? camera->pivot() : nullptr;
+    if (!pivot) co_return;
+    engine::Vector3 startPosition = pivot->localPosition;
+    engine::Quaternion startRotation = pivot->localRotation;
+    // The camera follows the truck while the pivot swings to its rest pose.
+    camera->SetEnabled(true);
+    for (float elapsed = 0; elapsed < cameraRotateDuration; elapsed += engine::Time::deltaTime()) {
+        float t = std::clamp(elapsed / cameraRotateDuration, 0.0f, 1.0f);
+        pivot->localPosition = startPosition + (engine::Vector3{} - startPosition) * t;
+        pivot->localRotation = engine::Slerp(startRotation, engine::Quaternion{}, t);
+        co_await engine::NextFrame{};
+        if (!drivingCamera) co_return;
+    }
+    pivot->localPosition = {};
+    pivot->localRotation = {};
+    camera->SetEnabled(true);
+}
+
+void VehicleController::setCamenraPositonAndRotation() {
+    Vehicle* v = currentVehicle();
+    VehicleCamera* camera = drivingCamera.Get();
+    engine::Transform* pivot = camera ? camera->pivot() : nullptr;
+    if (!v || !pivot || !v->cameraStartPosition) return;
+    engine::Transform& start = v->cameraStartPosition->transform();
+    pivot->SetPositionAndRotation(start.position(), start.rotation());
+}
+
+void VehicleController::SetCameraDistanceAndHeight() {
+    Vehicle* v = currentVehicle();
+    if (v && v->isTrailerAttached)
+        SetCameraForTrailer();
+    else
+        SetCameraForTruck();
+}
+
+void VehicleController::SetCameraForTruck() {
+    Vehicle* v = currentVehicle();
+    VehicleCamera* camera = drivingCamera.Get();
+    if (!v || !camera) return;
+    camera->TPSDistance = v->tpsCameraDistance;
+    camera->TPSHeight = v->tpsCameraHeight;
+}
+
+void VehicleController::SetCameraForTrailer() {
+    // Trailers come with the cargo jobs; until one is hitched the truck's values hold.
+    SetCameraForTruck();
+    Log::Info("Camera set for trailer view.");
+}
+
+void VehicleController::EnableSideMirror() {
+    VehicleCamera* camera = drivingCamera.Get();
+    Vehicle* v = currentVehicle();
+    if (!camera) return;
+    bool dash = camera->cameraMode != VehicleCamera::CameraMode::FPS;
+    if (dash) {
+        SetCameraDistanceAndHeight();
+        if (v) v->DisableSideMirrorCamera();
+    } else if (v) {
+        v->EnableSideMirrorCamera();
+    }
+    // The dashboard stays hidden until the engine start has put the player at the wheel.
+    if (UIController::instance) UIController::instance->EnableDashBoard(dash && isDriving);
+    if (engine::Camera* view = camera->viewCamera()) view->farClipPlane = 700;
+}
+
+void VehicleController::CheckCurrentVehicelFuel(bool crossing) {
+    if (!currentCarController) return;
+    if (crossing) Log::Info("Fuel is low");
+}
+
+void VehicleController::ClearJobTrailerRef() {
+    jobTrailerRef = nullptr;
+    if (Vehicle* v = currentVehicle()) v->SetTrailerDetached();
+}
+
+// ---------------- fuel without a pump ----------------
+
+bool VehicleController::IsVehicleFuelTankFull() {
+    CarController* car = currentCarController.Get();
+    TruckFuelTank* tank = car ? car->gameObject().GetComponent<TruckFuelTank>() : nullptr;
+    return tank && tank->isFuelTankFull();
+}
+
+void VehicleController::OnRefillFuel() {
+    CarController* car = currentCarController.Get();
+    if (!car) return;
+    car->fuelTank = car->fuelTankCapacity;
+    if (car->engineRunning) car->fuelInput = 1;
+    vehicleRemainingFuel = car->fuelTankCapacity;
+    SaveCurrentVehicleStatus();
+}
+
+void VehicleController::OnSpecificLiterFuelAdd(int liter) {
+    CarController* car = currentCarController.Get();
+    if (!car) return;
+    if (TruckFuelTank* tank = car->gameObject().GetComponent<TruckFuelTank>()) tank->AddFuelInTak(liter);
+    vehicleRemainingFuel = car->fuelTank;
+    SaveCurrentVehicleStatus();
+}
+
+// ---------------- handbrake, engine, indicator ----------------
+
+bool VehicleController::CheckHandBrakeApllied() {
+    CarController* car = currentCarController.Get();
+    return car && car->handbrakeInput;
+}
+
+void VehicleController::DisableHandeBrake() {
+    if (CarController* car = currentCarController.Get()) car->handbrakeInput = false;
+    if (engine::vehicle::VehicleKit* kit = engine::vehicle::VehicleKit::instance) kit->controls.handbrake = false;
+}
+
+void VehicleController::CheckEngineStartOrStop() {
+    CarController* car = currentCarController.Get();
+    if (!car || !UIController::instance) return;
+    if (!car->engineRunning) UIController::instance->DisplayInstructions("Engine is Not Started");
+    if (car->handbrakeInput) UIController::instance->DisplayInstructions("Release Handbrake");
+}
+
+void VehicleController::EnableVehicleIndicator(engine::GameObject* truck) {
+    if (Vehicle* v = truck ? truck->GetComponent<Vehicle>() : nullptr) v->EnableIndicator();
+}
+
+void VehicleController::DisableVehicleIndicator(engine::GameObject* truck) {
+    if (Vehicle* v = truck ? truck->GetComponent<Vehicle>() : nullptr) v->DisableIndicator();
+}
+
+// ---------------- out of the cab ----------------
+
+bool VehicleController::CanGetOut() {
+    CarController* car = currentCarController.Get();
+    if (!isDriving || !car || !motelParking) return false;
+    engine::Vector3 d = car->transform().position() - motelParking->transform().position();
+    d.y = 0;
+    return std::abs(car->speed()) < 3 && d.Magnitude() <= getOutDistance;
+}
+
+void VehicleController::OnGetOutBtnPressed() {
+    if (!CanGetOut()) return;
+    CarController* car = currentCarController.Get();
+    StopVehicle();
+    car->KillEngine();
+    car->throttleInput = car->steerInput = 0;
+    if (engine::vehicle::VehicleKit* kit = engine::vehicle::VehicleKit::instance) kit->DeRegisterPlayerVehicle();
+    isDriving = false;
+    if (VehicleCamera* camera = drivingCamera.Get()) camera->SetEnabled(false);
+    Show(walkingPlayer, true);
+    Show(walkingControls, true);
+    Show(getOutButton, false);
+    if (UIController::instance) {
+        UIController::instance->EnableVehicelController(false);
+        UIController::instance->EnableDashBoard(false);
+        UIController::instance->EnableEngineStartBtn(true);
+    }
+}
+
+void VehicleController::Update() {
+    if (engine::GameObject* button = getOutButton.Get()) {
+        bool show = CanGetOut();
+        if (button->activeSelf() != show) button->SetActive(show);
+    }
+}
+
+MOTEL_REGISTER_COMPONENT(VehicleController, MOTEL_METHOD(VehicleController, StopVehicle),
+                         MOTEL_METHOD(VehicleController, EnableVehicleCamera),
+                         MOTEL_METHOD(VehicleController, OnClickEngineStart),
+                         MOTEL_METHOD(VehicleController, EnableSideMirror),
+                         MOTEL_METHOD(VehicleController, DisableHandeBrake),
+                         MOTEL_METHOD(VehicleController, CheckEngineStartOrStop),
+                         MOTEL_METHOD(VehicleController, OnRefillFuel),
+                         MOTEL_METHOD(VehicleController, OnSpecificLiterFuelAdd),
+                         MOTEL_METHOD(VehicleController, OnGetOutBtnPressed));
