@@ -477,6 +477,42 @@ void UIController::EnableVehicelController(bool show) { Show(vechicleControllerP
 
 void UIController::EnableDashBoard(bool show) { Show(dashboardRef, show); }
 
+void UIController::CheckHandBrake() {
+    if (VehicleController::instance && VehicleController::instance->CheckHandBrakeApllied())
+        DisplayInstructions("Release Handbrake");
+}
+
+void UIController::ReleaseHandbrake() {
+    PlayClickSound();
+    if (VehicleController::instance) VehicleController::instance->DisableHandeBrake();
+}
+
+void UIController::OnHornButtonClicked() {
+    if (VehicleController::instance && VehicleController::instance->currentCarController && SoundController::instance)
+        SoundController::instance->OnPlayHornSound("");
+}
+
+void UIController::OnCameraButtonClicked() {
+    PlayClickSound();
+    if (VehicleController::instance) VehicleController::instance->ChangeCamera();
+}
+
+void UIController::OnGetOutButtonClicked() {
+    PlayClickSound();
+    if (VehicleController::instance) VehicleController::instance->OnGetOutBtnPressed();
+}
+
+void UIController::EnableShowButtonPanel() {
+    Show(showAdditionalButtonPanel, true);
+    if (additionalPanelBtn) additionalPanelBtn->interactable = false;
+    Invoke("CloseAdditionalButtonPanel", 5);
+}
+
+void UIController::CloseAdditionalButtonPanel() {
+    Show(showAdditionalButtonPanel, false);
+    if (additionalPanelBtn) additionalPanelBtn->interactable = true;
+}
+
 MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruction),
                          MOTEL_METHOD(UIController, OnInteractBtnPressed), MOTEL_METHOD(UIController, RotatePlacingItem),
                          MOTEL_METHOD(UIController, PlaceDynamicItem), MOTEL_METHOD(UIController, SaveGameData),
@@ -488,4 +524,9 @@ MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruc
                          MOTEL_METHOD(UIController, OnPressResume), MOTEL_METHOD(UIController, OnClosePausePanel),
                          MOTEL_METHOD(UIController, OnGetAJobsBtnClicked),
                          MOTEL_METHOD(UIController, DisbaleJobSelectionPanel),
-                         MOTEL_METHOD(UIController, OnEngineStartBtnPressed));
+                         MOTEL_METHOD(UIController, OnEngineStartBtnPressed),
+                         MOTEL_METHOD(UIController, ReleaseHandbrake), MOTEL_METHOD(UIController, OnHornButtonClicked),
+                         MOTEL_METHOD(UIController, OnCameraButtonClicked),
+                         MOTEL_METHOD(UIController, OnGetOutButtonClicked),
+                         MOTEL_METHOD(UIController, EnableShowButtonPanel),
+                         MOTEL_METHOD(UIController, CloseAdditionalButtonPanel));

@@ -79,6 +79,8 @@ public:
     engine::Handle<engine::ui::Button> engineStartButton;
     engine::Handle<engine::GameObject> vechicleControllerPanel;
     engine::Handle<engine::GameObject> dashboardRef;
+    engine::Handle<engine::GameObject> showAdditionalButtonPanel;
+    engine::Handle<engine::ui::Button> additionalPanelBtn;
     MOTEL_FIELDS(UIController, FIELD(CashText), FIELD(BlitzText), FIELD(CashTextAnimation), FIELD(BlitzTextAnimation),
                  FIELD(XPTextAnimation), FIELD(xpBar), FIELD(XPText), FIELD(motelLevelText), FIELD(timeDisplay),
                  FIELD(dayDisplay), FIELD(adsTimerDisplay), FIELD(instructionsText), FIELD(hoverItemNameText),
@@ -88,7 +90,8 @@ public:
                  FIELD(tutorialPanelText), FIELD(motelNameField), FIELD(initialMotelRenameField),
                  FIELD(gameProgressContainer), FIELD(fpsModePanel), FIELD(uiButtonSound), FIELD(pausePanel),
                  FIELD(pcClickPanel), FIELD(jobSelectionPanel), FIELD(engineStartButton),
-                 FIELD(vechicleControllerPanel), FIELD(dashboardRef))
+                 FIELD(vechicleControllerPanel), FIELD(dashboardRef), FIELD(showAdditionalButtonPanel),
+                 FIELD(additionalPanelBtn))
 
     // ---- state ----
     // Built when created: "Monday" to "Sunday".
@@ -194,6 +197,15 @@ public:
     void OnEngineStartBtnPressed();
     void EnableVehicelController(bool show);
     void EnableDashBoard(bool show);
+    // The driving buttons: handbrake release, horn, the camera, getting out, the extra-buttons
+    // panel (closes itself after 5 s).
+    void CheckHandBrake();
+    void ReleaseHandbrake();
+    void OnHornButtonClicked();
+    void OnCameraButtonClicked();
+    void OnGetOutButtonClicked();
+    void EnableShowButtonPanel();
+    void CloseAdditionalButtonPanel();
     // Hooks with no effect of their own.
     void EnableNoCashPanel() {}
     void UpdateSellingPrice(const std::string& price) {}

@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/PlayerDataManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
@@ -43,6 +44,7 @@ engine::Routine PlayerVehicleSpawner::SpawnVehicle() {
                      std::to_string(first));
         regions->SpawnRegion(first);
         regions->SetCurrentCity(first);
+        if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateCurrentSelectedCity(first);
         spawnPoint = regions->GetSelectedCityVehicleSpawnPoint();
     }
     if (!spawnPoint) {

@@ -1,6 +1,7 @@
 #include "vehicles/VehicleController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleKit.h"
@@ -314,6 +316,10 @@ void VehicleController::DisableVehicleIndicator(engine::GameObject* truck) {
     if (Vehicle* v = truck ? truck->GetComponent<Vehicle>() : nullptr) v->DisableIndicator();
 }
 
+void VehicleController::ChangeCamera() {
+    if (VehicleCamera* camera = drivingCamera.Get()) camera->ChangeCamera();
+}
+
 // ---------------- out of the cab ----------------
 
 bool VehicleController::CanGetOut() {
@@ -348,6 +354,11 @@ void VehicleController::Update() {
         bool show = CanGetOut();
         if (button->activeSelf() != show) button->SetActive(show);
     }
+    CarController* car = currentCarController.Get();
+    if (!car || !isDriving) return;
+    if (engine::ui::Text* text = fuelText.Get()) text->text = std::to_string(static_cast<int>(std::ceil(car->fuelTank))) + " L";
+    if (engine::ui::Text* text = speedText.Get())
+        text->text = std::to_string(static_cast<int>(std::lround(std::abs(car->speed())))) + " km/h";
 }
 
 MOTEL_REGISTER_COMPONENT(VehicleController, MOTEL_METHOD(VehicleController, StopVehicle),

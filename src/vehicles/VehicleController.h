@@ -14,6 +14,9 @@ namespace engine::vehicle {
 class CarController;
 class VehicleCamera;
 }  // namespace engine::vehicle
+namespace engine::ui {
+class Text;
+}
 class Vehicle;
 
 class VehicleController : public engine::Component {
@@ -32,9 +35,12 @@ public:
     engine::Handle<engine::GameObject> getOutButton;
     engine::Handle<engine::GameObject> motelParking;
     float getOutDistance = 40;
+    // The dashboard's readouts: litres in the tank and km/h.
+    engine::Handle<engine::ui::Text> fuelText;
+    engine::Handle<engine::ui::Text> speedText;
     MOTEL_FIELDS(VehicleController, FIELD(drivingCamera), FIELD(cameraRotateDuration), FIELD(tpscameraHeight),
                  FIELD(tpscameraDistance), FIELD(walkingPlayer), FIELD(walkingControls), FIELD(getOutButton),
-                 FIELD(motelParking), FIELD(getOutDistance))
+                 FIELD(motelParking), FIELD(getOutDistance), FIELD(fuelText), FIELD(speedText))
 
     std::vector<int> purchaseVehicleIndex;
     std::shared_ptr<VehicleSaveableData> vehicleSaveableData = std::make_shared<VehicleSaveableData>();
@@ -76,6 +82,8 @@ public:
     void UpdatePruchaseVehicleList(int index) { purchaseVehicleIndex.push_back(index); }
     void setCamenraPositonAndRotation();
 
+    // The camera button: the driving camera's mode-change request.
+    void ChangeCamera();
     // Out of the cab: shown while the truck stands near the motel.
     bool CanGetOut();
     void OnGetOutBtnPressed();
