@@ -172,7 +172,7 @@ void VehicleController::EnableVehicleCamera() {
     // Into the cab: the walking player and its controls go away while driving.
     isDriving = true;
     Show(walkingPlayer, false);
-    Show(walkingControls, false);
+    for (auto& control : walkingControls) Show(control, false);
     if (engine::vehicle::VehicleKit* kit = engine::vehicle::VehicleKit::instance) kit->RegisterPlayerVehicle(car);
     car->canControl = true;
     setCamenraPositonAndRotation();
@@ -340,7 +340,7 @@ void VehicleController::OnGetOutBtnPressed() {
     isDriving = false;
     if (VehicleCamera* camera = drivingCamera.Get()) camera->SetEnabled(false);
     Show(walkingPlayer, true);
-    Show(walkingControls, true);
+    for (auto& control : walkingControls) Show(control, true);
     Show(getOutButton, false);
     if (UIController::instance) {
         UIController::instance->EnableVehicelController(false);

@@ -31,7 +31,7 @@ public:
     // The walking player (back where it got in when the driver gets out), its on-screen
     // controls, the button that gets out, and how near the motel's parking the truck must stand.
     engine::Handle<engine::GameObject> walkingPlayer;
-    engine::Handle<engine::GameObject> walkingControls;
+    std::vector<engine::Handle<engine::GameObject>> walkingControls;
     engine::Handle<engine::GameObject> getOutButton;
     engine::Handle<engine::GameObject> motelParking;
     float getOutDistance = 40;

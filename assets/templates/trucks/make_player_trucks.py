@@ -59,9 +59,12 @@ def truck(name, cab, cargo, length, mass, torque, top, tank, rate, key):
         box("TaillightRight", (1.05, 1.0, -half - 0.01), (0.25, 0.25, 0.04), (0.8, 0.1, 0.1), emission=(0.5, 0, 0)),
     ]
     inner = [
-        box("Dashboard", (0, 1.75, front + 0.75), (2.2, 0.35, 0.3), (0.2, 0.2, 0.22)),
+        box("Dashboard", (0, 1.85, front + 0.8), (2.2, 0.3, 0.3), (0.2, 0.2, 0.22)),
         box("SteeringWheel", (-0.5, 1.95, front + 0.55), (0.45, 0.04, 0.45), DARK, "Cylinder", (60, 0, 0)),
-        box("Bonnet", (0, 1.5, front + 1.4), (2.3, 0.1, 1.0), cab),
+        box("Bonnet", (0, 1.75, front + 1.5), (2.3, 0.1, 1.2), cab),
+        box("PillarLeft", (-1.15, 2.3, front + 0.9), (0.12, 0.9, 0.12), cab),
+        box("PillarRight", (1.15, 2.3, front + 0.9), (0.12, 0.9, 0.12), cab),
+        box("Roof", (0, 2.72, front + 0.5), (2.4, 0.06, 1.0), cab),
     ]
     return {
         "name": name,
@@ -70,7 +73,7 @@ def truck(name, cab, cargo, length, mass, torque, top, tank, rate, key):
             {"type": "CarController", "wheels": wheel_specs, "maxspeed": top, "maxEngineTorque": torque,
              "gearRatio": 8, "fuelTank": tank, "fuelTankCapacity": tank, "fuelConsumptionRate": rate,
              "useFuelConsumption": True, "hasHoodCamera": True,
-             "hoodCameraPosition": {"x": -0.5, "y": 2.45, "z": front + 0.4}},
+             "hoodCameraPosition": {"x": -0.5, "y": 2.25, "z": front + 0.3}},
             {"type": "TruckFuelTank"},
             {"type": "Vehicle", "indicator": "Indicator", "cameraStartPosition": "CameraStart",
              "trailerAttchPoint": "HitchPoint", "tpsCameraDistance": 10 + length, "tpsCameraHeight": 4,
