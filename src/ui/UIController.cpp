@@ -20,6 +20,7 @@
 #include "platform/runtime/SingleInstance.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/tutorial/GameTutorialManager.h"
+#include "vehicles/Vehicle.h"
 #include "vehicles/VehicleController.h"
 
 using engine::Log;
@@ -502,6 +503,15 @@ void UIController::OnGetOutButtonClicked() {
     if (VehicleController::instance) VehicleController::instance->OnGetOutBtnPressed();
 }
 
+void UIController::OnDetacheTrailerButtonPress() {
+    VehicleController* vehicles = VehicleController::instance;
+    Vehicle* truck = vehicles ? vehicles->currentVehicle() : nullptr;
+    if (!truck || !truck->isTrailerAttached) return;
+    vehicles->DetachTrailer();
+    PlayClickSound();
+    if (GameManager::instance) GameManager::instance->CallFireBase("TrailerDetached");
+}
+
 void UIController::EnableShowButtonPanel() {
     Show(showAdditionalButtonPanel, true);
     if (additionalPanelBtn) additionalPanelBtn->interactable = false;
@@ -528,5 +538,6 @@ MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruc
                          MOTEL_METHOD(UIController, ReleaseHandbrake), MOTEL_METHOD(UIController, OnHornButtonClicked),
                          MOTEL_METHOD(UIController, OnCameraButtonClicked),
                          MOTEL_METHOD(UIController, OnGetOutButtonClicked),
+                         MOTEL_METHOD(UIController, OnDetacheTrailerButtonPress),
                          MOTEL_METHOD(UIController, EnableShowButtonPanel),
                          MOTEL_METHOD(UIController, CloseAdditionalButtonPanel));

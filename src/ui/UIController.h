@@ -204,6 +204,7 @@ public:
     void OnHornButtonClicked();
     void OnCameraButtonClicked();
     void OnGetOutButtonClicked();
+    void OnDetacheTrailerButtonPress();
     void EnableShowButtonPanel();
     void CloseAdditionalButtonPanel();
     // Hooks with no effect of their own.

@@ -18,6 +18,9 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleKit.h"
 #include "ui/UIController.h"
+#include "platform/vehicle/TruckTrailer.h"
+#include "vehicles/CargoTrailer.h"
+#include "vehicles/TrailerHitch.h"
 #include "vehicles/TruckFuelTank.h"
 #include "vehicles/Vehicle.h"
 
@@ -233,9 +236,42 @@ void VehicleController::SetCameraForTruck() {
 }
 
 void VehicleController::SetCameraForTrailer() {
-    // Trailers come with the cargo jobs; until one is hitched the truck's values hold.
-    SetCameraForTruck();
+    // The values of the trailer actually hitched (a job's or any other); the truck's without one.
+    CarController* car = currentCarController.Get();
+    engine::vehicle::TruckTrailer* hitched = car ? car->attachedTrailer() : nullptr;
+    CargoTrailer* trailer = hitched ? hitched->gameObject().GetComponent<CargoTrailer>() : nullptr;
+    VehicleCamera* camera = drivingCamera.Get();
+    if (!trailer || !camera) return SetCameraForTruck();
+    camera->TPSDistance = trailer->tpsCameraDistance;
+    camera->TPSHeight = trailer->tpsCameraHeight;
     Log::Info("Camera set for trailer view.");
+}
+
+void VehicleController::TrailerAttached() {
+    Vehicle* v = currentVehicle();
+    CarController* car = currentCarController.Get();
+    if (!v || !car || v->isTrailerAttached) return;
+    v->SetTrailerAttached();
+    // The jobs hear only of their own trailer (the jobs issue adds their hook here).
+    StopVehicle();
+    SetCameraForTrailer();
+    if (GameManager::instance) GameManager::instance->CallFireBase("TrailerAttached");
+}
+
+void VehicleController::DetachTrailer() {
+    CarController* car = currentCarController.Get();
+    if (!car) {
+        Log::Warning("DetachTrailer called, but currentCarController is not assigned!");
+        return;
+    }
+    Vehicle* v = currentVehicle();
+    if (!v || !v->isTrailerAttached) {
+        Log::Warning("No trailer is currently attached to detach.");
+        return;
+    }
+    TrailerHitch::DetachTrailer(*car);
+    SetCameraForTruck();
+    Log::Info("Trailer detached successfully.");
 }
 
 void VehicleController::EnableSideMirror() {
@@ -350,11 +386,17 @@ void VehicleController::OnGetOutBtnPressed() {
 }
 
 void VehicleController::Update() {
-    if (engine::GameObject* button = getOutButton.Get()) {
-        bool show = CanGetOut();
-        if (button->activeSelf() != show) button->SetActive(show);
-    }
     CarController* car = currentCarController.Get();
+    // A trailer that went away by itself (destroyed with its scene) leaves no flag behind.
+    if (Vehicle* v = currentVehicle(); v && v->isTrailerAttached && car && !car->attachedTrailer()) {
+        v->SetTrailerDetached();
+        SetCameraForTruck();
+    }
+    auto showWhen = [](const engine::Handle<engine::GameObject>& button, bool show) {
+        if (engine::GameObject* b = button.Get(); b && b->activeSelf() != show) b->SetActive(show);
+    };
+    showWhen(getOutButton, CanGetOut());
+    showWhen(detachTrailerButton, isDriving && currentVehicle() && currentVehicle()->isTrailerAttached);
     if (!car || !isDriving) return;
     if (engine::ui::Text* text = fuelText.Get()) text->text = std::to_string(static_cast<int>(std::ceil(car->fuelTank))) + " L";
     if (engine::ui::Text* text = speedText.Get())
@@ -369,4 +411,5 @@ MOTEL_REGISTER_COMPONENT(VehicleController, MOTEL_METHOD(VehicleController, Stop
                          MOTEL_METHOD(VehicleController, CheckEngineStartOrStop),
                          MOTEL_METHOD(VehicleController, OnRefillFuel),
                          MOTEL_METHOD(VehicleController, OnSpecificLiterFuelAdd),
-                         MOTEL_METHOD(VehicleController, OnGetOutBtnPressed));
+                         MOTEL_METHOD(VehicleController, OnGetOutBtnPressed),
+                         MOTEL_METHOD(VehicleController, DetachTrailer));

@@ -33,13 +33,14 @@ public:
     engine::Handle<engine::GameObject> walkingPlayer;
     std::vector<engine::Handle<engine::GameObject>> walkingControls;
     engine::Handle<engine::GameObject> getOutButton;
+    engine::Handle<engine::GameObject> detachTrailerButton;
     engine::Handle<engine::GameObject> motelParking;
     float getOutDistance = 40;
     // The dashboard's readouts: litres in the tank and km/h.
     engine::Handle<engine::ui::Text> fuelText;
     engine::Handle<engine::ui::Text> speedText;
     MOTEL_FIELDS(VehicleController, FIELD(drivingCamera), FIELD(cameraRotateDuration), FIELD(tpscameraHeight),
-                 FIELD(tpscameraDistance), FIELD(walkingPlayer), FIELD(walkingControls), FIELD(getOutButton),
+                 FIELD(tpscameraDistance), FIELD(walkingPlayer), FIELD(walkingControls), FIELD(getOutButton), FIELD(detachTrailerButton),
                  FIELD(motelParking), FIELD(getOutDistance), FIELD(fuelText), FIELD(speedText))
 
     std::vector<int> purchaseVehicleIndex;
@@ -61,6 +62,9 @@ public:
     void EnableSideMirror();
     // The low-fuel hook; `crossing` is true on the step the tank fell below 10 %.
     void CheckCurrentVehicelFuel(bool crossing);
+    // The hitch hook, once per hitch; and the parking trigger's detach.
+    void TrailerAttached();
+    void DetachTrailer();
     void ClearJobTrailerRef();
     void SetJobTrailerRef(engine::GameObject* trailer) { jobTrailerRef = trailer; }
     engine::GameObject* GetJobTrailerRef() const { return jobTrailerRef.Get(); }

@@ -38,8 +38,9 @@ TEST_F(CityStreamingTest, DrivingTheRoadStreamsTheNextCityInAndThePreviousOneOut
 TEST_F(CityStreamingTest, OnlyThePlayerTaggedColliderCountsSoEachTriggerTogglesOnce) {
     engine::LogCapture log;
     StartEngine();
-    PlaceTruck({10, 0.3f, -430}, 180);  // just before Nancy's spawn trigger
-    Drive(1, 0, 4);
+    PlaceTruck({10, 0.3f, -425}, 180);  // short of Nancy's spawn trigger
+    Drive(1, 0, 6);
+    ASSERT_LT(car->transform().position().z, -455) << "the whole truck is through";
     // Two solid colliders and the hitch trigger crossed it; one of them is tagged.
     EXPECT_EQ(log.Count("Collision with player detected."), 1);
     EXPECT_TRUE(Exists("Nancy"));

@@ -192,3 +192,32 @@ TEST_F(PlayerTruckTest, HeldGasAndKeysDriveTheTruck) {
     Step();
     EXPECT_GT(car->speed(), 10) << "gas button";
 }
+
+TEST_F(PlayerTruckTest, BackingOntoTheParkedTrailerHitchesItOnceAndTheDetachButtonLetsItGo) {
+    auto* parked = runtime->Find("DrivingWorld/TrailerBay/ParkedTrailer");
+    ASSERT_TRUE(parked);
+    ASSERT_NEAR(parked->transform().position().z, -80, 0.5f);
+    StartEngine();
+    car->transform().SetPositionAndRotation({24, 0.3f, -90.5f}, engine::Quaternion::Euler(0, 180, 0));
+    car->body()->velocity = {};
+    Step(20);
+    engine::LogCapture log;
+    Drive(-0.6f, 0, 3);  // backwards onto the kingpin
+    Vehicle* v = car->gameObject().GetComponent<Vehicle>();
+    ASSERT_TRUE(car->attachedTrailer());
+    EXPECT_TRUE(v->isTrailerAttached);
+    EXPECT_EQ(log.Count("Camera set for trailer view."), 1) << "one hitch, one hook run";
+    EXPECT_FLOAT_EQ(controller().drivingCamera->TPSDistance, 24);
+    EXPECT_TRUE(Active("Canvas/DrivingHUD/DetachTrailerButton"));
+
+    Drive(1, 0, 4);
+    EXPECT_LT(parked->transform().position().z, -85) << "the trailer comes along";
+
+    engine::ui::UiInput ui(*runtime);
+    ASSERT_TRUE(ui.Click("Canvas/DrivingHUD/DetachTrailerButton").ok());
+    Step();
+    EXPECT_FALSE(car->attachedTrailer());
+    EXPECT_FALSE(v->isTrailerAttached);
+    EXPECT_FALSE(Active("Canvas/DrivingHUD/DetachTrailerButton"));
+    EXPECT_FLOAT_EQ(controller().drivingCamera->TPSDistance, v->tpsCameraDistance);
+}

@@ -93,8 +93,8 @@ def truck(name, cab, cargo, length, mass, torque, top, tank, rate, key):
                 box("Mirror", (-1.35, 2.2, front + 0.5), (0.08, 0.4, 0.25), GLASS)]},
             {"name": "Wheels", "children": wheels},
             {"name": "CameraStart", "position": [0, 3.5, -half - 6], "rotation": [15, 0, 0]},
-            {"name": "HitchPoint", "position": [0, 1.1, -half - 0.3],
-             "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.3}]},
+            {"name": "HitchPoint", "position": [0, 1.1, -half - 0.2],
+             "components": [{"type": "SphereCollider", "radius": 0.2}, {"type": "HitchPoint"}]},
             {"name": "MapPoint", "position": [0, 0, 0]},
             {"name": "Indicator", "active": False, "position": [0, 5, 0], "children": [
                 box("Arrow", (0, 0, 0), (0.6, 0.6, 0.6), (1, 0.85, 0.1), "Sphere", emission=(0.6, 0.5, 0.05))]},
@@ -102,6 +102,49 @@ def truck(name, cab, cargo, length, mass, torque, top, tank, rate, key):
         ],
     }
 
+
+def trailer():
+    length = 9.0
+    half = length / 2
+    wheels, specs = [], []
+    for wname, x, z in (("L1", -1.1, -half + 1.5), ("R1", 1.1, -half + 1.5), ("L2", -1.1, -half + 2.6), ("R2", 1.1, -half + 2.6)):
+        wheels.append({"name": wname, "position": [x, 0.5, z], "children": [
+            box("Tyre", (0, 0, 0), (0.9, 0.16, 0.9), DARK, "Cylinder", (0, 0, 90))]})
+        specs.append({"model": "Wheels/" + wname, "position": {"x": x, "y": 0.9, "z": z}, "radius": 0.45})
+    return {
+        "name": "CargoTrailer", "tag": "Trailer",
+        "components": [
+            {"type": "Rigidbody", "mass": 2500, "angularDrag": 0.5},
+            # Rolls on its own wheels; no engine, no brake of its own.
+            {"type": "CarController", "wheels": specs, "maxEngineTorque": 0, "rollingResistance": 0,
+             "useFuelConsumption": False},
+            {"type": "TruckTrailer", "trailerHitchPoint": "HitchPoint"},
+            {"type": "CargoTrailer", "tpsCameraDistance": 24, "tpsCameraHeight": 6, "trailerAttachPoint": "HitchPoint",
+             "cargoLoadAreas": ["CargoArea"]},
+        ],
+        "children": [
+            {"name": "Colliders", "children": [
+                {"name": "Box", "position": [0, 2.2, 0],
+                 "components": [{"type": "BoxCollider", "size": {"x": 2.5, "y": 2.8, "z": length}}]}]},
+            {"name": "Looks", "children": [
+                box("Box", (0, 2.2, 0), (2.5, 2.8, length), (0.85, 0.85, 0.82)),
+                box("Stripe", (0, 1.6, 0), (2.53, 0.3, length - 0.4), (0.2, 0.45, 0.8)),
+                box("Frame", (0, 0.75, 0), (1.6, 0.2, length), DARK),
+                box("Kingpin", (0, 0.95, half + 0.4), (0.3, 0.3, 0.8), DARK),
+                box("TaillightLeft", (-1.05, 1.0, -half - 0.01), (0.25, 0.25, 0.04), (0.8, 0.1, 0.1), emission=(0.5, 0, 0)),
+                box("TaillightRight", (1.05, 1.0, -half - 0.01), (0.25, 0.25, 0.04), (0.8, 0.1, 0.1), emission=(0.5, 0, 0))]},
+            {"name": "Wheels", "children": wheels},
+            {"name": "HitchPoint", "position": [0, 1.1, half + 0.8], "children": [
+                {"name": "HitchTrigger", "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.7},
+                                                        {"type": "TrailerHitch"}]}]},
+            {"name": "CargoArea", "position": [0, 0.9, 0]},
+        ],
+    }
+
+
+with open("CargoTrailer.json", "w") as f:
+    json.dump(trailer(), f, indent=1)
+    f.write("\n")
 
 for i, t in enumerate(TRUCKS):
     with open("PlayerTruck%d.json" % i, "w") as f:
