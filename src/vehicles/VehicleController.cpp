@@ -1,6 +1,8 @@
 #include "vehicles/VehicleController.h"
 
 #include <algorithm>
+
+#include <nlohmann/json.hpp>
 #include <cmath>
 
 #include "core/GameController.h"
@@ -8,6 +10,7 @@
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
@@ -22,6 +25,7 @@
 #include "vehicles/CargoTrailer.h"
 #include "vehicles/TrailerHitch.h"
 #include "vehicles/TruckFuelTank.h"
+#include "vehicles/VehicleLoadoutStore.h"
 #include "vehicles/Vehicle.h"
 
 using engine::Log;
@@ -70,6 +74,7 @@ engine::Routine VehicleController::InitializeData() {
         co_return;
     }
     if (GameController::instance) GameController::instance->UpdateMiniCameraFollowObject(&car->gameObject());
+    KeepOtherTrucksLoadouts();
     if (VehiclesData* entry = GetVehicleDataByIndex(SelectedTruck()))
         car->fuelTank = std::clamp(entry->vehicleRemainingFuel, 0.0f, car->fuelTankCapacity);
     EnableVehicleIndicator(&car->gameObject());
@@ -85,6 +90,46 @@ engine::Routine VehicleController::InitializeData() {
             if (instance) instance->SaveVehicleUsedData(leaving);
         });
     isDataInitialized = true;
+}
+
+// ---------------- loadouts ----------------
+
+std::vector<std::string> VehicleController::TemplateLoadoutKeys() {
+    std::vector<std::string> keys;
+    auto* kit = engine::vehicle::VehicleKit::instance;
+    if (!kit) return keys;
+    for (const std::string& path : kit->vehicleTemplates) {
+        std::string key;
+        auto text = engine::files::ReadText(engine::Runtime::Current().AssetsRoot() + "/" + path);
+        auto root = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nlohmann::ordered_json();
+        if (root.is_object() && root.contains("components") && root["components"].is_array())
+            for (const auto& c : root["components"])
+                if (c.is_object() && c.value("type", "") == "VehicleLoadoutStore" && c.contains("saveFileName") &&
+                    c["saveFileName"].is_string())
+                    key = c["saveFileName"].template get<std::string>();
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+void VehicleController::KeepOtherTrucksLoadouts() {
+    std::vector<std::string> keys = TemplateLoadoutKeys();
+    if (std::string why = VehicleLoadoutStore::CheckLoadoutKeys(keys); !why.empty()) {
+        Log::Error("Truck loadout keys: " + why + "; only the driven truck's loadout is saved");
+        return;
+    }
+    if (!PlayServicesManager::instance || !GameController::instance) return;
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
+        if (i == SelectedTruck()) continue;  // the driven truck's store saves its own
+        if (auto loaded = PlayServicesManager::instance->FetchData<engine::vehicle::VehicleLoadout>(keys[i]))
+            kept.emplace_back(keys[i], engine::vehicle::LoadoutToJson(*loaded));
+    }
+    if (kept.empty()) return;
+    GameController::instance->AddSavingAction([kept](bool) {
+        if (PlayServicesManager::instance)
+            for (const auto& [key, text] : kept) PlayServicesManager::instance->AddTextInGameData(key, text);
+    });
 }
 
 // ---------------- the save record ----------------

@@ -93,6 +93,12 @@ public:
     void OnGetOutBtnPressed();
 
     Vehicle* currentVehicle() const;
+    // The loadout keys of the kit's truck templates, in template order ("" for a template
+    // without a loadout store).
+    static std::vector<std::string> TemplateLoadoutKeys();
+    // Registers the action that puts back, on every save pass, the loadouts of the trucks not
+    // driven in this run as the save file held them.
+    void KeepOtherTrucksLoadouts();
 
     void Start() override;
     void Update() override;

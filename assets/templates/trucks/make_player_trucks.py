@@ -79,6 +79,8 @@ def truck(name, cab, cargo, length, mass, torque, top, tank, rate, key):
              "trailerAttchPoint": "HitchPoint", "tpsCameraDistance": 10 + length, "tpsCameraHeight": 4,
              "sideMirror": "SideMirror", "vehicleInnerBody": "Inner", "vehicleOuterBody": "Outer",
              "vehicleMapObject": "MapPoint", "hornAudioSource": "Horn"},
+            {"type": "VehicleCustomizer"},
+            {"type": "VehicleLoadoutStore", "saveFileName": key},
         ],
         "children": [
             {"name": "Colliders", "children": [
