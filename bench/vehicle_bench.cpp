@@ -1,4 +1,5 @@
-// Driving costs, headless: one physics step (0.02 s) of the player's truck on a road, and one
+// Driving costs, headless: one physics step (0.02 s) of the player's truck with a hitched
+// trailer on a road, and one
 // whole frame of the gameplay scene while the player drives (aims: 0.2 ms and 1 ms).
 //   build/vehicle_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include "platform/runtime/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/TruckTrailer.h"
 #include "platform/vehicle/VehicleKit.h"
 
 namespace {
@@ -48,7 +50,7 @@ struct Headless {
     std::unique_ptr<EngineServices> services;
 };
 
-void PhysicsStepTruckOnTheRoad(benchmark::State& state) {
+void PhysicsStepTruckAndTrailerOnTheRoad(benchmark::State& state) {
     Headless game("motel-vehicle-bench");
     GameObject* road = game.runtime->CreateObject("Road");
     road->transform().localPosition = {0, -0.5f, 0};
@@ -56,6 +58,10 @@ void PhysicsStepTruckOnTheRoad(benchmark::State& state) {
     GameObject* truck = game.runtime->Instantiate("templates/trucks/PlayerTruck0.json", {0, 0.3f, -1900}, {});
     auto* car = truck ? truck->GetComponent<vehicle::CarController>() : nullptr;
     if (!car) return state.SkipWithError("no truck template");
+    GameObject* trailerObject = game.runtime->Instantiate("templates/trucks/CargoTrailer.json", {0, 0.3f, -1908.5f}, {});
+    auto* trailer = trailerObject ? trailerObject->GetComponent<vehicle::TruckTrailer>() : nullptr;
+    for (int i = 0; i < 5; ++i) game.runtime->Frame(0.02f);
+    if (!trailer || !trailer->AttachTo(*car)) return state.SkipWithError("the trailer did not hitch");
     car->StartEngine(true);
     car->throttleInput = 1;
     for (int i = 0; i < 50; ++i) game.runtime->Frame(0.02f);
@@ -65,11 +71,12 @@ void PhysicsStepTruckOnTheRoad(benchmark::State& state) {
         if (++steps % 2000 == 0) {
             state.PauseTiming();
             Headless::Rewind(*car, {0, 0.3f, -1900}, {});
+            Headless::Rewind(*trailerObject->GetComponent<vehicle::CarController>(), {0, 0.3f, -1908.5f}, {});
             state.ResumeTiming();
         }
     }
 }
-BENCHMARK(PhysicsStepTruckOnTheRoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepTruckAndTrailerOnTheRoad)->Unit(benchmark::kMicrosecond);
 
 void HeadlessFrameWhileDriving(benchmark::State& state) {
     Headless game("motel-vehicle-frame-bench");
