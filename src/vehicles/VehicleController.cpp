@@ -7,8 +7,10 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/SoundController.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
@@ -443,6 +445,9 @@ void VehicleController::Update() {
     showWhen(getOutButton, CanGetOut());
     showWhen(detachTrailerButton, isDriving && currentVehicle() && currentVehicle()->isTrailerAttached);
     if (!car || !isDriving) return;
+    // The desktop's horn key, beside the HUD's horn button.
+    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::H) && SoundController::instance)
+        SoundController::instance->OnPlayHornSound("");
     if (engine::ui::Text* text = fuelText.Get()) text->text = std::to_string(static_cast<int>(std::ceil(car->fuelTank))) + " L";
     if (engine::ui::Text* text = speedText.Get())
         text->text = std::to_string(static_cast<int>(std::lround(std::abs(car->speed())))) + " km/h";

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/SoundController.h"
+#include "platform/audio/AudioSource.h"
 #include "core/save/PlayServicesManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Camera.h"
@@ -220,4 +222,20 @@ TEST_F(PlayerTruckTest, BackingOntoTheParkedTrailerHitchesItOnceAndTheDetachButt
     EXPECT_FALSE(v->isTrailerAttached);
     EXPECT_FALSE(Active("Canvas/DrivingHUD/DetachTrailerButton"));
     EXPECT_FLOAT_EQ(controller().drivingCamera->TPSDistance, v->tpsCameraDistance);
+}
+
+TEST_F(PlayerTruckTest, TheHornKeyAndTheHornButtonSoundTheTrucksHorn) {
+    StartEngine();
+    engine::AudioSource* horn = SoundController::instance->hornSound.Get();
+    ASSERT_TRUE(horn);
+    EXPECT_EQ(horn, car->gameObject().GetComponent<Vehicle>()->hornAudioSource.Get());
+    engine::input::Input::InjectKey(engine::input::KeyCode::H, true);
+    Step(2);
+    engine::input::Input::InjectKey(engine::input::KeyCode::H, false);
+    EXPECT_TRUE(horn->isPlaying()) << "H";
+    horn->Stop();
+    engine::ui::UiInput ui(*runtime);
+    ASSERT_TRUE(ui.Click("Canvas/DrivingHUD/VehicleControllerPanel/MoreButton").ok());
+    ASSERT_TRUE(ui.Click("Canvas/DrivingHUD/VehicleControllerPanel/AdditionalButtons/HornButton").ok());
+    EXPECT_TRUE(horn->isPlaying()) << "HORN";
 }
