@@ -7,4 +7,3 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 target_link_libraries(engine PUBLIC PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::FREETYPE PkgConfig::STB)
-

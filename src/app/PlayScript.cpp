@@ -25,6 +25,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiInput.h"
+#include "platform/vehicle/VehicleKit.h"
 
 using namespace engine;
 
@@ -431,6 +432,29 @@ bool Order(Runner& r, const Args& a) {
     return true;
 }
 
+// The driving controls as the player's hands set them, held for a while on the simulated clock,
+// then let go. Only the truck the player sits in answers them.
+bool HoldDrivingControls(Runner& r, float gas, float brake, float steer, double seconds) {
+    auto* kit = vehicle::VehicleKit::instance;
+    if (!kit) return r.Fail("driving needs the gameplay scene (no vehicle kit here)");
+    if (!kit->playerVehicle()) return r.Fail("no truck to drive: press START ENGINE first");
+    kit->controls.gas = gas;
+    kit->controls.brake = brake;
+    kit->controls.steer = steer;
+    r.backend->Advance(seconds);
+    if (vehicle::VehicleKit* still = vehicle::VehicleKit::instance) still->controls = {};
+    return true;
+}
+
+bool Drive(Runner& r, const Args& a) {
+    if (a[0].number < -1 || a[0].number > 1 || a[1].number < -1 || a[1].number > 1)
+        return r.Fail("THROTTLE and STEER go from -1 to 1");
+    // A negative throttle drives backwards.
+    return HoldDrivingControls(r, static_cast<float>(a[0].number), 0, static_cast<float>(a[1].number), a[2].number);
+}
+
+bool Brake(Runner& r, const Args& a) { return HoldDrivingControls(r, 0, 1, 0, a[0].number); }
+
 bool Key(Runner& r, const Args& a) {
     input::KeyCode key = input::KeyFromName(a[0].text);
     input::Input::InjectKey(key, true);
@@ -479,9 +503,8 @@ const std::vector<Command>& Commands() {
         {"joystick", {{K::Number, "X"}, {K::Number, "Y"}, {K::Seconds, "SECONDS"}}, Joystick},
         {"look", {{K::Number, "DX"}, {K::Number, "DY"}}, Look},
         {"key", {{K::Key, "NAME"}}, Key},
-        {"drive", {{K::Number, "THROTTLE"}, {K::Number, "STEER"}, {K::Seconds, "SECONDS"}},
-         NotYet("drive (the player's truck)")},
-        {"brake", {{K::Seconds, "SECONDS"}}, NotYet("brake (the player's truck)")},
+        {"drive", {{K::Number, "THROTTLE"}, {K::Number, "STEER"}, {K::Seconds, "SECONDS"}}, Drive},
+        {"brake", {{K::Seconds, "SECONDS"}}, Brake},
         {"screenshot", {{K::Word, "FILE"}}, Screenshot},
         {"aim", {{K::Word, "PATH"}}, Aim},
         {"walk-to", {{K::Word, "PATH"}, {K::Seconds, "METRES"}}, WalkTo},

@@ -20,6 +20,8 @@
 #include "platform/runtime/SingleInstance.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/tutorial/GameTutorialManager.h"
+#include "vehicles/Vehicle.h"
+#include "vehicles/VehicleController.h"
 
 using engine::Log;
 using engine::ui::Text;
@@ -454,14 +456,61 @@ void UIController::EnableEngineStartBtn(bool show) {
 
 void UIController::OnEngineStartBtnPressed() {
     PlayClickSound();
+    if (VehicleController::instance) VehicleController::instance->EnableVehicleCamera();
     EnableEngineStartBtn(false);
     EnableVehicelController(true);
     EnableDashBoard(true);
+    if (GameManager::instance) GameManager::instance->CallFireBase("EngineStarted");
 }
 
 void UIController::EnableVehicelController(bool show) { Show(vechicleControllerPanel, show); }
 
 void UIController::EnableDashBoard(bool show) { Show(dashboardRef, show); }
+
+void UIController::CheckHandBrake() {
+    if (VehicleController::instance && VehicleController::instance->CheckHandBrakeApllied())
+        DisplayInstructions("Release Handbrake");
+}
+
+void UIController::ReleaseHandbrake() {
+    PlayClickSound();
+    if (VehicleController::instance) VehicleController::instance->DisableHandeBrake();
+}
+
+void UIController::OnHornButtonClicked() {
+    if (VehicleController::instance && VehicleController::instance->currentCarController && SoundController::instance)
+        SoundController::instance->OnPlayHornSound("");
+}
+
+void UIController::OnCameraButtonClicked() {
+    PlayClickSound();
+    if (VehicleController::instance) VehicleController::instance->ChangeCamera();
+}
+
+void UIController::OnGetOutButtonClicked() {
+    PlayClickSound();
+    if (VehicleController::instance) VehicleController::instance->OnGetOutBtnPressed();
+}
+
+void UIController::OnDetacheTrailerButtonPress() {
+    VehicleController* vehicles = VehicleController::instance;
+    Vehicle* truck = vehicles ? vehicles->currentVehicle() : nullptr;
+    if (!truck || !truck->isTrailerAttached) return;
+    vehicles->DetachTrailer();
+    PlayClickSound();
+    if (GameManager::instance) GameManager::instance->CallFireBase("TrailerDetached");
+}
+
+void UIController::EnableShowButtonPanel() {
+    Show(showAdditionalButtonPanel, true);
+    if (additionalPanelBtn) additionalPanelBtn->interactable = false;
+    Invoke("CloseAdditionalButtonPanel", 5);
+}
+
+void UIController::CloseAdditionalButtonPanel() {
+    Show(showAdditionalButtonPanel, false);
+    if (additionalPanelBtn) additionalPanelBtn->interactable = true;
+}
 
 MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruction),
                          MOTEL_METHOD(UIController, OnInteractBtnPressed), MOTEL_METHOD(UIController, RotatePlacingItem),
@@ -477,4 +526,10 @@ MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruc
                          MOTEL_METHOD(UIController, OnEngineStartBtnPressed), MOTEL_METHOD(UIController, OnPressPcTutorial),
                          MOTEL_METHOD(UIController, OnCloseNoCashPanel), MOTEL_METHOD(UIController, OnPcTabPressed),
                          MOTEL_METHOD(UIController, StoreCategorySelectedByIndex),
-                         MOTEL_METHOD(UIController, StoreSubCategorySelected));
+                         MOTEL_METHOD(UIController, StoreSubCategorySelected),
+                         MOTEL_METHOD(UIController, ReleaseHandbrake), MOTEL_METHOD(UIController, OnHornButtonClicked),
+                         MOTEL_METHOD(UIController, OnCameraButtonClicked),
+                         MOTEL_METHOD(UIController, OnGetOutButtonClicked),
+                         MOTEL_METHOD(UIController, OnDetacheTrailerButtonPress),
+                         MOTEL_METHOD(UIController, EnableShowButtonPanel),
+                         MOTEL_METHOD(UIController, CloseAdditionalButtonPanel));

@@ -97,6 +97,8 @@ public:
     std::string storeSubCatBtnRef;
     std::string storeItemPanelRef;
     std::string storeItemTileRef;
+    engine::Handle<engine::GameObject> showAdditionalButtonPanel;
+    engine::Handle<engine::ui::Button> additionalPanelBtn;
     MOTEL_FIELDS(UIController, FIELD(CashText), FIELD(BlitzText), FIELD(CashTextAnimation), FIELD(BlitzTextAnimation),
                  FIELD(XPTextAnimation), FIELD(xpBar), FIELD(XPText), FIELD(motelLevelText), FIELD(timeDisplay),
                  FIELD(dayDisplay), FIELD(adsTimerDisplay), FIELD(instructionsText), FIELD(hoverItemNameText),
@@ -109,7 +111,8 @@ public:
                  FIELD(vechicleControllerPanel), FIELD(dashboardRef), FIELD(pcTabs), FIELD(tabBtnsSprites),
                  FIELD(tabTextColors), FIELD(storeCatBtnsContent), FIELD(storeSubCatsParent), FIELD(storeCartPanel),
                  FIELD(storeCatBtnRef), FIELD(storeCatPanelRef), FIELD(storeSubCatBtnRef), FIELD(storeItemPanelRef),
-                 FIELD(storeItemTileRef))
+                 FIELD(storeItemTileRef),
+                 FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn))
 
     // ---- state ----
     // Built when created: "Monday" to "Sunday".
@@ -245,6 +248,16 @@ public:
     void OnEngineStartBtnPressed();
     void EnableVehicelController(bool show);
     void EnableDashBoard(bool show);
+    // The driving buttons: handbrake release, horn, the camera, getting out, the extra-buttons
+    // panel (closes itself after 5 s).
+    void CheckHandBrake();
+    void ReleaseHandbrake();
+    void OnHornButtonClicked();
+    void OnCameraButtonClicked();
+    void OnGetOutButtonClicked();
+    void OnDetacheTrailerButtonPress();
+    void EnableShowButtonPanel();
+    void CloseAdditionalButtonPanel();
     // Hooks with no effect of their own.
     void EnableNoCashPanel() {}
     void UpdateSellingPrice(const std::string& price) {}

@@ -201,7 +201,7 @@ TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
         {"expect-text Canvas/Hidden/Note Secret",
          "expected Canvas/Hidden/Note showing \"Secret\" but found \"Secret\" on an inactive object", false},
         {"expect-text Root no text", "expected Root showing \"no text\" but found no text there", false},
-        {"drive 1 0 2", "drive (the player's truck) is not available in this build yet", false},
+        {"drive 1 0 2", "driving needs the gameplay scene (no vehicle kit here)", false},
         {"screenshot shot.png", "screenshot needs the desktop renderer, which this run does not have", false},
         {"aim Root", "there is no crosshair (no player) in this scene", false},
         {"walk-to Root 1", "there is no crosshair (no player) in this scene", false},

@@ -168,8 +168,8 @@ TEST_F(PlayerPersistenceTest, CashXpAndLevelSurviveARestart) {
     auto bytes = files::ReadAll(SerializationManager::FilePath("AllGameData"));
     ASSERT_TRUE(bytes);
     EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(nrbf::ReadStringRoot(*bytes).value_or("")).Keys(),
-              (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID", "PurchasedItems",
-                                        "_TruckData"}));
+              (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID", "hauler100_loadout",
+                                        "_vehicleSaveableData", "PurchasedItems", "_TruckData"}));
 
     NewRuntime();
     StartGameplay();

@@ -64,9 +64,10 @@ protected:
 
 TEST_F(UIControllerTest, TheStartUpShowsTheWalkingHudWithTheLoadedBalances) {
     EXPECT_TRUE(Shown("FPSModePanel"));
-    // On foot (no truck of their own) there is no engine to start and no dashboard.
+    // On foot the truck's engine can be started; its dashboard waits for that.
+    EXPECT_TRUE(Shown("DrivingHUD/EngineStartButton"));
     for (const char* hidden : {"FPSModePanel/PickButton", "AdsTimerBox", "PausePanel", "PCPanel", "GameProgressContainer",
-                               "DrivingHUD/EngineStartButton", "DrivingHUD/Dashboard",
+                               "DrivingHUD/Dashboard",
                                "DrivingHUD/VehicleControllerPanel", "InstructionBanner"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_EQ(TextAt("TopBar/CashContainer/CashText"), "$" + std::to_string(Player().playerCash));

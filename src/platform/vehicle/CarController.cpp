@@ -11,6 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/vehicle/TruckTrailer.h"
 #include "platform/vehicle/VehicleKit.h"
 
 namespace engine::vehicle {
@@ -64,6 +65,9 @@ struct CarState {
 CarController::CarController() : state_(std::make_unique<CarState>()) {}
 CarController::~CarController() { Release(); }
 
+TruckTrailer* CarController::attachedTrailer() const { return attachedTrailer_.Get(); }
+void CarController::SetAttachedTrailer(TruckTrailer* trailer) { attachedTrailer_ = trailer; }
+
 physics::Rigidbody* CarController::body() const { return gameObject().GetComponent<physics::Rigidbody>(); }
 
 void CarController::Awake() {
@@ -74,7 +78,11 @@ void CarController::OnEnable() {}
 
 void CarController::OnDisable() { Release(); }
 
-void CarController::OnDestroy() { Release(); }
+void CarController::OnDestroy() {
+    // A truck that goes takes its trailer's joint with it.
+    if (TruckTrailer* trailer = attachedTrailer_.Get()) trailer->Detach();
+    Release();
+}
 
 void CarController::Release() {
     // A world that went first took its actions with it.
@@ -183,7 +191,7 @@ void CarController::FixedUpdate() {
     float radius0 = std::max(wheels.empty() ? 0.45f : wheels[0].radius, 0.05f);
     float brakeForce = brake * brakeTorque / radius0 * dt;
     // Rolling resistance, so that a truck left alone comes to rest.
-    if (throttle == 0) brakeForce = std::max(brakeForce, 400 * dt);
+    if (throttle == 0) brakeForce = std::max(brakeForce, rollingResistance * dt);
 
     float limit = steerAngle + (highspeedsteerAngle - steerAngle) * std::clamp(std::abs(kmh) / top, 0.0f, 1.0f);
     float wanted = std::clamp(canControl ? steerInput : 0.0f, -1.0f, 1.0f) * limit;

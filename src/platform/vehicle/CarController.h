@@ -19,6 +19,7 @@ class Rigidbody;
 namespace engine::vehicle {
 
 struct CarState;
+class TruckTrailer;
 
 // One wheel: where it hangs (in the vehicle's own space) and what it does.
 struct WheelSpec {
@@ -49,6 +50,7 @@ public:
     float steerAngle = 35;         // degrees at a standstill
     float highspeedsteerAngle = 8; // degrees at top speed
     float engineStartDelay = 1;    // seconds, for the delayed start
+    float rollingResistance = 400; // N, slowing a vehicle left alone (a trailer rolls freely)
     // Fuel: the tank in the kit's units, the burn rate, the switch and the input scaling power.
     float fuelTank = 60;
     float fuelTankCapacity = 60;
@@ -60,7 +62,7 @@ public:
     Vector3 hoodCameraPosition{0, 2, 1};
     MOTEL_FIELDS(CarController, FIELD(wheels), FIELD(suspensionRestLength), FIELD(maxspeed), FIELD(maxEngineTorque),
                  FIELD(gearRatio), FIELD(minEngineRPM), FIELD(maxEngineRPM), FIELD(brakeTorque), FIELD(steerAngle),
-                 FIELD(highspeedsteerAngle), FIELD(engineStartDelay), FIELD(fuelTank), FIELD(fuelTankCapacity),
+                 FIELD(highspeedsteerAngle), FIELD(engineStartDelay), FIELD(rollingResistance), FIELD(fuelTank), FIELD(fuelTankCapacity),
                  FIELD(fuelConsumptionRate), FIELD(useFuelConsumption), FIELD(fuelInput), FIELD(hasHoodCamera),
                  FIELD(hoodCameraPosition))
 
@@ -82,6 +84,10 @@ public:
     void StartEngine(bool instant = true);
     void KillEngine();
 
+    // The trailer hitched to this vehicle, or null.
+    TruckTrailer* attachedTrailer() const;
+    void SetAttachedTrailer(TruckTrailer* trailer);
+
     // Runs inside every physics step, after the drivetrain: where the game's fuel step goes.
     std::vector<std::function<void(CarController&, float dt)>> onPhysicsStep;
 
@@ -98,6 +104,7 @@ private:
     void Release();
 
     std::unique_ptr<CarState> state_;
+    Handle<TruckTrailer> attachedTrailer_;
     float engineRPM_ = 0;
     float steer_ = 0;  // degrees, smoothed
     float startTimer_ = -1;

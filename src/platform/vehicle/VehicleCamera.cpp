@@ -31,6 +31,15 @@ void VehicleCamera::ChangeCamera() {
     cameraMode = cameraMode == CameraMode::TPS && CanUseHoodCamera() ? CameraMode::FPS : CameraMode::TPS;
 }
 
+void VehicleCamera::OnEnable() {
+    if (Camera* view = viewCamera()) view->SetEnabled(true);
+    placed_ = false;
+}
+
+void VehicleCamera::OnDisable() {
+    if (Camera* view = viewCamera()) view->SetEnabled(false);
+}
+
 void VehicleCamera::Update() {
     if (input::Input::GetKeyDown(input::KeyCode::C)) ChangeCamera();
 }

@@ -38,6 +38,9 @@ public:
     Transform* pivot() const;
     bool CanUseHoodCamera() const;
 
+    // The view camera draws only while this component is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 

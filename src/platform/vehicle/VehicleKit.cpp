@@ -66,7 +66,7 @@ void VehicleKit::Update() {
 void VehicleKit::Apply(CarController& car) const {
     const DrivingControls& c = controls;
     float buttons = (c.rightButton ? 1.0f : 0.0f) - (c.leftButton ? 1.0f : 0.0f);
-    car.throttleInput = std::clamp(c.gas + keyGas_ + (c.gasButton ? 1.0f : 0.0f), 0.0f, 1.0f);
+    car.throttleInput = std::clamp(c.gas + keyGas_ + (c.gasButton ? 1.0f : 0.0f), -1.0f, 1.0f);
     car.brakeInput = std::clamp(c.brake + keyBrake_ + (c.brakeButton ? 1.0f : 0.0f), 0.0f, 1.0f);
     // The player's brake (key or button) reverses once the vehicle stands.
     float handsBrake = std::max(keyBrake_, c.brakeButton ? 1.0f : 0.0f);

@@ -18,7 +18,7 @@ enum class ControlsLayout { SteeringWheel = 0, TouchScreen = 1, Tilt = 2, Joysti
 
 // What the player's hands do this frame; every source adds in, the vehicle clamps.
 struct DrivingControls {
-    float gas = 0;    // 0..1
+    float gas = 0;    // -1 (reverse) .. 1
     float brake = 0;  // 0..1
     float steer = 0;  // -1 left .. 1 right
     bool handbrake = false;

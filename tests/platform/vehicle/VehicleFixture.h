@@ -3,6 +3,7 @@
 #include "platform/physics/PhysicsFixture.h"
 #include "platform/runtime/Math.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/TruckTrailer.h"
 
 class VehicleFixture : public PhysicsFixture {
 protected:
@@ -26,6 +27,38 @@ protected:
                 car->wheels.push_back(w);
             }
         return car;
+    }
+    // A two-axle trailer whose hitch point is 4 m ahead of its centre, standing at `at`.
+    engine::vehicle::TruckTrailer* Trailer(engine::Vector3 at) {
+        engine::GameObject* root = runtime->CreateObject("Trailer");
+        root->transform().localPosition = at;
+        auto* box = runtime->CreateObject("Box");
+        box->transform().SetParent(&root->transform(), false);
+        box->transform().localPosition = {0, 1.6f, 0};
+        box->AddComponent<engine::physics::BoxCollider>()->size = {2.4f, 1.8f, 6};
+        root->AddComponent<engine::physics::Rigidbody>()->mass = 2000;
+        auto* wheels = root->AddComponent<engine::vehicle::CarController>();
+        wheels->rollingResistance = 0;
+        for (float x : {-1.1f, 1.1f})
+            for (float z : {1.5f, -2.0f}) {
+                engine::vehicle::WheelSpec w;
+                w.position = {x, 0.9f, z};
+                wheels->wheels.push_back(w);
+            }
+        auto* hitch = runtime->CreateObject("Hitch");
+        hitch->transform().SetParent(&root->transform(), false);
+        hitch->transform().localPosition = {0, 1.1f, 4};
+        auto* trailer = root->AddComponent<engine::vehicle::TruckTrailer>();
+        trailer->trailerHitchPoint = hitch;
+        return trailer;
+    }
+    // The truck's hitch point, 0.5 m behind it.
+    engine::GameObject* Hitch(engine::vehicle::CarController& truck) {
+        auto* hitch = runtime->CreateObject("Hitch");
+        hitch->transform().SetParent(&truck.transform(), false);
+        hitch->transform().localPosition = {0, 1.1f, -3.5f};
+        hitch->AddComponent<engine::vehicle::HitchPoint>();
+        return hitch;
     }
     void Road() { Box("Road", {0, -0.5f, 0}, {400, 1, 400}); }
     // Holds the inputs for `seconds` of physics steps.

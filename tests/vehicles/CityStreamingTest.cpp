@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core/PlayerDataManager.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Math.h"
+#include "vehicles/DrivingFixture.h"
+
+class CityStreamingTest : public DrivingFixture {
+protected:
+    bool Exists(const char* name) {
+        engine::GameObject* go = runtime->Find(name);
+        return go && !go->IsDestroyed();
+    }
+    void PlaceTruck(engine::Vector3 at, float yaw) {
+        car->transform().SetPositionAndRotation(at, engine::Quaternion::Euler(0, yaw, 0));
+        car->body()->velocity = {};
+        car->body()->angularVelocity = {};
+        Step(20);
+    }
+};
+
+TEST_F(CityStreamingTest, DrivingTheRoadStreamsTheNextCityInAndThePreviousOneOutBothWays) {
+    StartEngine();
+    Drive(1, 0, 40);  // south, from Frankfurt's spawn to Nancy
+    EXPECT_TRUE(Exists("Nancy"));
+    EXPECT_FALSE(Exists("Frankfurt"));
+    EXPECT_EQ(regions().currentRegionId, 2);
+    EXPECT_EQ(PlayerDataManager::instance->playerData->currentCitySelectedId, 2) << "the next game starts here";
+
+    PlaceTruck({10, 0.3f, -690}, 0);  // north, back towards Frankfurt
+    Drive(1, 0, 30);
+    ASSERT_GT(car->transform().position().z, -260);
+    EXPECT_TRUE(Exists("Frankfurt"));
+    EXPECT_FALSE(Exists("Nancy"));
+    EXPECT_EQ(regions().currentRegionId, 1);
+}
+
+TEST_F(CityStreamingTest, OnlyThePlayerTaggedColliderCountsSoEachTriggerTogglesOnce) {
+    engine::LogCapture log;
+    StartEngine();
+    PlaceTruck({10, 0.3f, -425}, 180);  // short of Nancy's spawn trigger
+    Drive(1, 0, 6);
+    ASSERT_LT(car->transform().position().z, -455) << "the whole truck is through";
+    // Two solid colliders and the hitch trigger crossed it; one of them is tagged.
+    EXPECT_EQ(log.Count("Collision with player detected."), 1);
+    EXPECT_TRUE(Exists("Nancy"));
+}
+
+// The region table's rules, each with the state it starts from and what must hold after.
+TEST_F(CityStreamingTest, RegionTableRules) {
+    RegionManager& r = regions();
+    ASSERT_TRUE(r.CheckRegionIsSpawned(1));
+    ASSERT_EQ(r.currentRegionId, 1);
+
+    r.SpawnRegion(1);  // already spawned: nothing, not even the current id
+    EXPECT_EQ(r.currentRegionId, 1);
+    r.SpawnRegion(7);  // no such region
+    r.SpawnRegion(-3);
+    EXPECT_EQ(r.currentRegionId, 1);
+    r.SetCurrentCity(-1);
+    EXPECT_EQ(r.currentRegionId, 1) << "a negative city is refused";
+
+    r.SpawnRegion(2);
+    EXPECT_EQ(r.currentRegionId, 2);
+    r.DespawnRegion(1);  // the city left behind: the player is still in Nancy
+    EXPECT_EQ(r.currentRegionId, 2);
+    r.SpawnRegion(1);
+    r.DespawnRegion(1);  // the current city goes: the one still there becomes current
+    EXPECT_EQ(r.currentRegionId, 2);
+    r.DespawnRegion(2);  // none left
+    EXPECT_EQ(r.currentRegionId, 0);
+    EXPECT_EQ(r.GetSelectedCityVehicleSpawnPoint(), nullptr);
+    EXPECT_EQ(r.GetCurrentCityTrailerSpawnPoint(), nullptr);
+}
+
+TEST_F(CityStreamingTest, ACityWhoseInstanceWentWithTheSceneIsSpawnedAgain) {
+    ASSERT_TRUE(regions().CheckRegionIsSpawned(1));
+    // The persistent table outlives the gameplay scene; a new one must find the city gone.
+    ASSERT_TRUE(LoadScene("gameplay"));
+    for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->isDataInitialized); ++i) Step();
+    EXPECT_TRUE(Exists("Frankfurt"));
+    EXPECT_TRUE(regions().CheckRegionIsSpawned(1));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The whole gameplay scene with its start-up run to the end: the truck spawned and bound.
+#include "core/GameController.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/UiInput.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/VehicleKit.h"
+#include "support/HeadlessFixture.h"
+#include "vehicles/VehicleController.h"
+#include "vehicles/city/RegionManager.h"
+
+class DrivingFixture : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        withServices = true;
+        HeadlessFixture::SetUp();
+        engine::input::Input::Reset();
+        StartGameplay();
+    }
+    void StartGameplay() {
+        ASSERT_TRUE(LoadScene("gameplay"));
+        GameController* gc = GameController::instance;
+        for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
+        ASSERT_TRUE(gc && gc->isDataInitialized);
+        ASSERT_TRUE(VehicleController::instance && VehicleController::instance->isDataInitialized);
+        car = VehicleController::instance->currentCarController.Get();
+        ASSERT_TRUE(car);
+    }
+    // START ENGINE, as the player presses it.
+    void StartEngine() {
+        engine::ui::UiInput ui(*runtime);
+        ASSERT_TRUE(ui.Click("Canvas/DrivingHUD/EngineStartButton").ok());
+        Step(30);
+    }
+    void Drive(float gas, float steer, double seconds) {
+        auto& c = engine::vehicle::VehicleKit::instance->controls;
+        c.gas = gas;
+        c.steer = steer;
+        Advance(seconds);
+        c = {};
+    }
+    VehicleController& controller() { return *VehicleController::instance; }
+    RegionManager& regions() { return *RegionManager::instance; }
+
+    engine::vehicle::CarController* car = nullptr;
+};
