@@ -6,6 +6,7 @@
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/ConsentForm.h"
+#include "platform/sdk/PushService.h"
 #include "platform/sdk/RemoteConfigService.h"
 
 namespace engine::sdk {
@@ -19,6 +20,7 @@ SdkServices::SdkServices(Runtime& runtime) : runtime_(runtime) {
     consent_ = std::make_unique<ConsentForm>(*this);
     analytics_ = std::make_unique<Analytics>(*this);
     remoteConfig_ = std::make_unique<RemoteConfigService>(*this);
+    push_ = std::make_unique<PushService>(*this);
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::First));
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::Second));
     runtime_.AddSystem(this);
@@ -50,6 +52,7 @@ void SdkServices::PumpEvents() {
     if (input::Input::GetKeyDown(input::KeyCode::F10)) SetOfflineSimulated(!offlineSimulated_);
     for (auto& network : networks_) network->Tick();
     analytics_->Tick();
+    push_->Tick();
     // Answers may post more answers; those wait for a later frame.
     std::vector<Pending> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
