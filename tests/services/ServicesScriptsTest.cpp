@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/GameBinary.h"
 
@@ -31,4 +34,21 @@ TEST(ServicesScripts, ConsentAtFirstRunThenAVideoSkipsTheDeliveryWait) {
 
 TEST(ServicesScripts, PushPermissionIsAskedOnceAndANotificationTapIsLogged) {
     PlayWithSettings("services_push.script", R"({"push": "ask"})");
+}
+
+// A 200 s headless run with ads that load: the events file holds the start-up's events, then
+// the first interstitial's at the end of the 180 s ads countdown, in order.
+TEST(ServicesScripts, TheEventsFileOfA200SecondRunHoldsItsEventsInOrder) {
+    std::string dataDir = testing::TempDir() + "motel-200s";
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir + "/services.json") << R"({"adFill": "fill"})";
+    std::string command = "'" MOTEL_SIM_EXE "' --headless --seconds 200 --data-dir '" + dataDir + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> names;
+    std::ifstream file(dataDir + "/analytics-events.jsonl");
+    for (std::string line; std::getline(file, line);) names.push_back(nlohmann::ordered_json::parse(line)["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"AutoQlty_3", "ScnLoaded", "DataLoaded", "CntrlGvn", "AdTimeChckPsd",
+                                               "Usr_BF_FrstInter", "MaxAdAvl", "ad_impression"}));
+    fs::remove_all(dataDir);
 }
