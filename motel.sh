@@ -2,15 +2,17 @@
 # The whole set-up: installs what is missing, configures, builds, then runs.
 #   ./motel.sh run [game options]   play the game (a window when there is a display, else headless)
 #   ./motel.sh test                 build and run every test, then again under ASan and UBSan
+#   ./motel.sh fuzz [SECONDS]       build the libFuzzer harnesses (fuzz/) with clang, run each SECONDS
 set -euo pipefail
 cd "$(dirname "$0")"
 
 # Packages: deps/*.apt, one per line (each engine area lists its own).
 mapfile -t PACKAGES < <(cat deps/*.apt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
 
-install_packages() {
-    local missing=()
-    for p in "${PACKAGES[@]}"; do
+install_packages() {  # install_packages [PACKAGE...]: those given, else deps/*.apt
+    local missing=() wanted=("${PACKAGES[@]}")
+    [ $# -gt 0 ] && wanted=("$@")
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -77,8 +79,53 @@ case "$cmd" in
         (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --no-tests=error -j"$(jobs)" -E "$gl")
         (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --no-tests=ignore -j"$(jobs)" -R "$gl")
         ;;
+    fuzz)
+        # Each harness runs SECONDS (default 60) on a working copy of its seed corpus and
+        # regression inputs under build-fuzz/; MOTEL_FUZZ_JOBS harnesses at once (default half
+        # the cores). Crashes are written to build-fuzz/crashes/, one log per harness to
+        # build-fuzz/logs/. Exits non-zero when any harness found a fault.
+        seconds=${1:-60}
+        install_packages
+        mapfile -t FUZZ_PACKAGES < <(sed 's/#.*//' fuzz/deps.apt | tr -s ' \t' '\n' | sed '/^$/d')
+        install_packages "${FUZZ_PACKAGES[@]}"
+        cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOTEL_FUZZ=ON -DMOTEL_BENCH=OFF \
+            -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+        cmake --build build-fuzz --target fuzzers -j"$(jobs)"
+        mkdir -p build-fuzz/logs build-fuzz/crashes
+        parallel=${MOTEL_FUZZ_JOBS:-$(( $(jobs) / 2 > 0 ? $(jobs) / 2 : 1 ))}
+        export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+        names=() running=0
+        for src in fuzz/targets/*Fuzz.cpp; do names+=("$(basename "$src" Fuzz.cpp)"); done
+        for name in "${names[@]}"; do
+            work=build-fuzz/corpus/$name
+            mkdir -p "$work"
+            cp -n fuzz/corpus/"$name"/* fuzz/regressions/"$name"/* "$work"/ 2>/dev/null || true
+            if [ "$running" -ge "$parallel" ]; then
+                wait -n || true
+                running=$((running - 1))
+            fi
+            running=$((running + 1))
+            echo "fuzzing $name for $seconds s"
+            ./build-fuzz/"$name"Fuzz -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
+                -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/"$name"- "$work" \
+                >build-fuzz/logs/"$name".log 2>&1 &
+        done
+        wait || true
+        failed=0
+        printf '%-14s %12s %8s %8s  %s\n' harness executions cov ft result
+        for name in "${names[@]}"; do
+            log=build-fuzz/logs/$name.log
+            execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+            cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || echo 0)
+            ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || echo 0)
+            result=ok
+            if ! grep -q 'Done [0-9]* runs' "$log"; then result="FAULT (see $log)"; failed=1; fi
+            printf '%-14s %12s %8s %8s  %s\n' "$name" "${execs:-0}" "${cov:-0}" "${ft:-0}" "$result"
+        done
+        exit $failed
+        ;;
     *)
-        echo "usage: $0 run [options] | test" >&2
+        echo "usage: $0 run [options] | test | fuzz [SECONDS]" >&2
         exit 2
         ;;
 esac

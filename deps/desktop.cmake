@@ -8,11 +8,3 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 target_link_libraries(engine PUBLIC PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::FREETYPE PkgConfig::STB)
 
-# The render benchmark loads the game's scenes from the source tree (bench targets exist only
-# once the top level has defined them, hence the deferred call).
-function(motel_render_bench_paths)
-  if(TARGET render_bench)
-    target_compile_definitions(render_bench PRIVATE MOTEL_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
-  endif()
-endfunction()
-cmake_language(DEFER CALL motel_render_bench_paths)

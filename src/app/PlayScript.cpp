@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/TouchPad.h"
 #include "platform/physics/Collider.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiInput.h"
@@ -35,7 +35,7 @@ enum class ArgKind {
     Word,        // one word, or a "quoted text" with spaces
     Text,        // the rest of the line (quote it to keep outer spaces or to give "")
     Seconds,     // a number >= 0
-    FrameTime,   // a number > 0
+    FrameTime,   // seconds, 0.001 to 1 as a float
     Number,      // any number
     Count,       // a whole number >= 0
     Key,         // a key name: Space, C, UpArrow, Alpha1...
@@ -542,6 +542,9 @@ Token TakeToken(std::string_view& rest, bool wholeRest) {
     return token;
 }
 
+constexpr float kMinFrameTime = 0.001f, kMaxFrameTime = 1.0f;
+constexpr const char* kFrameTimeRange = "a number of seconds from 0.001 to 1";
+
 bool ParseNumber(const std::string& s, double& out) {
     const char* first = s.data();
     const char* last = s.data() + s.size();
@@ -572,9 +575,15 @@ std::optional<std::string> ReadArg(const ArgSpec& spec, const std::string& token
         case ArgKind::Seconds:
             if (!ParseNumber(token, value.number) || value.number < 0) return notA("a number of seconds >= 0");
             return std::nullopt;
-        case ArgKind::FrameTime:
-            if (!ParseNumber(token, value.number) || value.number <= 0) return notA("a number of seconds > 0");
+        case ArgKind::FrameTime: {
+            // Checked as the float the clock steps by: a value that rounds to 0, or one so small
+            // that a wait needs billions of frames, would loop for ever.
+            if (!ParseNumber(token, value.number)) return notA(kFrameTimeRange);
+            const float frameTime = static_cast<float>(value.number);
+            if (!(frameTime >= kMinFrameTime && frameTime <= kMaxFrameTime)) return notA(kFrameTimeRange);
+            value.number = frameTime;
             return std::nullopt;
+        }
         case ArgKind::Key:
             if (input::KeyFromName(token) == input::KeyCode::None) return notA("a key name such as Space, C or UpArrow");
             return std::nullopt;
@@ -616,20 +625,15 @@ int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string&
     return RunPlayScript(runtime, backend, path, std::cout, hooks);
 }
 
-int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string& path, std::ostream& out,
-                  const PlayScriptHooks& hooks) {
-    Runner runner(runtime, backend, out, hooks);
-    std::ifstream in(path);
-    if (!in) {
-        out << "script: cannot read " << path << "\n";
-        return 1;
-    }
-    auto report = [&](const ScriptLine& line, const std::string& reason) {
-        out << "script:" << line.number << ": " << reason << "\n    " << line.text << "\n";
-    };
+namespace {
 
-    // The whole script is read first, so a typo near the end does not cost a long run.
-    std::vector<ScriptLine> lines;
+void Report(std::ostream& out, const ScriptLine& line, const std::string& reason) {
+    out << "script:" << line.number << ": " << reason << "\n    " << line.text << "\n";
+}
+
+// Reads every command line of a script's text; false after reporting the first bad one.
+bool ParseScript(const std::string& script, std::vector<ScriptLine>& lines, std::ostream& out) {
+    std::istringstream in(script);
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
         if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -637,12 +641,35 @@ int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string&
         if (first == std::string::npos || text[first] == '#') continue;
         ScriptLine line{number, text.substr(first), nullptr, {}};
         if (auto bad = ParseLine(line)) {
-            report(line, *bad);
+            Report(out, line, *bad);
             out << "script: 0 lines run, 0 expectations met, stopped at line " << number << "\n";
-            return 1;
+            return false;
         }
         lines.push_back(std::move(line));
     }
+    return true;
+}
+
+}  // namespace
+
+bool CheckPlayScript(const std::string& script, std::ostream& out) {
+    std::vector<ScriptLine> lines;
+    return ParseScript(script, lines, out);
+}
+
+int RunPlayScript(Runtime& runtime, HeadlessBackend& backend, const std::string& path, std::ostream& out,
+                  const PlayScriptHooks& hooks) {
+    Runner runner(runtime, backend, out, hooks);
+    std::optional<std::string> script = files::ReadText(path);
+    if (!script) {
+        out << "script: cannot read " << path << "\n";
+        return 1;
+    }
+    auto report = [&](const ScriptLine& line, const std::string& reason) { Report(out, line, reason); };
+
+    // The whole script is read first, so a typo near the end does not cost a long run.
+    std::vector<ScriptLine> lines;
+    if (!ParseScript(*script, lines, out)) return 1;
 
     int linesRun = 0;
     for (const ScriptLine& line : lines) {

@@ -31,3 +31,7 @@ int RunPlayScript(engine::Runtime& runtime, engine::HeadlessBackend& backend, co
 // The same, printing what the script shows (prints, failures, the result line) to `out`.
 int RunPlayScript(engine::Runtime& runtime, engine::HeadlessBackend& backend, const std::string& path,
                   std::ostream& out, const PlayScriptHooks& hooks = {});
+
+// Checks a script's text without running it: false after printing the first line that is not a
+// valid command, as a run would.
+bool CheckPlayScript(const std::string& script, std::ostream& out);

@@ -22,11 +22,7 @@ void EnvironmentManager::Update() {
     GameController* run = GameController::instance;
     if (!startTime || !run || !run->gameData) return;
     GameData& clock = *run->gameData;
-    clock.currentTime += engine::Time::deltaTime();
-    if (clock.currentTime > dayCycleMinute * 60.0f) {
-        clock.currentTime = 0;
-        clock.currentDay += 1;
-    }
+    GameController::AdvanceGameClock(clock, engine::Time::deltaTime(), dayCycleMinute * 60.0f);
     if (UIController::instance) UIController::instance->UpdateGameTime(clock.currentTime, clock.currentDay);
 }
 

@@ -1,12 +1,17 @@
 #include "core/GameController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "core/EnvironmentManager.h"
 #include "core/GameManager.h"
 #include "core/GamePlaySound.h"
 #include "core/PlayerDataManager.h"
+#include "core/Saturate.h"
 #include "core/save/ItemsSavingManager.h"
+#include "core/save/LoadedRange.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "floor/delivery/DeliveryTruckManager.h"
@@ -27,6 +32,21 @@
 #include "vehicles/jobs/JobsManager.h"
 
 using engine::Log;
+
+namespace {
+
+// A loaded business record brought into the range the game itself keeps.
+void KeepInValidRange(GameData& data, float dayLengthSeconds) {
+    constexpr std::string_view kRecord = "_gameData";
+    KeepInRange(data.currentDay, 1, std::numeric_limits<int>::max(), kRecord, "currentDay");
+    // A time far outside the day would freeze the clock: adding a frame no longer changes it.
+    KeepInRange(data.currentTime, 0.0f, std::max(0.0f, dayLengthSeconds), kRecord, "currentTime");
+    KeepInRange(data.tutorialBuild, 0, std::numeric_limits<int>::max(), kRecord, "tutorialBuild");
+    KeepInRange(data.motelCustomerServed, 0, std::numeric_limits<int>::max(), kRecord, "motelCustomerServed");
+    KeepShort(data.motelName, GameController::kMaxMotelNameLength, kRecord, "motelName");
+}
+
+}  // namespace
 
 GameController* GameController::instance = nullptr;
 
@@ -85,6 +105,7 @@ engine::Routine GameController::InitilizeGame() {
         loaded = SerializationManager::LoadFile<GameData>("_gameData");
     }
     gameData = loaded ? loaded : std::make_shared<GameData>();
+    KeepInValidRange(*gameData, dayCycleMinutes * 60.0f);
     int city = PlayerDataManager::instance ? PlayerDataManager::instance->playerData->currentCitySelectedId : 0;
     if (RegionManager::instance) RegionManager::instance->SpawnRegion(city);
     co_await engine::NextFrame{};
@@ -226,12 +247,20 @@ int GameController::CalculateAdsRequired(int totalCost) {
     return totalCost / 1000;
 }
 
-void GameController::UpdateGameTime() {
-    gameData->currentTime += engine::Time::deltaTime();
-    if (gameData->currentTime > dayCycleMinutes * 60.0f) {
-        gameData->currentTime = 0;
-        gameData->currentDay += 1;
+void GameController::AdvanceGameClock(GameData& clock, float seconds, float dayLengthSeconds) {
+    clock.currentTime += seconds;
+    if (clock.currentTime > dayLengthSeconds) {
+        clock.currentTime = 0;
+        clock.currentDay = SaturateToInt(int64_t{clock.currentDay} + 1);
     }
+}
+
+void GameController::UpdateMotelName(const std::string& name) {
+    gameData->motelName = engine::text::TruncateUtf8(name, kMaxMotelNameLength);
+}
+
+void GameController::UpdateGameTime() {
+    AdvanceGameClock(*gameData, engine::Time::deltaTime(), dayCycleMinutes * 60.0f);
     if (UIController::instance) UIController::instance->UpdateGameTime(gameData->currentTime, gameData->currentDay);
 }
 

@@ -87,7 +87,7 @@ public:
     void UpdateGameQualitySettings(int quality);
     bool CanPurchaseSellMachine() const { return !gameData->sellmachinePurchased; }
     void OnPurchaseSellMachine() { gameData->sellmachinePurchased = true; }
-    void UpdateMotelName(const std::string& name) { gameData->motelName = name; }
+    void UpdateMotelName(const std::string& name);
     void UpdateCurrentVehicle(engine::Component* controller) { currentSelectedVehicle = controller; }
     engine::Component* GetCurrentVehice() const { return currentSelectedVehicle.Get(); }
     void UpdateMiniCameraFollowObject(engine::GameObject* object);
@@ -101,6 +101,11 @@ public:
     void UpdateCash();
     static int CalculateAdsRequired(int totalCost);
     void UpdateGameTime();
+    // The game clock's step: `seconds` more into the day; past the day's length the next day
+    // starts at 0 (the day counter stops at its largest value rather than overflowing).
+    static void AdvanceGameClock(GameData& clock, float seconds, float dayLengthSeconds);
+    // Names the player types into the motel name fields are at most this many characters.
+    static constexpr int kMaxMotelNameLength = 20;
     // The second save routine: the notice and the actions, without a write.
     engine::Routine SaveDataRoutine();
     engine::Routine OnTutorialComplete();

@@ -2,9 +2,12 @@
 
 #include "platform/runtime/SingleInstance.h"
 #include <algorithm>
+#include <limits>
+#include <string_view>
 
 #include "core/GameController.h"
 #include "core/Saturate.h"
+#include "core/save/LoadedRange.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "platform/runtime/Log.h"
@@ -70,6 +73,41 @@ bool PlayerDataManager::IsItemPurchased(const ItemData& _item) const {
     return std::find(sub->second.begin(), sub->second.end(), _item.itemID) != sub->second.end();
 }
 
+namespace {
+
+// A loaded player record brought into the range the game itself keeps.
+void KeepInValidRange(PlayerData& p) {
+    constexpr std::string_view kRecord = "Player";
+    constexpr int kMost = std::numeric_limits<int>::max();
+    KeepShort(p.playerName, PlayerDataManager::kMaxNameLength, kRecord, "playerName");
+    KeepShort(p.companyName, PlayerDataManager::kMaxNameLength, kRecord, "companyName");
+    KeepInRange(p.avatarIndex, 0, kMost, kRecord, "avatarIndex");
+    KeepInRange(p.companyLogoIndex, 0, kMost, kRecord, "companyLogoIndex");
+    KeepInRange(p.playerCountryId, 0, kMost, kRecord, "playerCountryId");
+    KeepInRange(p.playerCash, 0, kMost, kRecord, "playerCash");
+    KeepInRange(p.playerBlitz, 0, kMost, kRecord, "playerBlitz");
+    KeepInRange(p.playerXP, 0, kMost, kRecord, "playerXP");
+    KeepInRange(p.playerLevel, 1, PlayerDataManager::kMaxLevel, kRecord, "playerLevel");
+    // The language list is known only later; an index past its end is reset where it is shown.
+    KeepInRange(p.selectedLanguage, 0, kMost, kRecord, "selectedLanguage");
+    KeepInRange(p.playerTotalSpending, -1, 500, kRecord, "playerTotalSpending");
+    KeepInRange(p.tutorialCompleteIndex, 0, kMost, kRecord, "tutorialCompleteIndex");
+    KeepInRange(p.currentCitySelectedId, 0, PlayerDataManager::kLastCityId, kRecord, "currentCitySelectedId");
+    if (p.utcforwelcomebackreward)
+        KeepShort(*p.utcforwelcomebackreward, PlayerDataManager::kMaxIdLength, kRecord, "utcforwelcomebackreward");
+    if (p.playerAccountId) KeepShort(*p.playerAccountId, PlayerDataManager::kMaxIdLength, kRecord, "playerAccountId");
+}
+
+}  // namespace
+
+void PlayerDataManager::UpdatePlayerName(const std::string& name) {
+    playerData->playerName = engine::text::TruncateUtf8(name, kMaxNameLength);
+}
+
+void PlayerDataManager::UpdateCompanyName(const std::string& name) {
+    playerData->companyName = engine::text::TruncateUtf8(name, kMaxNameLength);
+}
+
 void PlayerDataManager::LoadPlayerData() {
     std::shared_ptr<PlayerData> data = SerializationManager::LoadFile<PlayerData>("MPlayer");
     if (!data) data = SerializationManager::Load<PlayerData>("MPlayer");
@@ -82,11 +120,7 @@ void PlayerDataManager::LoadPlayerData() {
     playerData = data ? data : std::make_shared<PlayerData>();
     PlayerData& p = *playerData;
 
-    if (p.playerCash < 0 || p.playerBlitz < 0) {
-        Log::Warning("Player record held a negative balance; it is set to 0");
-        p.playerCash = std::max(0, p.playerCash);
-        p.playerBlitz = std::max(0, p.playerBlitz);
-    }
+    KeepInValidRange(p);
     int layout = engine::Prefs::GetInt("MobileController", 0);
     p.mobileControllerIndex = layout >= 0 && layout < kDrivingLayoutCount ? layout : 0;
     if (!p.isRemoveAdPurchase) p.isRemoveAdPurchase = engine::Prefs::GetInt("RemoveAds", 0) == 1;

@@ -33,8 +33,16 @@ public:
     bool IsItemPurchased(const ItemData& _item) const;
 
     // Profile and settings setters.
-    void UpdatePlayerName(const std::string& name) { playerData->playerName = name; }
-    void UpdateCompanyName(const std::string& name) { playerData->companyName = name; }
+    void UpdatePlayerName(const std::string& name);
+    void UpdateCompanyName(const std::string& name);
+    // The longest player and company names, in characters; longer ones are cut.
+    static constexpr int kMaxNameLength = 20;
+    // Longest kept time or account id text, and the range a loaded record is kept in.
+    static constexpr int kMaxIdLength = 256;
+    // Past this level the XP thresholds (L x (L + 3) x 100) would no longer fit an int.
+    static constexpr int kMaxLevel = 4000;
+    // Tremola, the last `Cities` value; 0 is None.
+    static constexpr int kLastCityId = 8;
     void UpdateAvatarIndex(int index) { playerData->avatarIndex = index; }
     void UpdateAvatar(int index) { playerData->avatarIndex = index; }
     void UpdatePlayerCountryId(int id) { playerData->playerCountryId = id; }

@@ -413,18 +413,7 @@ void UIController::PlayClickSound() {
 }
 
 // ---------------- the later panels ----------------
-// Their openers show the panel; each panel's own content and rules come with its work.
-
-void UIController::OnPressPC() { Show(pcClickPanel, true); }
-
-void UIController::OnPressCashContainer() { Show(pcClickPanel, true); }
-
-void UIController::OnClosePCPanel() {
-    Show(pcClickPanel, false);
-    PlayClickSound();
-}
-
-engine::Routine UIController::SetGameStorePanel() { co_return; }
+// The PC panel is in UIControllerPCPanel.cpp.
 
 void UIController::OnPressPause() {
     PlayClickSound();
@@ -485,4 +474,7 @@ MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruc
                          MOTEL_METHOD(UIController, OnPressResume), MOTEL_METHOD(UIController, OnClosePausePanel),
                          MOTEL_METHOD(UIController, OnGetAJobsBtnClicked),
                          MOTEL_METHOD(UIController, DisbaleJobSelectionPanel),
-                         MOTEL_METHOD(UIController, OnEngineStartBtnPressed));
+                         MOTEL_METHOD(UIController, OnEngineStartBtnPressed), MOTEL_METHOD(UIController, OnPressPcTutorial),
+                         MOTEL_METHOD(UIController, OnCloseNoCashPanel), MOTEL_METHOD(UIController, OnPcTabPressed),
+                         MOTEL_METHOD(UIController, StoreCategorySelectedByIndex),
+                         MOTEL_METHOD(UIController, StoreSubCategorySelected));

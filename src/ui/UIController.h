@@ -6,6 +6,7 @@
 //
 // Display only: callers change the data first (balances through PlayerDataManager) and then
 // ask the HUD to show the change. Fixed texts go through the LocalizeText beside each text.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "core/ItemData.h"
 #include "ui/HoverInstructionType.h"
+#include "ui/StorePanelRecords.h"
 
 class UIController : public engine::Component {
 public:
@@ -79,6 +82,21 @@ public:
     engine::Handle<engine::ui::Button> engineStartButton;
     engine::Handle<engine::GameObject> vechicleControllerPanel;
     engine::Handle<engine::GameObject> dashboardRef;
+    // The PC panel's tabs, indexed from 0, with the looks of a tab button and its name
+    // (element 0 not selected, element 1 selected).
+    std::vector<PCTabObjects> pcTabs;
+    std::vector<std::string> tabBtnsSprites;
+    std::vector<engine::Color> tabTextColors;
+    // The store: the row of category buttons, the sub-category area and the cart, and the
+    // templates the catalogue is built from (see SetGameStorePanel for the child layout).
+    engine::Handle<engine::GameObject> storeCatBtnsContent;
+    engine::Handle<engine::GameObject> storeSubCatsParent;
+    engine::Handle<engine::GameObject> storeCartPanel;
+    std::string storeCatBtnRef;
+    std::string storeCatPanelRef;
+    std::string storeSubCatBtnRef;
+    std::string storeItemPanelRef;
+    std::string storeItemTileRef;
     MOTEL_FIELDS(UIController, FIELD(CashText), FIELD(BlitzText), FIELD(CashTextAnimation), FIELD(BlitzTextAnimation),
                  FIELD(XPTextAnimation), FIELD(xpBar), FIELD(XPText), FIELD(motelLevelText), FIELD(timeDisplay),
                  FIELD(dayDisplay), FIELD(adsTimerDisplay), FIELD(instructionsText), FIELD(hoverItemNameText),
@@ -88,7 +106,10 @@ public:
                  FIELD(tutorialPanelText), FIELD(motelNameField), FIELD(initialMotelRenameField),
                  FIELD(gameProgressContainer), FIELD(fpsModePanel), FIELD(uiButtonSound), FIELD(pausePanel),
                  FIELD(pcClickPanel), FIELD(jobSelectionPanel), FIELD(engineStartButton),
-                 FIELD(vechicleControllerPanel), FIELD(dashboardRef))
+                 FIELD(vechicleControllerPanel), FIELD(dashboardRef), FIELD(pcTabs), FIELD(tabBtnsSprites),
+                 FIELD(tabTextColors), FIELD(storeCatBtnsContent), FIELD(storeSubCatsParent), FIELD(storeCartPanel),
+                 FIELD(storeCatBtnRef), FIELD(storeCatPanelRef), FIELD(storeSubCatBtnRef), FIELD(storeItemPanelRef),
+                 FIELD(storeItemTileRef))
 
     // ---- state ----
     // Built when created: "Monday" to "Sunday".
@@ -108,6 +129,10 @@ public:
     std::string savingNoticeText;
     GameController::SavingMsgType savingNoticeType = GameController::SavingMsgType::InProgress;
     std::string instructionShown;
+    // The built store catalogue (filled once per scene by SetGameStorePanel) and the selection.
+    std::map<CategoryName, CategoryPanel> categoryPanels;
+    CategoryName currentCategory = CategoryName::Accessories;
+    int currentSubCatId = -1;
 
     // ---- counters ----
     // Cash popup ("+$n", or "-$n" for spending), then the counter shows the balance 1 s later.
@@ -174,14 +199,40 @@ public:
     // The HUD start-up, which the gameplay start-up starts and waits for.
     engine::Routine InitializeUIController();
 
-    // ---- the later panels: what the start-up, the HUD's buttons and other pieces call ----
-    // Refreshes an open PC tab after a level-up.
-    void OnUpdateLevel() {}
+    // ---- PC panel ----
+    // Refreshes the open PC tab after a level-up (the store's locks, the management tab).
+    void OnUpdateLevel();
+    // The computer: the PC panel on tab 0 once the tutorial area "Open_Laundry" is done.
     void OnPressPC();
+    void OnPressPcTutorial();
+    // The cash counter: the PC panel on the shop tab once "Serve_LaundryCustomer" is done.
     void OnPressCashContainer();
+    void OnCloseNoCashPanel() { OnPressCashContainer(); }
     void OnClosePCPanel();
-    void UpdateStoreCartPanelVisibility() {}
+    // Switches to tab `tab` (its looks, its action); an index out of range logs and changes nothing.
+    void OnPcTabPressed(int tab);
+    // A tab, then a category and a sub-category (each -1: keep).
+    void OpenGameStorePanel(int tab, int category, int subCatId);
+    // The cart shows in delivery mode 0; the sub-category area takes the room it leaves.
+    void UpdateStoreCartPanelVisibility();
+    // Builds the store catalogue once, one category and one sub-category per frame.
     engine::Routine SetGameStorePanel();
+    // Opens a category (its first sub-category; Furniture its second). A category that was not
+    // built, or has no display entry, logs and changes nothing.
+    void StoreCategorySelected(CategoryName category);
+    void StoreCategorySelectedByIndex(int category) { StoreCategorySelected(static_cast<CategoryName>(category)); }
+    void StoreSubCategorySelected(int subCatId);
+    // Sizes a tile grid to its rows, one frame after its panel shows.
+    engine::Routine UpdateItemsScrollerPanel(engine::Handle<engine::GameObject> grid);
+    void ItemSelectedFromStoreScroll(const ItemData& item);
+    // Columns and height of a tile grid of `tiles` cells (at least one column).
+    struct GridSize {
+        int columns = 1;
+        int rows = 0;
+        float height = 0;
+    };
+    static GridSize StoreGridSize(float width, float padLeft, float padRight, float padTop, engine::Vector2 cell,
+                                  engine::Vector2 spacing, int tiles);
     void OnPressPause();
     void OnPressResume();
     void OnClosePausePanel();
@@ -218,4 +269,10 @@ private:
     // Refuses an empty name (the field shows the current one again); else applies it.
     bool ApplyMotelName(engine::ui::InputField* field);
     void PlayClickSound();
+    // The display entry of a sub-category; null when the display data has none.
+    const SubCategoryUIData* SubCategoryDisplay(CategoryName category, int subCatId) const;
+    // Lock icons of the category's sub-category buttons, by the display entries' levels.
+    void RefreshSubCategoryLocks(CategoryName category);
+    // The tiles of the open sub-category show their items and locks again.
+    void RefreshOpenTiles();
 };

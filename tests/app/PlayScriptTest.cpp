@@ -176,7 +176,10 @@ TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
         {"wait -1", "SECONDS must be a number of seconds >= 0", true},
         {"wait 1e999", "SECONDS must be a number of seconds >= 0", true},
         {"frames 2.5", "N must be a whole number >= 0", true},
-        {"dt 0", "SECONDS must be a number of seconds > 0", true},
+        {"dt 0", "SECONDS must be a number of seconds from 0.001 to 1", true},
+        // Above 0 as a double but 0 as the float the clock steps by: every wait would loop for ever.
+        {"dt 1e-50", "SECONDS must be a number of seconds from 0.001 to 1", true},
+        {"dt 5", "SECONDS must be a number of seconds from 0.001 to 1", true},
         {"wait", "missing SECONDS (usage: wait SECONDS)", true},
         {"pause now", "too many arguments (usage: pause)", true},
         {"expect-active Root maybe", "true|false must be true or false", true},
@@ -184,6 +187,7 @@ TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
         {"expect-active Nowhere true", "no object at Nowhere", false},
         {"print Root/Nowhere", "no object at Root/Nowhere", false},
         {"scene nowhere", "scene nowhere did not load", false},
+        {"scene scenes/", "scene scenes/ did not load", false},  // a folder, not a file
         {"expect-active Root/Sleeper true",
          "expected Root/Sleeper active but found Root/Sleeper: inactive at (1, 2, 3)", false},
         {"expect-log probe root flew", "expected a log line containing \"probe root flew\" but found no such line", false},

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/EnvironmentManager.h"
+#include "core/GameController.h"
+#include "core/save/SerializationManager.h"
 #include "core/GamePlaySound.h"
 #include "core/SoundController.h"
 #include "CoreSceneTest.h"
@@ -31,6 +35,21 @@ TEST_F(GameClockTest, ADayOfFourMinutesRollsOverAfter240SecondsOfPlay) {
     float stood = clock.currentTime;
     Advance(5);
     EXPECT_EQ(clock.currentTime, stood);
+}
+
+TEST_F(GameClockTest, ASavedClockOutOfRangeStillRunsAndTheDayNeverOverflows) {
+    // Saved values no game writes: the largest day, and a time so far below zero that adding a
+    // frame to it changes nothing.
+    ASSERT_TRUE(SerializationManager::Save(R"({"_gameData":{"currentDay":2147483647,"currentTime":-1e30}})",
+                                           "AllGameData"));
+    LogCapture log;
+    GameController* gc = StartGameplay();
+    GameData& clock = *gc->gameData;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Loaded _gameData.currentTime was"));
+    EXPECT_GE(clock.currentTime, 0);
+    Advance(241);
+    EXPECT_EQ(clock.currentDay, INT_MAX);  // the day rolled over without wrapping
+    EXPECT_LT(clock.currentTime, 2);
 }
 
 class LightingTest : public HeadlessFixture {

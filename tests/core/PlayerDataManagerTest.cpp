@@ -90,6 +90,33 @@ TEST_F(PlayerDataManagerTest, TheFirstSourceThatHasARecordWins) {
     }
 }
 
+TEST_F(PlayerDataManagerTest, ALoadedRecordIsBroughtIntoRangeWithOneWarningPerField) {
+    const std::string longName(25, 'n');
+    store->gameDataDict.Set("Player", GameDataValue::Node(nlohmann::ordered_json::parse(
+        R"({"playerName":")" + longName + R"(","playerCash":-5,"playerBlitz":7,"playerXP":-100,"playerLevel":-3,)"
+        R"("selectedLanguage":-1,"currentCitySelectedId":99,"playerTotalSpending":900})")));
+    LogCapture log;
+    players->LoadPlayerData();
+    const PlayerData& p = Player();
+    EXPECT_EQ(p.playerName, std::string(PlayerDataManager::kMaxNameLength, 'n'));
+    EXPECT_EQ(p.playerCash, 0);
+    EXPECT_EQ(p.playerBlitz, 7);  // in range: untouched, no warning
+    EXPECT_EQ(p.playerXP, 0);
+    EXPECT_EQ(p.playerLevel, 1);
+    EXPECT_EQ(p.selectedLanguage, 0);
+    EXPECT_EQ(p.currentCitySelectedId, PlayerDataManager::kLastCityId);
+    EXPECT_EQ(p.playerTotalSpending, 500);
+    int warnings = 0;
+    for (const auto& line : log.Lines()) warnings += line.text.rfind("Loaded Player.", 0) == 0;
+    EXPECT_EQ(warnings, 7);
+
+    // A typed name is cut to the same length, never in the middle of a letter.
+    players->UpdatePlayerName(std::string(30, 'x') + "\u00FC");
+    EXPECT_EQ(Player().playerName, std::string(20, 'x'));
+    players->UpdateCompanyName(std::string(19, 'x') + "\u00FC\u00FC");
+    EXPECT_EQ(Player().companyName, std::string(19, 'x') + "\u00FC");
+}
+
 TEST_F(PlayerDataManagerTest, LoadingMergesThePreferences) {
     auto saved = std::make_shared<PlayerData>();
     saved->tutorialCompleteIndex = 2;

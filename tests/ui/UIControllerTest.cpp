@@ -179,9 +179,9 @@ TEST_F(UIControllerTest, TheCountdownBoxShowsOnlyForSecondsLeft) {
 
 TEST_F(UIControllerTest, EachBannerCallHidesTheBannerThreeSecondsLater) {
     UseLanguage(1);
-    hud->DisplayInstructions("Follow Tutorial Instrucions!");
+    hud->DisplayInstructions("A message the table lacks");
     EXPECT_TRUE(Shown("InstructionBanner"));
-    EXPECT_EQ(TextAt("InstructionBanner/InstructionText"), "Follow Tutorial Instrucions!");  // never localized
+    EXPECT_EQ(TextAt("InstructionBanner/InstructionText"), "A message the table lacks");  // shown as it is
     Advance(2);
     hud->DisplayInstructions("Second");
     Advance(1.05);  // the first call's hide comes first

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "core/save/SerializationManager.h"
+#include "platform/runtime/JsonText.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
@@ -132,6 +133,11 @@ private:
             if (!container.is_object()) return notAnObject = true, false;
             return rootOpen_ = true;
         }
+        if (open_.size() >= engine::json::kMaxJsonDepth) {
+            // Deeper than any record; copying or writing such a node would recurse that deep.
+            error = "arrays and objects are nested deeper than " + std::to_string(engine::json::kMaxJsonDepth);
+            return false;
+        }
         if (open_.empty()) {
             member_ = std::move(container);
             open_.push_back(&member_);
@@ -171,6 +177,7 @@ void PlayServicesManager::InitializeGameData() {
     localStringData.clear();
     saveDamaged = false;
     damagedSaveKeptRecords = 0;
+    SerializationManager::RemoveStaleTemporaryFiles();
     if (!SerializationManager::HasFile(serviceFileName)) return;
     auto text = SerializationManager::LoadText(serviceFileName);
     localStringData = text ? *text : SerializationManager::SalvageText(serviceFileName);

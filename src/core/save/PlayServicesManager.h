@@ -179,7 +179,7 @@ private:
         switch (v->kind()) {
             case GameDataValue::Kind::Null: return nullptr;
             case GameDataValue::Kind::Node:
-                if (arbitration) engine::Log::Info("why55: " + v->node().dump());
+                if (arbitration) engine::Log::Info("why55: " + v->node().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
                 return FromNode<T>(v->node());
             case GameDataValue::Kind::Text:
                 if (arbitration) break;

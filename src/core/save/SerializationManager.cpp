@@ -1,7 +1,5 @@
 #include "core/save/SerializationManager.h"
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 
 #include "platform/nrbf/NrbfReader.h"
@@ -29,12 +27,19 @@ std::string SerializationManager::LegacyPath(const std::string& fileName) {
 }
 
 bool SerializationManager::WriteBytes(const std::vector<uint8_t>& bytes, const std::string& fileName) {
+    if (bytes.empty()) {
+        // The writer refused the data; the previous file stays as it was.
+        Log::Error("Not saved: " + fileName + " could not be written; the previous file is kept");
+        return false;
+    }
     return engine::files::AtomicWrite(GetFilePath(fileName), bytes);
 }
 
 bool SerializationManager::Save(const std::string& text, const std::string& fileName) {
     return WriteBytes(engine::nrbf::WriteStringRoot(text), fileName);
 }
+
+void SerializationManager::RemoveStaleTemporaryFiles() { engine::files::RemoveStaleTemporaryFiles(SaveFolder()); }
 
 std::optional<std::vector<uint8_t>> SerializationManager::ReadBytes(const std::string& path) {
     if (!engine::files::Exists(path)) return std::nullopt;
@@ -87,19 +92,8 @@ void SerializationManager::DeleteDataFolder() {
 }
 
 std::string SerializationManager::KeepAside(const std::string& fileName) {
-    std::string path = FilePath(fileName);
-    if (!engine::files::Exists(path)) return "";
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
-    std::string target = path + ".damaged-" + stamp;
-    for (int n = 1; engine::files::Exists(target); ++n) target = path + ".damaged-" + stamp + "-" + std::to_string(n);
-    std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) {
-        Log::Error("Could not keep the damaged file " + path + " aside: " + ec.message());
-        return "";
-    }
-    Log::Warning("The file " + fileName + " could not be loaded; it was kept aside as " + target);
+    std::string target = engine::files::KeepAside(FilePath(fileName));
+    if (!target.empty())
+        Log::Warning("The file " + fileName + " could not be loaded; it was kept aside as " + target);
     return target;
 }

@@ -22,7 +22,8 @@ public:
     // The older location: the data directory with fileName + ".meta" glued on, no separator.
     static std::string LegacyPath(const std::string& fileName);
 
-    // Writes a text root (the save file). Replaces the file atomically; false when it failed.
+    // Writes a text root (the save file). Replaces the file atomically; false when it failed or
+    // when the text is longer than the reader accepts (the old file is then kept).
     static bool Save(const std::string& text, const std::string& fileName);
     // Writes a record as the root of a single-record file.
     template <engine::Record T>
@@ -56,6 +57,8 @@ public:
     // Moves a file that would not load out of the way ("<name>.meta.damaged-<time>"), so that
     // nothing overwrites what the player had. Returns the new path, or "" when nothing moved.
     static std::string KeepAside(const std::string& fileName);
+    // Removes what writes cut short by a kill left in the save folder; start-up only.
+    static void RemoveStaleTemporaryFiles();
 
 private:
     static bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& fileName);

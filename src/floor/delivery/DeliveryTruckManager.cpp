@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
+#include "core/Saturate.h"
 #include "platform/runtime/SingleInstance.h"
 #include "core/SoundController.h"
+#include "core/save/LoadedRange.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "floor/delivery/DeliveryTruck.h"
@@ -40,10 +44,15 @@ void DeliveryTruckManager::LoadCatalogue() {
     if (!availabeDeliveryTruck.empty() || truckCatalogueFolder.empty()) return;
     for (auto& truck : engine::resources::LoadAll<DeliveryTrucks>(truckCatalogueFolder))
         availabeDeliveryTruck.push_back(*truck);
+    // The tab and the loads index the catalogue by id: an id is its entry's position, so a
+    // duplicate or a gap is mended to the position (the position is what the code uses).
     for (size_t i = 0; i < availabeDeliveryTruck.size(); ++i)
-        if (availabeDeliveryTruck[i].deliveryTruckId != static_cast<int>(i))
+        if (availabeDeliveryTruck[i].deliveryTruckId != static_cast<int>(i)) {
             Log::Warning("Delivery truck catalogue: entry " + std::to_string(i) + " has the id " +
-                         std::to_string(availabeDeliveryTruck[i].deliveryTruckId));
+                         std::to_string(availabeDeliveryTruck[i].deliveryTruckId) + "; it is used as " +
+                         std::to_string(i));
+            availabeDeliveryTruck[i].deliveryTruckId = static_cast<int>(i);
+        }
 }
 
 const DeliveryTrucks* DeliveryTruckManager::Find(int truckId) const { return GetDeliveryTruckByIndex(truckId); }
@@ -82,6 +91,63 @@ void DeliveryTruckManager::SetActiveTruckData(int truckId) {
     }
     truckData->activeTruckId = t->deliveryTruckId;
     activeTruckData = *t;
+}
+
+bool DeliveryTruckManager::IsVehiclePurchased(int id) const {
+    for (const PurchasedTruck& owned : truckData->purchaseTruckIds)
+        if (owned._purchaseTruckId == id) return true;
+    return false;
+}
+
+bool DeliveryTruckManager::OnPurchasedVehicle(int vehicleIndex) {
+    const DeliveryTrucks* truck = GetDeliveryTruckByIndex(vehicleIndex);
+    if (!truck) {
+        Log::Info("Invild Id " + std::to_string(vehicleIndex));
+        return false;
+    }
+    PlayerDataManager* player = PlayerDataManager::instance;
+    const std::string id = std::to_string(truck->deliveryTruckId);
+    if (!player || !player->playerData || player->playerData->playerCash < truck->truckPrice) {
+        if (GameManager::instance) GameManager::instance->CallFireBase("NoCshTruck_" + id);
+        return false;
+    }
+    truckData->purchaseTruckIds.push_back({truck->deliveryTruckId});
+    player->UpdateCash(-truck->truckPrice);
+    if (UIController::instance) UIController::instance->UpdateCurrency(-truck->truckPrice);
+    Log::Info("Vehicle Purchased : " + id);
+    if (GameManager::instance) GameManager::instance->CallFireBase("Truckpurchased_" + id);
+    return true;
+}
+
+void DeliveryTruckManager::SetActiveTruck(const std::string& name) {
+    for (const DeliveryTrucks& truck : availabeDeliveryTruck)
+        if (truck.truckname == name) {
+            truckData->activeTruckId = truck.deliveryTruckId;
+            break;
+        }
+    UpdateCurrentActiveTruck(truckData->activeTruckId);
+}
+
+void DeliveryTruckManager::UpdateCurrentActiveTruck(int activeTruckId) {
+    if (const DeliveryTrucks* truck = GetDeliveryTruckByIndex(activeTruckId)) activeTruckData = *truck;
+}
+
+std::vector<std::string> DeliveryTruckManager::GetPurchasedTruckNames() const {
+    std::vector<std::string> names;
+    for (const DeliveryTrucks& truck : availabeDeliveryTruck)
+        if (IsVehiclePurchased(truck.deliveryTruckId)) names.push_back(truck.truckname);
+    return names;
+}
+
+std::string DeliveryTruckManager::GetActiveTruckName() const {
+    const DeliveryTrucks* truck = Find(truckData->activeTruckId);
+    return truck ? truck->truckname : std::string();
+}
+
+bool DeliveryTruckManager::IsMaxCapacityTruckSelected() const {
+    for (const DeliveryTrucks& truck : availabeDeliveryTruck)
+        if (truck.deliveryTruckCapacity > activeTruckData.deliveryTruckCapacity) return false;
+    return true;
 }
 
 int DeliveryTruckManager::BlitzAmountForSkip() const {
@@ -280,7 +346,7 @@ void DeliveryTruckManager::OnTruckReached() {
 
 void DeliveryTruckManager::OnEndDelivery() {
     currentActiveTruck = nullptr;
-    truckData->deliveryCount += 1;
+    truckData->deliveryCount = SaturateToInt(int64_t{truckData->deliveryCount} + 1);
     isRouteOccupied = false;
     Fire("DeliveryComplete");
 }
@@ -331,6 +397,23 @@ void DeliveryTruckManager::RepairTruckIds() {
                      " load(s) moved to the active truck");
 }
 
+namespace {
+
+// The longest travel time a saved load may carry, in seconds.
+constexpr float kMaxSavedTravelSeconds = 3600;
+
+// A loaded delivery record brought into the range the game itself keeps.
+void KeepInValidRange(DeliveryTruckSaveableData& data) {
+    constexpr std::string_view kRecord = "_TruckData";
+    KeepInRange(data.deliveryCount, 0, std::numeric_limits<int>::max(), kRecord, "deliveryCount");
+    // A travel time far past any truck's would never count down.
+    for (size_t i = 0; i < data.placedDeliveries.size(); ++i)
+        KeepInRange(data.placedDeliveries[i].remainingDeliveryTime, 0.0f, kMaxSavedTravelSeconds, kRecord,
+                    "placedDeliveries[" + std::to_string(i) + "].remainingDeliveryTime");
+}
+
+}  // namespace
+
 engine::Routine DeliveryTruckManager::LoadRoutine() {
     std::shared_ptr<DeliveryTruckSaveableData> loaded;
     if (PlayServicesManager::instance)
@@ -341,6 +424,7 @@ engine::Routine DeliveryTruckManager::LoadRoutine() {
         loaded->purchaseTruckIds.push_back(PurchasedTruck{0});
     }
     truckData = loaded;
+    KeepInValidRange(*truckData);
     co_await engine::NextFrame{};
 
     RepairTruckIds();

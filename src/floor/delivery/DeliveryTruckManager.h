@@ -124,6 +124,17 @@ public:
     // Makes that truck active (an unknown id falls back to truck 0).
     void SetActiveTruckData(int truckId);
 
+    // Fleet: which trucks the player owns, buying one with cash, the active one by name.
+    bool IsVehiclePurchased(int id) const;
+    // Buys the catalogue entry at that position; false (no charge) when out of range or short of cash.
+    bool OnPurchasedVehicle(int vehicleIndex);
+    void SetActiveTruck(const std::string& name);
+    void UpdateCurrentActiveTruck(int activeTruckId);
+    std::vector<std::string> GetPurchasedTruckNames() const;
+    // The active truck's name; empty when the catalogue has no such entry.
+    std::string GetActiveTruckName() const;
+    bool IsMaxCapacityTruckSelected() const;
+
     // Schedule.
     void EnableTruckDeliveryTimer(const DeliveryTrucks& truck);
     int GetDeliveryCount() { return deliveryCount = 0; }

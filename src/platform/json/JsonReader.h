@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json/JsonCodec.h"
+#include "platform/runtime/JsonText.h"
 #include "platform/runtime/Log.h"
 
 namespace engine::json {
@@ -151,17 +152,14 @@ bool Read(const nlohmann::ordered_json& node, T& out) {
 // or text whose top value does not fit T, gives nullopt and a warning.
 template <class T>
 std::optional<T> FromJsonText(std::string_view text) {
-    nlohmann::ordered_json node;
-    try {
-        node = nlohmann::ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::ordered_json::exception& e) {
-        // The library reports bad text by throwing; it stops here.
-        Log::Warning(std::string("Could not parse JSON text for ") + detail::KindName<T>() + ": " +
-                     e.what());
+    std::string error;
+    std::optional<nlohmann::ordered_json> node = ParseJson(text, &error);
+    if (!node) {
+        Log::Warning(std::string("Could not parse JSON text for ") + detail::KindName<T>() + ": " + error);
         return std::nullopt;
     }
     T out{};
-    if (!Read(node, out)) {
+    if (!Read(*node, out)) {
         Log::Warning(std::string("JSON text does not hold a ") + detail::KindName<T>());
         return std::nullopt;
     }

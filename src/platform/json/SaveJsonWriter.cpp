@@ -39,6 +39,8 @@ void SaveJsonWriter::Number(N value) {
             Log::Warning("JSON writer: a number that is NaN or infinite was written as 0");
             value = 0;
         }
+        // -0 would read back as the integer 0 and be written "0" the next time: one text for both.
+        if (value == 0) value = 0;
     }
     BeforeValue();
     char buf[32];

@@ -14,6 +14,9 @@ namespace {
 
 using namespace format;
 
+// Values a stream may hold beyond one per byte.
+constexpr size_t kValueAllowance = 4096;
+
 // An object of the stream before the references it holds are resolved.
 struct Node {
     Value value;  // an Object, an Array or a string
@@ -127,9 +130,13 @@ private:
 
     // ---- budgets ----
 
+    // Called before the values are allocated. Each value we write takes at least one byte of the
+    // stream, so a stream may hold no more values than it has bytes (plus a little): a short
+    // stream cannot make the reader allocate much, whatever lengths it claims.
     bool CountValues(size_t n) {
         valueCount_ += n;
-        if (valueCount_ > kMaxValueCount) return Fail("the stream holds too many values");
+        if (valueCount_ > std::min(kMaxValueCount, bytes_.size() + kValueAllowance))
+            return Fail("the stream holds too many values for its size");
         return true;
     }
     bool ArrayLength(int32_t& out) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/nrbf/Format.h"
+#include "platform/nrbf/NrbfReader.h"
 #include "platform/runtime/Log.h"
 
 namespace engine::nrbf {
@@ -27,6 +28,9 @@ public:
     void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
     // Byte count as a 7-bit variable-length integer, then the UTF-8 bytes.
     void Text(std::string_view text) {
+        // What the reader would refuse is not written at all.
+        if (text.size() > kMaxStringBytes) tooLong_ = true;
+        if (tooLong_) return;
         uint64_t n = text.size();
         while (n >= 0x80) {
             U8(static_cast<uint8_t>(n | 0x80));
@@ -36,9 +40,11 @@ public:
         out_.insert(out_.end(), text.begin(), text.end());
     }
     std::vector<uint8_t> Take() { return std::move(out_); }
+    bool TooLong() const { return tooLong_; }
 
 private:
     std::vector<uint8_t> out_;
+    bool tooLong_ = false;
 };
 
 class GraphWriter {
@@ -57,6 +63,11 @@ public:
             WriteTopLevel(*value, id);
         }
         sink_.U8(kMessageEnd);
+        if (sink_.TooLong()) {
+            Log::Error("NRBF writer: a string is longer than " + std::to_string(kMaxStringBytes) +
+                       " bytes, more than the reader accepts; nothing was written");
+            return {};
+        }
         return sink_.Take();
     }
 

@@ -8,6 +8,9 @@
 
 namespace engine::nrbf {
 
+// Neither writer writes what the reader would refuse: a string longer than kMaxStringBytes
+// gives no bytes and an error.
+
 // The save file: a stream whose only object is the text (header, one string, end).
 std::vector<uint8_t> WriteStringRoot(std::string_view text);
 

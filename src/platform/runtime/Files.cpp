@@ -1,13 +1,16 @@
 #include "platform/runtime/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/runtime/Log.h"
 
@@ -57,23 +60,113 @@ bool AtomicWrite(const std::string& path, const std::string& text) {
     return AtomicWrite(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+namespace {
+
+// Reads a whole regular file into `out` (a std::string or a byte vector); false on any failure.
+template <class Buffer>
+bool ReadInto(const std::string& path, Buffer& out) {
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        Log::Warning("Cannot read a file: the path is empty or holds a NUL byte");
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) Log::Warning("Cannot read " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        Log::Warning("Cannot read " + path + ": it is not a file");
+        ok = false;
+    } else if (ok && static_cast<uint64_t>(info.st_size) > kMaxReadBytes) {
+        Log::Warning("Cannot read " + path + ": it is larger than " + std::to_string(kMaxReadBytes) + " bytes");
+        ok = false;
+    }
+    if (ok) {
+        out.resize(static_cast<size_t>(info.st_size));
+        size_t done = 0;
+        for (;;) {
+            if (done == out.size()) {
+                // The file may have grown since fstat; read on in steps, within the limit.
+                if (out.size() >= kMaxReadBytes) break;
+                out.resize(std::min(kMaxReadBytes, out.size() + 4096));
+            }
+            ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + done, out.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                Log::Warning("Cannot read " + path + ": " + std::strerror(errno));
+                ok = false;
+                break;
+            }
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
+        }
+        out.resize(done);
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
 std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
+    std::vector<uint8_t> bytes;
+    if (!ReadInto(path, bytes)) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> ReadText(const std::string& path) {
-    auto bytes = ReadAll(path);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    std::string text;
+    if (!ReadInto(path, text)) return std::nullopt;
+    return text;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // AtomicWrite's names: the target's name, ".tmp", the writer's pid, "_", a counter.
+        const size_t mark = name.rfind(".tmp");
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string tail = name.substr(mark + 4);
+        const size_t sep = tail.find('_');
+        auto digits = [](std::string_view s) {
+            return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (sep == std::string::npos || !digits(std::string_view(tail).substr(0, sep)) ||
+            !digits(std::string_view(tail).substr(sep + 1)))
+            continue;
+        std::error_code removeError;
+        if (it->is_regular_file(removeError) && std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0)
+        Log::Warning("Removed " + std::to_string(removed) + " temporary files of interrupted writes in " + folder);
+    return removed;
 }
 
 bool Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
+}
+
+std::string KeepAside(const std::string& path) {
+    if (!Exists(path)) return "";
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string target = path + ".damaged-" + stamp;
+    for (int n = 1; Exists(target); ++n) target = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::rename(path, target, ec);
+    if (ec) {
+        Log::Error("Could not keep the damaged file " + path + " aside: " + ec.message());
+        return "";
+    }
+    return target;
 }
 
 bool CreateDirectories(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/App.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/JsonText.h"
 #include "platform/runtime/Log.h"
 
 namespace engine {
@@ -26,12 +27,18 @@ nlohmann::ordered_json& Values() {
     if (!s.loaded) {
         s.loaded = true;
         s.values = nlohmann::ordered_json::object();
+        files::RemoveStaleTemporaryFiles(App::PersistentDataPath());
         if (auto text = files::ReadText(FilePath())) {
-            auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
-            if (doc.is_object())
-                s.values = std::move(doc);
-            else
-                Log::Warning("Preferences file is damaged; starting with defaults");
+            std::string error;
+            std::optional<nlohmann::ordered_json> doc = json::ParseJson(*text, &error);
+            if (doc && doc->is_object()) {
+                s.values = std::move(*doc);
+            } else {
+                // Kept aside like a damaged save, so the next change does not overwrite it.
+                std::string aside = files::KeepAside(FilePath());
+                Log::Warning("Preferences file is damaged (" + (doc ? std::string("not an object") : error) +
+                             "); starting with defaults" + (aside.empty() ? "" : ", the file kept as " + aside));
+            }
         }
     }
     return s.values;
@@ -39,7 +46,8 @@ nlohmann::ordered_json& Values() {
 
 void Write() {
     files::CreateDirectories(App::PersistentDataPath());
-    files::AtomicWrite(FilePath(), Values().dump());
+    // A string that is not UTF-8 is written with U+FFFD rather than failing the write.
+    files::AtomicWrite(FilePath(), Values().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "platform/runtime/SceneLoader.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/runtime/Files.h"
+#include "platform/runtime/JsonText.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
@@ -59,16 +60,18 @@ std::shared_ptr<nlohmann::ordered_json> SceneLoader::ReadAsset(const std::string
     std::string full = ResolvePath(path);
     auto it = runtime_.templateCache_.find(full);
     if (it != runtime_.templateCache_.end()) return it->second;
-    std::ifstream in(full);
-    if (!in) {
+    std::optional<std::string> text = files::ReadText(full);
+    if (!text) {
         Log::Error("Asset not found: " + path);
         return nullptr;
     }
-    auto doc = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::parse(in, nullptr, false));
-    if (doc->is_discarded()) {
-        Log::Error("Asset is not valid JSON: " + path);
+    std::string error;
+    std::optional<nlohmann::ordered_json> parsed = json::ParseJson(*text, &error);
+    if (!parsed) {
+        Log::Error("Asset is not valid JSON: " + path + " (" + error + ")");
         return nullptr;
     }
+    auto doc = std::make_shared<nlohmann::ordered_json>(std::move(*parsed));
     runtime_.templateCache_[full] = doc;
     return doc;
 }

@@ -2,9 +2,9 @@
 
 #include <hb.h>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/text/TextShaper.h"
 #include "platform/text/Utf8.h"
@@ -27,13 +27,12 @@ std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes) {
 }
 
 std::unique_ptr<Font> Font::FromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::vector<uint8_t>> bytes = files::ReadAll(path);
+    if (!bytes) {
         Log::Warning("Font not loaded: cannot open " + path);
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return FromBytes(std::move(bytes));
+    return FromBytes(std::move(*bytes));
 }
 
 Font::~Font() {

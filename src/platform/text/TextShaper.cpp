@@ -22,6 +22,13 @@ bool IsStrongRightToLeft(char32_t c) {
 // is already in display order, and shaping it again would reverse it.
 bool IsPresentationForm(char32_t c) { return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC); }
 
+// Put before a shaped line that holds no presentation form (Hebrew, or digits and Latin in an
+// Arabic text): its letters look the same in either order, and shaping it again would reorder it
+// (Eastern Arabic digits reorder around signs), so only this mark tells that it is shaped.
+// It is the left-to-right mark: the line is now meant to be drawn left to right, and the mark
+// draws as nothing.
+constexpr char32_t kShapedMark = 0x200E;
+
 bool AnyRightToLeft(const std::u32string& text) {
     for (char32_t c : text)
         if (IsStrongRightToLeft(c)) return true;
@@ -79,6 +86,7 @@ std::optional<std::string> ShapeForDisplay(std::string_view utf8, const ShapeOpt
 
         line.clear();
         const bool alreadyShaped =
+            (contentEnd > start && (*decoded)[start] == kShapedMark) ||
             std::any_of(decoded->begin() + start, decoded->begin() + contentEnd, IsPresentationForm);
         for (size_t i = start; i < contentEnd; ++i) {
             char32_t c = (*decoded)[i];
@@ -88,9 +96,15 @@ std::optional<std::string> ShapeForDisplay(std::string_view utf8, const ShapeOpt
             }
             line.push_back(static_cast<FriBidiChar>(c));
         }
-        if (!alreadyShaped && !ShapeLine(line)) {
-            Log::Warning("Text not shaped: the bidi algorithm failed");
-            return std::nullopt;
+        if (!alreadyShaped) {
+            if (!ShapeLine(line)) {
+                Log::Warning("Text not shaped: the bidi algorithm failed");
+                return std::nullopt;
+            }
+            if (!line.empty() && std::none_of(line.begin(), line.end(), [](FriBidiChar c) {
+                    return IsPresentationForm(static_cast<char32_t>(c));
+                }))
+                line.insert(line.begin(), kShapedMark);
         }
         for (FriBidiChar c : line) AppendUtf8(out, static_cast<char32_t>(c));
         for (size_t i = contentEnd; i < end; ++i) out.push_back('\r');
@@ -103,7 +117,12 @@ std::optional<std::string> ShapeForDisplay(std::string_view utf8, const ShapeOpt
 
 bool IsShapedForDisplay(std::string_view utf8) {
     std::optional<std::u32string> decoded = DecodeUtf8(utf8);
-    return decoded && std::any_of(decoded->begin(), decoded->end(), IsPresentationForm);
+    if (!decoded) return false;
+    for (size_t i = 0; i < decoded->size(); ++i) {
+        const char32_t c = (*decoded)[i];
+        if (IsPresentationForm(c) || (c == kShapedMark && (i == 0 || (*decoded)[i - 1] == U'\n'))) return true;
+    }
+    return false;
 }
 
 bool IsRightToLeft(std::string_view utf8) {

@@ -55,4 +55,14 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+std::string TruncateUtf8(const std::string& text, int limit) {
+    if (limit <= 0) return text;
+    size_t i = 0;
+    for (int count = 0; i < text.size() && count < limit; ++count) {
+        ++i;  // past the lead byte, then past its continuation bytes (10xxxxxx)
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    }
+    return text.substr(0, i);
+}
+
 }  // namespace engine::text

@@ -1,5 +1,5 @@
 #pragma once
-// Strict UTF-8 decoding and encoding for the text shapers.
+// UTF-8 decoding and encoding for the text shapers, and cutting a text to a length.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,5 +11,9 @@ namespace engine::text {
 std::optional<std::u32string> DecodeUtf8(std::string_view utf8);
 
 void AppendUtf8(std::string& out, char32_t codePoint);
+
+// The first `limit` characters (code points) of a UTF-8 text, never cutting one in two; the
+// whole text when limit <= 0 or the text is shorter.
+std::string TruncateUtf8(const std::string& text, int limit);
 
 }  // namespace engine::text

@@ -1,20 +1,11 @@
 #include "platform/ui/InputField.h"
 
 #include "platform/runtime/Registry.h"
+#include "platform/text/Utf8.h"
 
 namespace engine::ui {
 
 MOTEL_REGISTER_COMPONENT(InputField, MOTEL_METHOD(InputField, SetText), MOTEL_METHOD(InputField, SetInteractable));
-
-std::string TruncateUtf8(const std::string& text, int limit) {
-    if (limit <= 0) return text;
-    size_t i = 0;
-    for (int count = 0; i < text.size() && count < limit; ++count) {
-        ++i;  // past the lead byte, then past its continuation bytes (10xxxxxx)
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    }
-    return text.substr(0, i);
-}
 
 void InputField::SetText(const std::string& value) {
     std::string before = text_;
@@ -23,7 +14,7 @@ void InputField::SetText(const std::string& value) {
 }
 
 void InputField::SetTextWithoutNotify(const std::string& value) {
-    text_ = TruncateUtf8(value, characterLimit);
+    text_ = text::TruncateUtf8(value, characterLimit);
     if (textComponent) textComponent->text = text_;
 }
 

@@ -38,7 +38,4 @@ private:
     std::string text_;
 };
 
-// The first `limit` code points of UTF-8 text (all of it when limit <= 0).
-std::string TruncateUtf8(const std::string& text, int limit);
-
 }  // namespace engine::ui

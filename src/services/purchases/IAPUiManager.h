@@ -8,6 +8,8 @@ public:
     void InitializeIAPPanel() {}
     void CheckSpecialPkgDeliveredComplete() {}
     void EnableHolidayPackPromotionalPanel() {}
+    // Opens a page of the shop tab.
+    void OnSubPanelBtnPressed(int subPanel) {}
     // The remove-ads offer; its panel is not built yet, so nothing shows.
     void EnablePromotionalPanel() {}
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ public:
     // A player action that tutorial steps wait for ("Delivery_Arrive", "Blitz_Btn", ...).
     void OnActionBtnPressed(const std::string& action) { reportedActions.push_back(action); }
     std::vector<std::string> reportedActions;
+    // Until the guided tutorial is built every area counts as done, except those listed here.
+    std::set<std::string> openAreas;
+    bool IsAreaTutorialComplete(const std::string& area) const { return !openAreas.contains(area); }
 
     void Awake() override;
     void OnDestroy() override;

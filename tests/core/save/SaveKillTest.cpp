@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -64,7 +66,9 @@ TEST(SaveKillTest, TheSaveFileSurvivesKillsAtAnyMoment) {
     engine::App::SetPersistentDataPath(dataDir);  // the children's data dir, for the path helper
     std::string savePath = SerializationManager::FilePath("AllGameData");
 
-    constexpr int kKills = 20;
+    // MOTEL_KILL_ROUNDS sets a longer run outside the test pass (1000, say).
+    const char* rounds = std::getenv("MOTEL_KILL_ROUNDS");
+    const int kKills = rounds ? std::max(1, std::atoi(rounds)) : 20;
     int killsAfterASave = 0;
     for (int round = 0; round < kKills; ++round) {
         Child child = StartGame(dataDir, scenePath);
@@ -100,6 +104,18 @@ TEST(SaveKillTest, TheSaveFileSurvivesKillsAtAnyMoment) {
                 << "a good save was taken for a damaged one in round " << round;
     }
     EXPECT_GT(killsAfterASave, kKills / 2);
+
+    // The next start clears what the cut-off writes left, and plays on from the last save.
+    const std::string command = std::string("'") + MOTEL_SIM_EXE + "' --headless --data-dir '" + dataDir +
+                                "' --scene '" + scenePath + "' --seconds 1 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (auto& entry : fs::directory_iterator(SerializationManager::SaveFolder())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << "left after the next start: " << name;
+        EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+    }
+    auto last = engine::files::ReadAll(savePath);
+    ASSERT_TRUE(last && engine::nrbf::ReadStringRoot(*last));
     std::error_code ec;
     fs::remove_all(dir, ec);
     engine::Log::SetEchoToStderr(true);

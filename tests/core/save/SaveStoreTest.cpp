@@ -177,6 +177,11 @@ TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideWithTheRecordsBeforeTheDamageLoaded)
         {"JSON broken after the second record", nrbf::WriteStringRoot(whole.substr(0, playerEnd) + ",\"UserID\":nul}"),
          {"_gameData", "Player"}},
         {"JSON that is not an object", nrbf::WriteStringRoot("[1,2,3]"), {}},
+        // Valid JSON, but nested 60,000 deep: copying or writing it back would overflow the stack.
+        {"nesting deeper than any record",
+         nrbf::WriteStringRoot(R"({"_gameData":{"currentDay":4},"Deep":)" + std::string(60000, '[') +
+                               std::string(60000, ']') + "}"),
+         {"_gameData"}},
         {"an empty text", nrbf::WriteStringRoot(""), {}},
     };
     for (auto& c : cases) {
@@ -216,6 +221,30 @@ TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideWithTheRecordsBeforeTheDamageLoaded)
     EXPECT_EQ(store->gameDataDict.Count(), 3u);
     EXPECT_EQ(store->gameDataDict.ToJson(), whole);
     EXPECT_TRUE(fs::exists(SavePath()));
+}
+
+TEST_F(SaveStoreTest, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
+    fs::create_directories(SerializationManager::SaveFolder());
+    ASSERT_TRUE(SerializationManager::Save(R"({"UserID":null})", "AllGameData"));
+    const std::string stale = SavePath() + ".tmp31337_4";
+    ASSERT_TRUE(files::AtomicWrite(stale, std::string("half a save")));
+    StartStore();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(SavedText(), R"({"UserID":null})");
+}
+
+TEST_F(SaveStoreTest, AWriteTheReaderWouldRefuseKeepsTheOldSave) {
+    PlayServicesManager* store = StartStore();
+    store->AddFileInGameData("UserID", nullptr);
+    ASSERT_TRUE(store->SaveAllData(false));
+    // A name that long could come only from a damaged or edited file; the reader refuses it.
+    auto player = std::make_shared<PlayerData>();
+    player->playerName.assign(nrbf::kMaxStringBytes, 'n');
+    store->AddFileInGameData("Player", player);
+    LogCapture log;
+    EXPECT_FALSE(store->SaveAllData(false));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "more than the reader accepts"));
+    EXPECT_EQ(SavedText(), R"({"UserID":null})");
 }
 
 TEST_F(SaveStoreTest, SaveFileIsTheThreeRecordStringStream) {

@@ -14,6 +14,8 @@
 #include "floor/delivery/TruckDriver.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/runtime/Files.h"
+#include "platform/ui/Toggle.h"
+#include "ui/UIController.h"
 #include "ui/localization/LocalizationManager.h"
 
 
@@ -103,11 +105,16 @@ TEST_F(DeliveryBayPlayTest, CountdownPanelShowsTheWaitAndItsSkipsArePressedOnScr
     EXPECT_FALSE(Active(kPanel)) << "the panel goes when the truck is in";
 }
 
-TEST_F(DeliveryBayPlayTest, TheUnloadingChoiceOnThePanelDecidesHowTheNextOrderIsUnloaded) {
+TEST_F(DeliveryBayPlayTest, TheUnloadingChoiceInTheTrucksTabDecidesHowTheNextOrderIsUnloaded) {
     Order(1);
     Step();
-    ASSERT_TRUE(Active(kPanel + "/AutoUnloadToggle"));
-    ASSERT_TRUE(Press(kPanel + "/AutoUnloadToggle"));
+    UIController::instance->OnPressPC();
+    ASSERT_TRUE(Press("Canvas/PCPanel/Tabs/TrucksTab"));
+    const std::string toggle = "Canvas/PCPanel/TabContent/TrucksPage/Detail/AutoUnloadToggle";
+    ASSERT_TRUE(Active(toggle));
+    EXPECT_TRUE(runtime->Find(toggle)->GetComponent<ui::Toggle>()->isOn());
+    EXPECT_EQ(Banner(), "") << "showing the saved setting is no change of it";
+    ASSERT_TRUE(Press(toggle));
     EXPECT_EQ(Banner(), "Delivery Unloading Updated!");
     EXPECT_FALSE(Manager().IsAutoUnloadingEnabled());
     EXPECT_TRUE(Manager().truckData->placedDeliveries[0].autoUnloadingDelivery) << "the order already placed keeps its own";

@@ -236,6 +236,25 @@ TEST_F(DeliveryTest, AReloadResumesTheQueueAndMapsUnknownTrucks) {
     ASSERT_TRUE(RunUntil([&] { return Truck() && Truck()->startUnloading; }, 5));
 }
 
+TEST_F(DeliveryTest, ASavedRecordOutOfRangeIsBroughtBackAndTheCountdownRuns) {
+    auto& m = Manager();
+    auto record = std::make_shared<DeliveryTruckSaveableData>();
+    record->deliveryCount = -4;
+    PlacedDelivery waiting;
+    waiting.remainingDeliveryTime = 3.4e38f;  // adding a frame to it changes nothing
+    waiting.deliveryItems.emplace_back(0, 0, 3, 1);
+    record->placedDeliveries.push_back(waiting);
+    PlayServicesManager::instance->AddFileInGameData("_TruckData", record);
+    engine::LogCapture log;
+    m.InitializeDeliveryTruckManager();
+    Step(3);
+    EXPECT_EQ(m.truckData->deliveryCount, 0);
+    EXPECT_EQ(m.truckData->placedDeliveries[0].remainingDeliveryTime, 3600);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Loaded _TruckData.deliveryCount was -4"));
+    EXPECT_TRUE(m.isDeliveryTruckInQueue);
+    EXPECT_TRUE(RunUntil([&] { return Truck() != nullptr; }, 60)) << "the first countdown is 25 s";
+}
+
 TEST_F(DeliveryTest, OpeningGivesXpForSomeGoodsAndTheItemForOthers) {
     struct Case {
         CategoryName cat;

@@ -66,6 +66,7 @@ TEST(SaveJsonWriter, FloatsAreShortestRoundTrip) {
         {-0.5f, "-0.5"},       {1e-7f, "1e-07"},        {0.70710677f, "0.70710677"},
         {16777216.0f, "16777216"}, {1e10f, "1e+10"},    {3.4028235e38f, "3.4028235e+38"},
         {0.0f, "0"},           {123.456f, "123.456"},
+        {-0.0f, "0"},  // "-0" would read back as the integer 0: the next pass would write "0"
     };
     for (const Case& c : cases) {
         SaveJsonWriter w;

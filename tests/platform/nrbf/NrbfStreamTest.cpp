@@ -182,8 +182,11 @@ TEST(NrbfReader, RejectsDamagedStreams) {
         {"huge array", Stream().Header().U8(15).I32(1).I32(0x7FFFFFFF).U8(8).bytes,
          "out of range"},
         {"negative array", Stream().Header().U8(16).I32(1).I32(-1).bytes, "out of range"},
+        // More elements than the stream has bytes: refused before anything is allocated.
         {"array past the data", Stream().Header().U8(15).I32(1).I32(1 << 20).U8(9).bytes,
-         "truncated"},
+         "too many values"},
+        {"array of one null run", Stream().Header().U8(16).I32(1).I32(1 << 20).U8(14).I32(1 << 20).End().bytes,
+         "too many values for its size"},
         {"null run past its array",
          Stream().Header().U8(16).I32(1).I32(2).U8(14).I32(1000000).bytes, "run of nulls"},
         {"empty null run", Stream().Header().U8(16).I32(1).I32(2).Raw({13, 0}).bytes,

@@ -62,8 +62,22 @@ INSTANTIATE_TEST_SUITE_P(
         // only the line that is still in logical order is shaped.
         ShapeCase{"ShapedTwiceIsShapedOnce", "123 " + kKatabShown, kEastern, "123 " + kKatabShown},
         ShapeCase{"ShapedLineKeptBesideALogicalOne", kKatabShown + "\n" + kKatab, kPlain,
-                  kKatabShown + "\n" + kKatabShown}),
+                  kKatabShown + "\n" + kKatabShown},
+        // Hebrew has no presentation forms: the mark before the reversed word says it is shaped.
+        ShapeCase{"HebrewReversedAndMarked", "\u05E9\u05DC\u05D5\u05DD", kPlain, "\u200E\u05DD\u05D5\u05DC\u05E9"}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+TEST(ShapeForDisplayTwice, EqualsShapingOnce) {
+    const std::string hebrew = "\u05E9\u05DC\u05D5\u05DD 12";
+    // The last: Eastern Arabic digits reorder around a sign, on a line with no letter at all.
+    for (const std::string& text :
+         {hebrew, std::string(kKatab), hebrew + "\n" + kKatab, "abc " + hebrew, std::string(kKatab) + "\n111!11"}) {
+        SCOPED_TRACE(text);
+        const std::string once = ShapeForDisplay(text, kEastern).value();
+        EXPECT_EQ(ShapeForDisplay(once, kEastern).value(), once);
+        EXPECT_TRUE(IsShapedForDisplay(once));
+    }
+}
 
 TEST(ShapeForDisplayRefusal, InvalidUtf8GivesNothingAndAWarning) {
     for (const char* bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "abc\xFF", "\x80"}) {

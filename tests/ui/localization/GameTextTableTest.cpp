@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -94,8 +95,31 @@ TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
         "Loading Files", "Loading Store Data", "Loading Game Ads..", "Connecting With Remote..",
         "Loading Game Data", "Setting Spawning Truck", "Setting Up Game", "Finalizing Data", "Localizing Language",
         "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday",
-        "Displaying Ad In: 1 Seconds", "Displaying Ad In: 5 Seconds"};
+        "Displaying Ad In: 1 Seconds", "Displaying Ad In: 5 Seconds",
+        "Follow Tutorial Instrucions!", "Follow Tutorial Steps!", "You Already Have An Item!", "Item Locked!",
+        "Cart Is Empty!", "Not Enough Cash!", "boxes", "Select", "Selected", "Vehicle Selected Successfully!",
+        "Vehicle Purchased Successfully!", "Save Delivery Settings Updated!", "Paint Gun", "Area Locked!",
+        "Coming Soon!"};
     for (const char* text : fromCode) EXPECT_EQ(Missing(text), "") << '"' << text << '"';
+}
+
+TEST_F(GameTextTableTest, EveryStoreCategoryAndSubCategoryLabelIsInEveryLanguage) {
+    // The store's buttons show the category's enum name and each sub-category's display name.
+    for (const char* category : {"Furniture", "Accessories", "Paint", "Products", "Racks", "Pool", "Laundary", "Gym", "Cafe"})
+        EXPECT_EQ(Missing(category), "") << category;
+    std::ifstream in(kAssets + "/templates/PersistentManagers.json");
+    ordered_json managers = ordered_json::parse(in, nullptr, false);
+    int names = 0;
+    std::function<void(const ordered_json&)> walk = [&](const ordered_json& node) {
+        if (node.is_object() && node.contains("subName")) {
+            EXPECT_EQ(Missing(node["subName"].get<std::string>()), "") << node["subName"];
+            ++names;
+        }
+        if (node.is_structured())
+            for (const auto& child : node) walk(child);
+    };
+    walk(managers);
+    EXPECT_GT(names, 20);
 }
 
 TEST_F(GameTextTableTest, EveryCatalogueItemHasItsPickLabelInEveryLanguage) {

@@ -1,0 +1,23 @@
+#pragma once
+// The handle of a placed item: the crosshair targets it to pick the item up again, or to sell it
+// with the sell tool held.
+#include "floor/InteractableObjects.h"
+#include "platform/runtime/Fields.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Handle.h"
+
+class ItemPickandPlace;
+
+class PlacedItem : public engine::Component, public InteractableObjects {
+public:
+    // The placed item this handle stands for.
+    engine::Handle<engine::GameObject> placingItem;
+    MOTEL_FIELDS(PlacedItem, FIELD(placingItem))
+
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override;
+
+private:
+    ItemPickandPlace* Item() const;
+};
