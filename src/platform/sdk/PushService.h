@@ -25,6 +25,7 @@ public:
     bool HasPermission() const;
     // Shows the dialog; `done` gets the answer a frame or more later.
     void RequestPermission(std::function<void(bool granted)> done);
+    bool DialogShowing() const { return dialog_.IsOpen(); }
     void SetClickHandler(ClickHandler handler) { onClick_ = std::move(handler); }
     // A notification tapped by the user (F8 at the window).
     void SimulateClick();

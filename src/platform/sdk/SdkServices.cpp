@@ -31,6 +31,7 @@ SdkServices::SdkServices(Runtime& runtime) : runtime_(runtime) {
 }
 
 SdkServices::~SdkServices() {
+    input::Input::SetGameInputBlocked(false);
     runtime_.RemoveSystem(this);
     if (installed == this) installed = nullptr;
 }
@@ -51,6 +52,9 @@ void SdkServices::SetOfflineSimulated(bool offline) {
 void SdkServices::PumpEvents() {
     if (input::Input::GetKeyDown(input::KeyCode::F10)) SetOfflineSimulated(!offlineSimulated_);
     for (auto& network : networks_) network->Tick();
+    bool covered = consent_->FormShowing() || push_->DialogShowing();
+    for (auto& network : networks_) covered = covered || network->showing();
+    input::Input::SetGameInputBlocked(covered);
     analytics_->Tick();
     push_->Tick();
     // Answers may post more answers; those wait for a later frame.
