@@ -1,5 +1,6 @@
 #include "services/Remoteconfig.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
@@ -79,28 +80,29 @@ engine::Routine Remoteconfig::InitializeWithTimeout(float timeoutDuration) {
         {"theifMinAmount", 50},     {"rTDBRecordLimit", 30},     {"tournament_end_date", "nan"},
         {"tournamentEnabled", false}, {"rewardDelivered", false}, {"showOrliskPromo", -1},
         {"showPembrikPromo", -1},   {"customNotificationMsg", ""}, {"interstitialDelay", 100}};
-    auto task = service->SetDefaults(defaults);
-    while (!task->completed && !TimeExpired(start, timeoutDuration)) co_await engine::NextFrame{};
-    if (!task->completed || task->faulted) {
-        Log::Error("RemoteConfig: Failed to set defaults. Loading default values.");
-        OnInitializationFailed();
-        co_return;
-    }
-    Log::Info("RemoteConfig: Defaults set successfully. Fetching data...");
-    task = service->Fetch();
-    while (!task->completed && !TimeExpired(start, timeoutDuration)) co_await engine::NextFrame{};
-    if (!task->completed || task->faulted) {
-        Log::Error("RemoteConfig: Fetch failed or timed out. Using default values.");
-        OnInitializationFailed();
-        co_return;
-    }
-    Log::Info("RemoteConfig: Fetch successful. Activating data...");
-    task = service->Activate();
-    while (!task->completed && !TimeExpired(start, timeoutDuration)) co_await engine::NextFrame{};
-    if (!task->completed || task->faulted) {
-        Log::Error("RemoteConfig: Activation failed. Using default values.");
-        OnInitializationFailed();
-        co_return;
+    // The three steps in order, each with the error that ends the routine and the line that
+    // leads to the next; one start time bounds all their waits together.
+    struct Step {
+        std::function<RemoteConfigService::TaskPtr()> begin;
+        const char* failure;
+        const char* next;
+    };
+    const Step steps[] = {
+        {[&] { return service->SetDefaults(defaults); }, "RemoteConfig: Failed to set defaults. Loading default values.",
+         "RemoteConfig: Defaults set successfully. Fetching data..."},
+        {[&] { return service->Fetch(); }, "RemoteConfig: Fetch failed or timed out. Using default values.",
+         "RemoteConfig: Fetch successful. Activating data..."},
+        {[&] { return service->Activate(); }, "RemoteConfig: Activation failed. Using default values.", nullptr},
+    };
+    for (const Step& step : steps) {
+        RemoteConfigService::TaskPtr task = step.begin();
+        while (!task->completed && !TimeExpired(start, timeoutDuration)) co_await engine::NextFrame{};
+        if (!task->completed || task->faulted) {
+            Log::Error(step.failure);
+            OnInitializationFailed();
+            co_return;
+        }
+        if (step.next) Log::Info(step.next);
     }
     Log::Info("RemoteConfig: Data successfully activated!");
     OnDataFetched();

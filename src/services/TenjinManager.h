@@ -22,6 +22,9 @@ public:
     void SubscibeApplovinImpressions();
     void ApplovinImpressionJson(const std::string& json);
     void AdmobImpressionJson(const std::string& json);
+    // A store purchase (quantity 1 and the localized price, from the purchase service).
+    void OnAndroidPurcahaseTransaction(const std::string& productId, const std::string& currencyCode, int quantity,
+                                       double unitPrice, const std::string& receipt, const std::string& signature);
 
     void Awake() override;
     void Start() override;

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "services/ads/AdsMediationManager.h"
 #include "services/purchases/IAPUiManager.h"
 #include "ui/StoreItemTile.h"
 #include "ui/UIController.h"
@@ -96,6 +97,7 @@ void UIController::OnPressPC() {
 
 void UIController::OnPressPcTutorial() {
     SetActive(pcClickPanel, true);
+    if (AdsMediationManager::instance) AdsMediationManager::instance->RemoveBannerAd();
     ReportAction("PC_Press");
     OnPcTabPressed(0);
 }
@@ -106,12 +108,14 @@ void UIController::OnPressCashContainer() {
         return;
     }
     SetActive(pcClickPanel, true);
+    if (AdsMediationManager::instance) AdsMediationManager::instance->RemoveBannerAd();
     OnPcTabPressed(kShopTab);
     if (IAPUiManager::instance) IAPUiManager::instance->OnSubPanelBtnPressed(2);
 }
 
 void UIController::OnClosePCPanel() {
     SetActive(pcClickPanel, false);
+    if (AdsMediationManager::instance) AdsMediationManager::instance->DisplayBanner();
     PlayClickSound();
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Prefs.h"
 #include "platform/sdk/AdNetwork.h"
@@ -195,6 +196,9 @@ TEST_F(AdsMediationManagerTest, RepeatedStartsInitialiseEachNetworkOnce) {
     int subscriptions = 0;
     for (const std::string& r : TenjinManager::instance->records) subscriptions += r.find("subscribe") == 0;
     EXPECT_EQ(subscriptions, 1);
+    // What attribution keeps is also in its file in the data dir.
+    EXPECT_NE(files::ReadText(dataDir + "/attribution.log").value_or("").find("subscribe second-network impressions"),
+              std::string::npos);
 }
 
 TEST_F(AdsMediationManagerTest, ConsentOutcomes) {

@@ -47,6 +47,7 @@ struct State {
     std::vector<Touch> touches;
     std::deque<Event> queue;
     std::map<std::string, Vector2> virtualAxes;
+    bool gameBlocked = false;
 };
 
 State& S() {
@@ -127,25 +128,35 @@ KeyCode KeyFromName(std::string_view name) {
 
 // ---------------- reading ----------------
 
-bool Input::GetKey(KeyCode k) { return ValidKey(k) && S().keys.held[static_cast<int>(k)]; }
-bool Input::GetKeyDown(KeyCode k) { return ValidKey(k) && S().keys.down[static_cast<int>(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return ValidKey(k) && S().keys.up[static_cast<int>(k)]; }
+namespace {
+// Keys the game may read now: under a service overlay only the stand-ins' own function keys.
+bool Readable(KeyCode k) {
+    return ValidKey(k) && (!S().gameBlocked || k == KeyCode::F8 || k == KeyCode::F9 || k == KeyCode::F10);
+}
+const std::vector<Touch> kNoTouches;
+}  // namespace
+
+bool Input::GetKey(KeyCode k) { return Readable(k) && S().keys.held[static_cast<int>(k)]; }
+bool Input::GetKeyDown(KeyCode k) { return Readable(k) && S().keys.down[static_cast<int>(k)]; }
+bool Input::GetKeyUp(KeyCode k) { return Readable(k) && S().keys.up[static_cast<int>(k)]; }
+void Input::SetGameInputBlocked(bool blocked) { S().gameBlocked = blocked; }
+bool Input::gameInputBlocked() { return S().gameBlocked; }
 bool Input::anyKey() {
     auto& held = S().keys.held;
     return std::find(held.begin(), held.end(), true) != held.end();
 }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && S().buttons.held[b]; }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().buttons.down[b]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().buttons.up[b]; }
+bool Input::GetMouseButton(int b) { return ValidButton(b) && !S().gameBlocked && S().buttons.held[b]; }
+bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && !S().gameBlocked && S().buttons.down[b]; }
+bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && !S().gameBlocked && S().buttons.up[b]; }
 Vector2 Input::mousePosition() { return S().mouse; }
 Vector2 Input::mouseScrollDelta() { return S().scroll; }
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() { return static_cast<int>(touches().size()); }
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) return {};
     return S().touches[index];
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
-const Touch* Input::FindTouch(int fingerId) { return Find(fingerId); }
+const std::vector<Touch>& Input::touches() { return S().gameBlocked ? kNoTouches : S().touches; }
+const Touch* Input::FindTouch(int fingerId) { return S().gameBlocked ? nullptr : Find(fingerId); }
 Vector3 Input::acceleration() { return S().acceleration; }
 
 float Input::GetAxis(std::string_view name) {

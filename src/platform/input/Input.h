@@ -74,6 +74,12 @@ public:
     static void BeginFrame();
     // Forgets every state and queued event.
     static void Reset();
+
+    // While a service's overlay (an ad, a consent or permission dialog) covers the screen the
+    // game reads no keys but F8-F10, no mouse buttons and no touches; the widgets still take
+    // the pointer (UiInput), so the overlay's own buttons work.
+    static void SetGameInputBlocked(bool blocked);
+    static bool gameInputBlocked();
 };
 
 }  // namespace engine::input

@@ -6,6 +6,7 @@
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/ConsentForm.h"
+#include "platform/sdk/PushService.h"
 #include "platform/sdk/RemoteConfigService.h"
 
 namespace engine::sdk {
@@ -19,6 +20,7 @@ SdkServices::SdkServices(Runtime& runtime) : runtime_(runtime) {
     consent_ = std::make_unique<ConsentForm>(*this);
     analytics_ = std::make_unique<Analytics>(*this);
     remoteConfig_ = std::make_unique<RemoteConfigService>(*this);
+    push_ = std::make_unique<PushService>(*this);
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::First));
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::Second));
     runtime_.AddSystem(this);
@@ -29,6 +31,7 @@ SdkServices::SdkServices(Runtime& runtime) : runtime_(runtime) {
 }
 
 SdkServices::~SdkServices() {
+    input::Input::SetGameInputBlocked(false);
     runtime_.RemoveSystem(this);
     if (installed == this) installed = nullptr;
 }
@@ -49,7 +52,11 @@ void SdkServices::SetOfflineSimulated(bool offline) {
 void SdkServices::PumpEvents() {
     if (input::Input::GetKeyDown(input::KeyCode::F10)) SetOfflineSimulated(!offlineSimulated_);
     for (auto& network : networks_) network->Tick();
+    bool covered = consent_->FormShowing() || push_->DialogShowing();
+    for (auto& network : networks_) covered = covered || network->showing();
+    input::Input::SetGameInputBlocked(covered);
     analytics_->Tick();
+    push_->Tick();
     // Answers may post more answers; those wait for a later frame.
     std::vector<Pending> due;
     for (auto it = pending_.begin(); it != pending_.end();) {

@@ -1,8 +1,8 @@
 #pragma once
-// The service stand-ins a phone's SDKs would be: consent, the two ad networks, analytics and
-// remote configuration. Installed in a runtime by EngineServices; each frame's backend-events
-// phase delivers their answers, so every callback reaches the game on the main thread at
-// least one frame after the call.
+// The service stand-ins a phone's SDKs would be: consent, the two ad networks, analytics,
+// remote configuration and push. Installed in a runtime by EngineServices; each frame's
+// backend-events phase delivers their answers, so every callback reaches the game on the main
+// thread at least one frame after the call.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +15,7 @@ namespace engine::sdk {
 class AdNetwork;
 class Analytics;
 class ConsentForm;
+class PushService;
 class RemoteConfigService;
 
 class SdkServices : public RuntimeSystem {
@@ -31,6 +32,7 @@ public:
     ConsentForm& consent() { return *consent_; }
     Analytics& analytics() { return *analytics_; }
     RemoteConfigService& remoteConfig() { return *remoteConfig_; }
+    PushService& push() { return *push_; }
     // 0: the first network, 1: the second.
     AdNetwork& network(int which) { return *networks_[which]; }
 
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<ConsentForm> consent_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<RemoteConfigService> remoteConfig_;
+    std::unique_ptr<PushService> push_;
     std::vector<std::unique_ptr<AdNetwork>> networks_;
     std::vector<Pending> pending_;
     bool offlineSimulated_ = false;

@@ -1,0 +1,50 @@
+// The services' play scripts through the real binary, on data dirs whose services settings
+// ask for what a window shows: the consent form and ads that load, the push permission dialog.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/GameBinary.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void PlayWithSettings(const std::string& script, const std::string& settings) {
+    std::string dataDir = FreshDataDir(script);
+    std::ofstream(dataDir + "/services.json") << settings;
+    RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/" + script);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("stopped at line"), std::string::npos) << r.output;
+    fs::remove_all(dataDir);
+}
+
+}  // namespace
+
+TEST(ServicesScripts, ConsentAtFirstRunThenAVideoSkipsTheDeliveryWait) {
+    PlayWithSettings("ads_video_skip.script", R"({"consent": "ask", "adFill": "fill"})");
+}
+
+TEST(ServicesScripts, PushPermissionIsAskedOnceAndANotificationTapIsLogged) {
+    PlayWithSettings("services_push.script", R"({"push": "ask"})");
+}
+
+// A 200 s headless run with ads that load: the events file holds the start-up's events, then
+// the first interstitial's at the end of the 180 s ads countdown, in order.
+TEST(ServicesScripts, TheEventsFileOfA200SecondRunHoldsItsEventsInOrder) {
+    std::string dataDir = FreshDataDir("200s");
+    std::ofstream(dataDir + "/services.json") << R"({"adFill": "fill"})";
+    std::string command = "'" MOTEL_SIM_EXE "' --headless --seconds 200 --data-dir '" + dataDir + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> names;
+    std::ifstream file(dataDir + "/analytics-events.jsonl");
+    for (std::string line; std::getline(file, line);) names.push_back(nlohmann::ordered_json::parse(line)["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"AutoQlty_3", "ScnLoaded", "DataLoaded", "CntrlGvn", "AdTimeChckPsd",
+                                               "Usr_BF_FrstInter", "MaxAdAvl", "ad_impression"}));
+    fs::remove_all(dataDir);
+}
