@@ -119,6 +119,7 @@ void ItemPickandPlace::MoveToSavedPose(Vector3 fallback) {
     if (auto* body = GetComponent<Rigidbody>()) {
         body->velocity = {};
         body->angularVelocity = {};
+        body->Sleep();  // at rest where it lay, not a pile that takes seconds to settle
     }
 }
 
