@@ -164,7 +164,13 @@ void ItemPickandPlace::Update() {
     LerpStep();
     if (isAtTrolley && itemsSavingProps) itemsSavingProps->itemPosition = transform().position();
     // What physics moves (a throw landing, a fall, a knock) is saved where it comes to rest.
-    if (itemsSavingProps && IsLooseInWorld()) SaveRecordPose();
+    // A sleeping body does not move: its pose is saved once as it falls asleep, not every frame.
+    bool asleep = false;
+    if (itemsSavingProps && IsLooseInWorld()) {
+        asleep = GetComponent<Rigidbody>()->IsSleeping();
+        if (!asleep || !restingPoseSaved_) SaveRecordPose();
+    }
+    restingPoseSaved_ = asleep;
 }
 
 void ItemPickandPlace::LerpStep() {
