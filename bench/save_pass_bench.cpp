@@ -72,7 +72,7 @@ void BM_AtomicWrite(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::files::AtomicWrite(path, bytes));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_AtomicWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtomicWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WholePass(benchmark::State& state) {
     GameDataDictionary dict = BigDictionary();
@@ -80,7 +80,7 @@ void BM_WholePass(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(engine::files::AtomicWrite(path, engine::nrbf::WriteStringRoot(dict.ToJson())));
 }
-BENCHMARK(BM_WholePass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholePass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadBack(benchmark::State& state) {
     std::string path = TempFile();

@@ -119,6 +119,7 @@ void ItemPickandPlace::MoveToSavedPose(Vector3 fallback) {
     if (auto* body = GetComponent<Rigidbody>()) {
         body->velocity = {};
         body->angularVelocity = {};
+        body->Sleep();  // at rest where it lay, not a pile that takes seconds to settle
     }
 }
 
@@ -163,7 +164,13 @@ void ItemPickandPlace::Update() {
     LerpStep();
     if (isAtTrolley && itemsSavingProps) itemsSavingProps->itemPosition = transform().position();
     // What physics moves (a throw landing, a fall, a knock) is saved where it comes to rest.
-    if (itemsSavingProps && IsLooseInWorld()) SaveRecordPose();
+    // A sleeping body does not move: its pose is saved once as it falls asleep, not every frame.
+    bool asleep = false;
+    if (itemsSavingProps && IsLooseInWorld()) {
+        asleep = GetComponent<Rigidbody>()->IsSleeping();
+        if (!asleep || !restingPoseSaved_) SaveRecordPose();
+    }
+    restingPoseSaved_ = asleep;
 }
 
 void ItemPickandPlace::LerpStep() {

@@ -161,4 +161,6 @@ protected:
 private:
     engine::Routine ThrowAfterTwoFrames(bool enableChildColliders);
     void FinishLerp();
+    // The pose of a body asleep since it was last saved is already in the record.
+    bool restingPoseSaved_ = false;
 };

@@ -27,7 +27,10 @@ void Callback(void* self, Uint8* stream, int bytes) {
 }  // namespace
 
 SdlAudio::SdlAudio(std::string assetsRoot, bool openDevice) : assetsRoot_(std::move(assetsRoot)) {
-    if (!openDevice) return;
+    if (openDevice) opener_ = std::thread([this] { OpenDevice(); });
+}
+
+void SdlAudio::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound: SDL audio did not start (") + SDL_GetError() + ")");
         return;
@@ -50,17 +53,10 @@ SdlAudio::SdlAudio(std::string assetsRoot, bool openDevice) : assetsRoot_(std::m
 }
 
 SdlAudio::~SdlAudio() {
+    if (opener_.joinable()) opener_.join();
     if (!device_) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void SdlAudio::Lock() const {
-    if (device_) SDL_LockAudioDevice(device_);
-}
-
-void SdlAudio::Unlock() const {
-    if (device_) SDL_UnlockAudioDevice(device_);
 }
 
 std::string SdlAudio::ResolveClip(const std::string& clip) const {
@@ -131,7 +127,7 @@ void SdlAudio::Play(const AudioSource& source, const std::string& clip, bool one
     auto loaded = Load(clip);
     if (!loaded || loaded->samples.empty()) return;
     Voice voice{&source, loaded, 0, !oneShot && source.loop, oneShot, std::clamp(source.volume, 0.0f, 1.0f)};
-    Lock();
+    std::lock_guard lock(voicesLock_);
     if (!oneShot)
         std::erase_if(voices_, [&](const Voice& v) { return v.source == &source && !v.oneShot; });
     if (static_cast<int>(voices_.size()) >= kMaxVoices) {
@@ -140,23 +136,20 @@ void SdlAudio::Play(const AudioSource& source, const std::string& clip, bool one
         voices_.erase(oldest != voices_.end() ? oldest : voices_.begin());
     }
     voices_.push_back(std::move(voice));
-    Unlock();
 }
 
 void SdlAudio::Stop(const AudioSource& source) {
-    Lock();
+    std::lock_guard lock(voicesLock_);
     std::erase_if(voices_, [&](const Voice& v) { return v.source == &source && !v.oneShot; });
-    Unlock();
 }
 
 int SdlAudio::voiceCount() const {
-    Lock();
-    int n = static_cast<int>(voices_.size());
-    Unlock();
-    return n;
+    std::lock_guard lock(voicesLock_);
+    return static_cast<int>(voices_.size());
 }
 
 void SdlAudio::Mix(float* out, int frames) {
+    std::lock_guard lock(voicesLock_);
     std::fill(out, out + static_cast<size_t>(frames) * 2, 0.0f);
     for (Voice& v : voices_) {
         const std::vector<float>& s = v.clip->samples;

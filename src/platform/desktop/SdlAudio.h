@@ -3,9 +3,15 @@
 // rate), mixed in the device's thread. A source's own clip restarts when played again and
 // loops when the source says so; one-shots lay over it and end by themselves. Without a sound
 // device the game plays on in silence (logged once).
+//
+// The device opens on a thread of its own: SDL's audio start can wait on its hot-plug
+// detection (about 100 ms without a sound card), which must not hold up the first frame. What
+// plays before it is open starts mixing once it is.
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
@@ -17,7 +23,8 @@ public:
     static constexpr int kRate = 44100;
     static constexpr int kMaxVoices = 32;
 
-    // `openDevice` false: mixes only when asked (tests call Mix themselves).
+    // `openDevice` false: mixes only when asked (tests call Mix themselves); true: opens the
+    // device in the background.
     SdlAudio(std::string assetsRoot, bool openDevice);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -47,12 +54,13 @@ private:
         float volume = 1;
     };
     std::shared_ptr<const Clip> Load(const std::string& clip);
-    void Lock() const;
-    void Unlock() const;
+    void OpenDevice();
 
     std::string assetsRoot_;
-    unsigned device_ = 0;
-    std::vector<Voice> voices_;  // guarded by the device lock
+    std::thread opener_;
+    unsigned device_ = 0;  // set by the opener; read only after it has been joined
+    mutable std::mutex voicesLock_;  // between the game and the device's mixing thread
+    std::vector<Voice> voices_;  // guarded by voicesLock_
     std::map<std::string, std::shared_ptr<const Clip>> clips_;  // null: could not be read
 };
 

@@ -6,6 +6,7 @@
 // Vector3 {"x","y","z"}, Quaternion {"x","y","z","w"}, Color {"r","g","b","a"} (floats),
 // Color32 {"r","g","b","a"} (integers 0..255), std::vector<E> (array), std::shared_ptr<E>
 // and std::optional<E> (null or the value), nlohmann::ordered_json (written back as read). New kinds: JsonCodec.h.
+#include <array>
 #include <string>
 #include <type_traits>
 
@@ -15,6 +16,17 @@
 #include "platform/json/SaveJsonWriter.h"
 
 namespace engine::json {
+
+namespace detail {
+// A record type's member names as written ("\"name\":"), built once.
+template <class T>
+const auto& QuotedKeysOf() {
+    static const auto keys = std::apply(
+        [](auto... field) { return std::array<std::string, sizeof...(field)>{SaveJsonWriter::QuotedKey(field.name)...}; },
+        FieldTableOf<T>());
+    return keys;
+}
+}  // namespace detail
 
 // Writes one value of any supported kind.
 template <class T>
@@ -48,10 +60,12 @@ void Write(SaveJsonWriter& writer, const T& value) {
             writer.Null();
         }
     } else if constexpr (detail::kHasFieldTable<T>) {
+        const auto& keys = detail::QuotedKeysOf<T>();
+        size_t index = 0;
         writer.BeginObject();
         std::apply(
             [&](auto... field) {
-                ((writer.Key(field.name), Write(writer, value.*(field.member))), ...);
+                ((writer.QuotedKeyAsIs(keys[index++]), Write(writer, value.*(field.member))), ...);
             },
             detail::FieldTableOf<T>());
         writer.EndObject();

@@ -76,6 +76,18 @@ void SaveJsonWriter::Key(std::string_view name) {
     needComma_ = false;
 }
 
+void SaveJsonWriter::QuotedKeyAsIs(std::string_view quoted) {
+    if (needComma_) text_ += ',';
+    text_ += quoted;
+    needComma_ = false;
+}
+
+std::string SaveJsonWriter::QuotedKey(std::string_view name) {
+    SaveJsonWriter w;
+    w.Key(name);
+    return w.TakeText();
+}
+
 void SaveJsonWriter::EndObject() {
     text_ += '}';
     needComma_ = true;

@@ -31,6 +31,10 @@ public:
     void BeginObject();
     // The next member's name; the member's value follows with one of the calls above.
     void Key(std::string_view name);
+    // The same with the name already in its written form, from QuotedKey (field tables
+    // build theirs once).
+    void QuotedKeyAsIs(std::string_view quoted);
+    static std::string QuotedKey(std::string_view name);
     void EndObject();
     void BeginArray();
     void EndArray();

@@ -249,7 +249,32 @@ private:
 }  // namespace
 
 std::vector<uint8_t> WriteStringRoot(std::string_view text) {
-    return GraphWriter().Write(Value{std::string(text)});
+    // The save file's whole stream, as the graph writer lays out a string root, into one
+    // buffer of its final size: the text is copied once.
+    if (text.size() > kMaxStringBytes) return GraphWriter().Write(Value{std::string(text)});  // refused, logged
+    std::vector<uint8_t> out;
+    out.reserve(text.size() + 32);
+    auto u8 = [&](uint8_t v) { out.push_back(v); };
+    auto i32 = [&](int32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    };
+    u8(kHeader);
+    i32(kRootId);
+    i32(kHeaderId);
+    i32(1);  // major version
+    i32(0);  // minor version
+    u8(kObjectString);
+    i32(kRootId);
+    for (uint64_t n = text.size(); ; n >>= 7) {
+        if (n < 0x80) {
+            u8(static_cast<uint8_t>(n));
+            break;
+        }
+        u8(static_cast<uint8_t>(n | 0x80));
+    }
+    out.insert(out.end(), text.begin(), text.end());
+    u8(kMessageEnd);
+    return out;
 }
 
 std::vector<uint8_t> WriteGraph(const Value& root) {

@@ -72,6 +72,7 @@ struct RigidbodyState {
     // Accumulated until the next step.
     Vector3 force{}, impulse{}, velocityChange{}, acceleration{};
     std::optional<Vector3> movePosition;
+    bool sleepAsked = false;  // Sleep() since the last sync
     std::optional<Quaternion> moveRotation;
 };
 

@@ -223,7 +223,11 @@ void PhysicsWorld::Remove(Rigidbody& b) {
         if (cs.owner == &b) cs.owner = nullptr;  // becomes standalone at the next sync
         if (cs.attachedBody == &b) cs.attachedBody = nullptr;
     }
-    if (s.inWorld) bullet_->world.removeRigidBody(s.body.get());
+    if (s.inWorld) {
+        // What rested on it or leaned on it wakes; the rest of the world sleeps on.
+        WakeAround(*s.body);
+        bullet_->world.removeRigidBody(s.body.get());
+    }
     std::erase(bodies_, &b);
     s = RigidbodyState{};
     structureChanged_ = true;
@@ -347,6 +351,36 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         world.addRigidBody(s.body.get());
         s.inWorld = true;
     }
+    if (s.sleepAsked && s.compound->getNumChildShapes() > 0) {  // its shapes are in place
+        s.sleepAsked = false;
+        if (!rb.isKinematic && RestsOnSomething(*s.body)) {
+            s.body->setLinearVelocity(btVector3(0, 0, 0));
+            s.body->setAngularVelocity(btVector3(0, 0, 0));
+            s.body->setActivationState(ISLAND_SLEEPING);
+            rb.velocity = rb.angularVelocity = s.velocity = s.angularVelocity = Vector3{};
+        }
+    }
+}
+
+namespace {
+// Whether anything solid touches the object (within a centimetre).
+struct AnyTouch : btCollisionWorld::ContactResultCallback {
+    bool touched = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() < 0.01f && !IsTriggerObject(w0->getCollisionObject()) &&
+            !IsTriggerObject(w1->getCollisionObject()))
+            touched = true;
+        return 0;
+    }
+};
+}  // namespace
+
+bool PhysicsWorld::RestsOnSomething(const btCollisionObject& body) {
+    AnyTouch touch;
+    touch.m_closestDistanceThreshold = 0.01f;
+    bullet_->world.contactTest(const_cast<btCollisionObject*>(&body), touch);
+    return touch.touched;
 }
 
 void PhysicsWorld::SyncCollider(Collider& c) {

@@ -140,6 +140,7 @@ private:
 
     void SyncPending();
     void SyncBody(Rigidbody& body);
+    bool RestsOnSomething(const btCollisionObject& body);
     void BuildShape(Collider& collider, const ShapeDesc& desc, Vector3 scale, bool hull);
     void AttachCollider(Collider& collider, Rigidbody* owner, Vector3 position, Quaternion rotation);
     void DetachCollider(Collider& collider);

@@ -38,6 +38,8 @@ void Rigidbody::WakeUp() {
     if (state_->body) state_->body->activate(true);
 }
 
+void Rigidbody::Sleep() { state_->sleepAsked = true; }
+
 Vector3 Rigidbody::position() const { return transform().position(); }
 Quaternion Rigidbody::rotation() const { return transform().rotation(); }
 

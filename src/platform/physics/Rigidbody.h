@@ -58,6 +58,9 @@ public:
     // something touching it, wakes it.
     bool IsSleeping() const;
     void WakeUp();
+    // Puts the body to sleep at the next step, as if it had come to rest there: for bodies put
+    // back where they lay. One that rests on nothing stays awake and falls.
+    void Sleep();
 
     Vector3 position() const;
     Quaternion rotation() const;

@@ -219,6 +219,20 @@ TEST_F(PhysicsWorldTest, BodiesAtRestSleepKinematicOnesTooAndWakeWhenMovedOrTouc
     EXPECT_LT(crate->transform().position().y, -0.2f);
 }
 
+TEST_F(PhysicsWorldTest, ABodyPutToSleepRestsAtOnceUnlessNothingHoldsIt) {
+    Floor();
+    Rigidbody* crate = Body(Box("Crate", {0, 0.5f, 0}));
+    Rigidbody* balloon = Body(Box("Balloon", {5, 3, 0}));
+    crate->Sleep();
+    balloon->Sleep();
+    Step();
+    EXPECT_TRUE(crate->IsSleeping()) << "on the floor";
+    EXPECT_FALSE(balloon->IsSleeping()) << "nothing under it";
+    Advance(2);
+    EXPECT_LT(balloon->transform().position().y, 1.0f) << "it fell";
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 1e-4f);
+}
+
 TEST_F(PhysicsWorldTest, ASleepingBodyInsideATriggerStaysInside) {
     TriggerScene();
     visitor->transform().localPosition = {0.5f, 0, 0};
