@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Prefs.h"
@@ -32,6 +34,12 @@ using namespace engine;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60;
+
+// Timed frames per case; MOTEL_BENCH_FRAMES asks for more (for a profiler).
+int FrameIterations() {
+    const char* frames = std::getenv("MOTEL_BENCH_FRAMES");
+    return frames && std::atoi(frames) > 0 ? std::atoi(frames) : 600;
+}
 
 std::string DataDir() { return (std::filesystem::temp_directory_path() / "motel-frame-bench").string(); }
 
@@ -113,6 +121,13 @@ void TimeFrames(benchmark::State& state, Game& game) {
     }
     std::sort(ms.begin(), ms.end());
     state.counters["items"] = static_cast<double>(game.runtime->FindObjectsOfType<ItemPickandPlace>().size());
+    int awake = 0, kinematic = 0;
+    for (auto* body : game.runtime->FindObjectsOfType<physics::Rigidbody>()) {
+        if (!body->IsSleeping()) ++awake;
+        if (body->isKinematic) ++kinematic;
+    }
+    state.counters["awake"] = awake;
+    state.counters["kinematic"] = kinematic;
     if (ms.empty()) return;
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
@@ -125,7 +140,7 @@ void BM_FramePlacedInPlay(benchmark::State& state) {
     game.backend->Advance(5);  // what was put down comes to rest
     TimeFrames(state, game);
 }
-BENCHMARK(BM_FramePlacedInPlay)->Arg(0)->Arg(100)->Arg(500)->Arg(2000)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FramePlacedInPlay)->Arg(0)->Arg(100)->Arg(500)->Arg(2000)->Iterations(FrameIterations())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FrameLoadedFromSave(benchmark::State& state) {
     FreshDataDir();
@@ -140,7 +155,7 @@ void BM_FrameLoadedFromSave(benchmark::State& state) {
     game.backend->Advance(5);
     TimeFrames(state, game);
 }
-BENCHMARK(BM_FrameLoadedFromSave)->Arg(0)->Arg(100)->Arg(500)->Arg(2000)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrameLoadedFromSave)->Arg(0)->Arg(100)->Arg(500)->Arg(2000)->Iterations(FrameIterations())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From loading the gameplay scene to its first frame after the start-up, with 2,000 saved items.
 void BM_StartUpWithSave(benchmark::State& state) {

@@ -136,6 +136,8 @@ int RunGame(const GameOptions& options) {
         Log::SetFile("");
         return 1;
     }
+    // Links open in the browser only while a person is at the window, not for screenshots.
+    if (options.screenshot.empty()) App::SetUrlOpener(desktop::DesktopBackend::OpenInBrowser);
     if (!runtime.LoadSceneNow(scene)) {
         Log::Error("Cannot start: scene " + scene + " did not load");
         Log::SetFile("");

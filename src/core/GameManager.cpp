@@ -212,6 +212,12 @@ engine::Routine GameManager::LoadItemCatalogue() {
 }
 
 engine::Routine GameManager::LoadDataForDirectStart() {
+    // Analytics first (the remote configuration follows it), so the scene's first events count.
+    if (FirebaseManager* analytics = FirebaseManager::instance; analytics && !analytics->isInitialized) {
+        analytics->InitializeFirebase();
+        for (int frame = 0; frame < 10 && analytics->initializationStatus == PluginInitializationStatus::Loading; ++frame)
+            co_await engine::NextFrame{};
+    }
     if (!isDataLoaded) {
         Log::Info("Gameplay started without the menu: loading the first-run data here");
         co_await LoadFirstRunData();

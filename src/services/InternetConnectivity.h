@@ -1,13 +1,34 @@
 #pragma once
-// The connectivity watchdog's online flag. Until the probe runs, the game counts as online.
+// The connectivity watchdog: probes the network every 5 s of real time for the whole process,
+// keeps the online flag, logs "NoInternet" when offline and, when the remote configuration
+// allows it, covers the screen with the offline overlay. The probe asks the small endpoint
+// in the services setting "connectivityProbeUrl"; with none set the probe is off and the game
+// counts as online. F10 simulates offline.
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Handle.h"
+#include "platform/runtime/Routine.h"
 
 class InternetConnectivity : public engine::Component {
 public:
     static InternetConnectivity* instance;
-    bool InterNetAvailable = true;
+
+    // The overlay may show (remote "connectivity" 1).
+    bool canCheckConnectivity = false;
+    bool isRoutineRunning = false;
+    // The last probe succeeded; false until the first probe ends.
+    bool InterNetAvailable = false;
+    // The offline overlay, made from templates/NoInternetOverlay.json.
+    engine::Handle<engine::GameObject> overlay;
 
     bool isInterNetAvailable() const { return InterNetAvailable; }
     // The registered watchdog's flag; online when none is registered.
     static bool Online() { return !instance || instance->InterNetAvailable; }
+    void UpateConnectivityCheckStatus(int value);
+    engine::Routine CheckInternetConnectivity();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowOverlay(bool shown);
 };

@@ -1,5 +1,8 @@
 #include "services/TenjinManager.h"
 
+#include <fstream>
+
+#include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
@@ -28,6 +31,8 @@ void TenjinManager::OnApplicationPause(bool paused) {
 void TenjinManager::Record(const std::string& line) {
     engine::Log::Info("Attribution: " + line);
     records.push_back(line);
+    std::ofstream file(engine::App::PersistentDataPath() + "/attribution.log", std::ios::app);
+    if (file) file << line << '\n';
 }
 
 void TenjinManager::TenjinConnect() {

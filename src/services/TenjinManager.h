@@ -1,6 +1,7 @@
 #pragma once
 // The install-attribution wrapper. The attribution SDK is a stand-in that keeps what it is
-// sent (connections, impression JSON) in the log; nothing is forwarded off the machine.
+// sent (connections, impression JSON) in memory and in "attribution.log" in the data dir;
+// nothing leaves the machine.
 #include <string>
 #include <vector>
 

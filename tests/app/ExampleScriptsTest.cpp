@@ -30,8 +30,7 @@ class ExampleScriptTest : public testing::TestWithParam<std::string> {};
 
 // Every example plays to its end through the real binary, as a new player's game.
 TEST_P(ExampleScriptTest, PlaysToTheEnd) {
-    std::string dataDir = testing::TempDir() + "motel-example-" + GetParam();
-    fs::remove_all(dataDir);
+    std::string dataDir = FreshDataDir("example-" + GetParam());
     RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/" + GetParam());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("stopped at line"), std::string::npos) << r.output;

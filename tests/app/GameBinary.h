@@ -1,7 +1,10 @@
 #pragma once
 // Runs the real game binary headless on a play script, as a player's run would.
 #include <cstdio>
+#include <filesystem>
+#include <random>
 #include <string>
+#include <unistd.h>
 #include <sys/wait.h>
 
 struct RunResult {
@@ -21,4 +24,14 @@ inline RunResult RunGameBinary(const std::string& dataDir, const std::string& sc
     while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
     int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// A new, empty data dir for one run, named after it: runs side by side (parallel tests, other
+// checkouts' test runs) never share one.
+inline std::string FreshDataDir(const std::string& name) {
+    std::random_device random;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("motel-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+    std::filesystem::create_directories(dir);
+    return dir.string();
 }

@@ -109,7 +109,8 @@ TEST_F(GameControllerTest, ThePassEndsEvenWhenTheSceneGoesAway) {
     Step();
     EXPECT_EQ(GameController::instance, nullptr);
     Advance(2.5);  // the closing routine on the persistent store finds no run and no HUD
-    EXPECT_EQ(runtime->RunningRoutineCount(), 0);
+    // Only the connectivity watchdog's probe, which runs for the whole process, is left.
+    EXPECT_EQ(runtime->RunningRoutineCount(), 1);
 }
 
 TEST_F(GameControllerTest, AutosaveCountsOnlyOutsideCargoJobs) {

@@ -11,7 +11,7 @@
 namespace fs = std::filesystem;
 
 TEST(AdsScript, ConsentAtFirstRunThenAVideoSkipsTheDeliveryWait) {
-    std::string dataDir = testing::TempDir() + "motel-ads-script";
+    std::string dataDir = FreshDataDir("ads-script");
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     std::ofstream(dataDir + "/services.json") << R"({"consent": "ask", "adFill": "fill"})";

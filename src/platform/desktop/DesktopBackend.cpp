@@ -30,6 +30,10 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(Runtime& runtime, const Win
     return std::unique_ptr<DesktopBackend>(new DesktopBackend(runtime, std::move(window), sound));
 }
 
+void DesktopBackend::OpenInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("The browser could not open " + url + ": " + SDL_GetError());
+}
+
 DesktopBackend::DesktopBackend(Runtime& runtime, std::unique_ptr<DesktopWindow> window, bool sound)
     : runtime_(runtime),
       window_(std::move(window)),

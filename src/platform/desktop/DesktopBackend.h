@@ -28,6 +28,8 @@ public:
     // Opens the window (and the sound device, with `sound`) and joins the runtime's frame; null
     // (logged) without a usable window. The runtime's assets root must be set.
     static std::unique_ptr<DesktopBackend> Open(Runtime& runtime, const WindowSettings& settings, bool sound = true);
+    // Opens a link in the desktop's browser.
+    static void OpenInBrowser(const std::string& url);
     ~DesktopBackend() override;
     DesktopBackend(const DesktopBackend&) = delete;
     DesktopBackend& operator=(const DesktopBackend&) = delete;

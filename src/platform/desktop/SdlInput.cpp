@@ -38,6 +38,9 @@ KeyCode KeyFromSdl(SDL_Keycode k) {
         case SDLK_DOWN: return KeyCode::DownArrow;
         case SDLK_LEFT: return KeyCode::LeftArrow;
         case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_F8: return KeyCode::F8;
+        case SDLK_F9: return KeyCode::F9;
+        case SDLK_F10: return KeyCode::F10;
         default: return KeyCode::None;
     }
 }

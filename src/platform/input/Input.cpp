@@ -117,7 +117,7 @@ KeyCode KeyFromName(std::string_view name) {
             {"RightShift", KeyCode::RightShift}, {"LeftControl", KeyCode::LeftControl},
             {"RightControl", KeyCode::RightControl}, {"LeftAlt", KeyCode::LeftAlt}, {"RightAlt", KeyCode::RightAlt},
             {"UpArrow", KeyCode::UpArrow}, {"DownArrow", KeyCode::DownArrow}, {"LeftArrow", KeyCode::LeftArrow},
-            {"RightArrow", KeyCode::RightArrow}};
+            {"RightArrow", KeyCode::RightArrow}, {"F8", KeyCode::F8}, {"F9", KeyCode::F9}, {"F10", KeyCode::F10}};
         for (auto& [n, k] : rest) m[n] = k;
         return m;
     }();

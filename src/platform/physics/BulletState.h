@@ -40,9 +40,12 @@ struct ColliderState {
     // Solid colliders under a body are children of its compound shape.
     Rigidbody* owner = nullptr;
     btTransform localInBody = btTransform::getIdentity();
-    // What it moves with, for trigger rules and the motor's own-collider test.
+    // What it moves with, for trigger rules and the motor's own-collider test, and the
+    // hierarchy and registrations they were found under.
     Rigidbody* attachedBody = nullptr;
     CharacterMotor* motor = nullptr;
+    unsigned long long foundInHierarchy = ~0ull;
+    unsigned long long foundInRegistrations = ~0ull;
     // World pose of the shape as last given to Bullet.
     Vector3 syncedPosition{};
     Quaternion syncedRotation{};
@@ -65,6 +68,7 @@ struct RigidbodyState {
     Vector3 syncedPosition{};
     Quaternion syncedRotation{};
     bool poseKnown = false;
+    bool restWrittenBack = false;  // asleep, and its resting state already written back
     // Accumulated until the next step.
     Vector3 force{}, impulse{}, velocityChange{}, acceleration{};
     std::optional<Vector3> movePosition;

@@ -106,6 +106,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     layerMatrix_.fill(0xffffffffu);
     bullet_ = std::make_unique<BulletParts>(layerMatrix_);
     bullet_->world.setGravity(ToBt(gravity_));
+    // Only moving bodies need new bounds each step; whatever code moves gets them at once.
+    bullet_->world.setForceUpdateAllAabbs(false);
     if (instance_) Log::Warning("A second physics world replaces the first");
     instance_ = this;
     runtime_.AddSystem(this);
@@ -209,7 +211,8 @@ void PhysicsWorld::Add(Rigidbody& b) {
     s = RigidbodyState{};
     s.world = this;
     bodies_.push_back(&b);
-    structureChanged_ = true;  // colliders below it move with it from now on
+    structureChanged_ = true;
+    ++registrations_;  // colliders below it move with it from now on
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
@@ -224,6 +227,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     std::erase(bodies_, &b);
     s = RigidbodyState{};
     structureChanged_ = true;
+    ++registrations_;
     WakeAll();
 }
 
@@ -231,6 +235,7 @@ void PhysicsWorld::Add(CharacterMotor& m) {
     if (m.world_ == this) return;
     m.world_ = this;
     motors_.push_back(&m);
+    ++registrations_;
 }
 
 void PhysicsWorld::Remove(CharacterMotor& m) {
@@ -239,6 +244,7 @@ void PhysicsWorld::Remove(CharacterMotor& m) {
         if (c->state_->motor == &m) c->state_->motor = nullptr;
     m.world_ = nullptr;
     std::erase(motors_, &m);
+    ++registrations_;
 }
 
 void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
@@ -296,8 +302,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         int k = rb.constraints;
         s.body->setLinearFactor(btVector3(k & FreezePositionX ? 0 : 1, k & FreezePositionY ? 0 : 1, k & FreezePositionZ ? 0 : 1));
         s.body->setAngularFactor(btVector3(k & FreezeRotationX ? 0 : 1, k & FreezeRotationY ? 0 : 1, k & FreezeRotationZ ? 0 : 1));
-        s.body->setActivationState(rb.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-        if (!rb.isKinematic) s.body->forceActivationState(ACTIVE_TAG);
+        // Kinematic bodies sleep too once they have not moved for a while; moving one wakes it.
+        s.body->forceActivationState(ACTIVE_TAG);
         s.body->updateInertiaTensor();
         s.mass = rb.mass;
         s.isKinematic = rb.isKinematic;
@@ -347,22 +353,33 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     ColliderState& s = *c.state_;
     if (s.world != this) return;
     Transform& tr = c.transform();
-    Rigidbody* attached = nullptr;
-    CharacterMotor* motor = nullptr;
-    for (Transform* t = &tr; t && !(attached && motor); t = t->parent()) {
-        GameObject& go = t->gameObject();
-        if (!attached)
-            if (Rigidbody* b = go.GetComponent<Rigidbody>(); b && b->state_->world == this) attached = b;
-        if (!motor)
-            if (CharacterMotor* m = go.GetComponent<CharacterMotor>(); m && m->world_ == this) motor = m;
+    if (s.foundInHierarchy != runtime_.HierarchyVersion() || s.foundInRegistrations != registrations_) {
+        Rigidbody* attached = nullptr;
+        CharacterMotor* motor = nullptr;
+        for (Transform* t = &tr; t && !(attached && motor); t = t->parent()) {
+            GameObject& go = t->gameObject();
+            if (!attached)
+                if (Rigidbody* b = go.GetComponent<Rigidbody>(); b && b->state_->world == this) attached = b;
+            if (!motor)
+                if (CharacterMotor* m = go.GetComponent<CharacterMotor>(); m && m->world_ == this) motor = m;
+        }
+        s.attachedBody = attached;
+        s.motor = motor;
+        s.foundInHierarchy = runtime_.HierarchyVersion();
+        s.foundInRegistrations = registrations_;
     }
-    s.attachedBody = attached;
-    s.motor = motor;
+    Rigidbody* attached = s.attachedBody;
     Rigidbody* owner = c.isTrigger ? nullptr : attached;
 
-    Quaternion rot = tr.rotation();
+    // A shape on its body's own object needs no world pose: it sits at its scaled centre.
+    bool onOwnersObject = owner && &owner->transform() == &tr;
     Vector3 lossy = tr.lossyScale();
-    Vector3 pos = tr.position() + rot * Vector3::Scale(lossy, c.center);
+    Quaternion rot{};
+    Vector3 pos{};
+    if (!onOwnersObject) {
+        rot = tr.rotation();
+        pos = tr.position() + rot * Vector3::Scale(lossy, c.center);
+    }
     ShapeDesc desc = c.Describe();
     Vector3 scale = Abs(lossy);
     bool hull = desc.kind == ShapeDesc::Kind::Mesh && (desc.convex || owner);
@@ -384,8 +401,11 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 
     if (owner) {
         RigidbodyState& bs = *owner->state_;
-        btTransform bodyPose(ToBt(owner->transform().rotation()), ToBt(owner->transform().position()));
-        btTransform local = bodyPose.inverse() * btTransform(ToBt(rot), ToBt(pos));
+        btTransform local(btQuaternion::getIdentity(), ToBt(Vector3::Scale(lossy, c.center)));
+        if (!onOwnersObject) {
+            btTransform bodyPose(ToBt(owner->transform().rotation()), ToBt(owner->transform().position()));
+            local = bodyPose.inverse() * btTransform(ToBt(rot), ToBt(pos));
+        }
         if (!Near(local, s.localInBody)) {
             s.localInBody = local;
             if (!bs.compoundDirty) {
@@ -486,6 +506,9 @@ void PhysicsWorld::AttachCollider(Collider& c, Rigidbody* owner, Vector3 pos, Qu
     bullet_->world.addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter,
                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     s.objectInWorld = true;
+    // A static solid counts as asleep, so that Bullet skips its contacts with bodies at rest
+    // (moving bodies still meet it); triggers stay awake for their overlap tests.
+    if (!c.isTrigger) s.object->forceActivationState(ISLAND_SLEEPING);
     if (!c.isTrigger) WakeAround(*s.object);
 }
 
@@ -568,6 +591,9 @@ void PhysicsWorld::FixedStep(float dt) {
 void PhysicsWorld::ApplyForces(Rigidbody& rb, float dt) {
     RigidbodyState& s = *rb.state_;
     if (!s.body) return;
+    if (!s.movePosition && !s.moveRotation && s.force == Vector3{} && s.impulse == Vector3{} &&
+        s.velocityChange == Vector3{} && s.acceleration == Vector3{})
+        return;  // nothing asked for since the last step
     if (rb.isKinematic) {
         if (s.movePosition || s.moveRotation) {
             // Bullet derives the kinematic velocity from the last pose to this one.
@@ -575,6 +601,7 @@ void PhysicsWorld::ApplyForces(Rigidbody& rb, float dt) {
             if (s.movePosition) t.setOrigin(ToBt(*s.movePosition));
             if (s.moveRotation) t.setRotation(ToBt(s.moveRotation->Normalized()));
             s.body->setWorldTransform(t);
+            s.body->activate(true);
             WakeAround(*s.body);
         }
     } else {
@@ -601,6 +628,10 @@ void PhysicsWorld::ApplyForces(Rigidbody& rb, float dt) {
 void PhysicsWorld::WriteBack(Rigidbody& rb) {
     RigidbodyState& s = *rb.state_;
     if (!s.body || !s.inWorld) return;
+    // A sleeping body does not move: once its resting state is written, nothing changes.
+    bool asleep = !s.body->isActive();
+    if (asleep && s.restWrittenBack) return;
+    s.restWrittenBack = asleep;
     const btTransform& t = s.body->getWorldTransform();
     Vector3 pos = FromBt(t.getOrigin());
     Quaternion rot = FromBt(t.getRotation()).Normalized();

@@ -165,6 +165,7 @@ private:
     std::vector<TriggerEvent> pendingExits_;
     std::map<std::string, std::unique_ptr<MeshData>> meshes_;
     uint64_t nextSerial_ = 1;
+    unsigned long long registrations_ = 0;  // counts bodies and motors coming and going
     bool delivering_ = false;
 
     static PhysicsWorld* instance_;

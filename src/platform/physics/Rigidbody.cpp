@@ -32,7 +32,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 void Rigidbody::MovePosition(Vector3 position) { state_->movePosition = position; }
 void Rigidbody::MoveRotation(Quaternion rotation) { state_->moveRotation = rotation; }
 
-bool Rigidbody::IsSleeping() const { return state_->body && !isKinematic && !state_->body->isActive(); }
+bool Rigidbody::IsSleeping() const { return state_->body && !state_->body->isActive(); }
 
 void Rigidbody::WakeUp() {
     if (state_->body) state_->body->activate(true);

@@ -54,6 +54,8 @@ public:
     // Kinematic bodies travel there during the next step, pushing what is in the way.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);
+    // A body (kinematic ones too) sleeps once it has been at rest a while; moving it, or
+    // something touching it, wakes it.
     bool IsSleeping() const;
     void WakeUp();
 

@@ -31,12 +31,18 @@ std::string App::DefaultDataPath() {
 }
 
 void App::OpenURL(const std::string& url) {
+    if (url.rfind("https://", 0) != 0) {
+        Log::Warning("Not opening a link that is not https: " + url);
+        return;
+    }
     Log::Info("Open URL: " + url);
     openedUrls_.push_back(url);
+    if (opener_) opener_(url);
 }
 
 void App::Reset() {
     openedUrls_.clear();
+    opener_ = nullptr;
     reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The app's environment: data directory, version, platform kind, network reachability, links.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,11 @@ public:
     static NetworkReachability InternetReachability() { return reachability_; }
     static void SetInternetReachability(NetworkReachability r) { reachability_ = r; }
 
-    // Opening a link outside the app: logged and remembered (tests read it).
+    // Opening a link outside the app: only https addresses; logged and remembered (tests read
+    // it), and handed to the opener when one is set (the desktop's browser, while a person is
+    // at the window).
     static void OpenURL(const std::string& url);
+    static void SetUrlOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
     static const std::vector<std::string>& OpenedUrls() { return openedUrls_; }
     static void Reset();
 
@@ -35,6 +39,7 @@ private:
     static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
     static inline bool headless_ = true;
     static inline std::vector<std::string> openedUrls_;
+    static inline std::function<void(const std::string&)> opener_;
 };
 
 }  // namespace engine

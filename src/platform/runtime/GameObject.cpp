@@ -1,6 +1,8 @@
 #include "platform/runtime/GameObject.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
@@ -64,6 +66,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_.runtime().HierarchyChanged();
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
@@ -131,10 +134,6 @@ void Component::SetEnabled(bool enabled) {
         gameObject_->runtime().DeactivateComponent(this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 void Component::StartRoutine(Routine routine) { gameObject_->runtime().StartRoutine(this, std::move(routine)); }
 void Component::StopAllRoutines() { gameObject_->runtime().StopRoutines(this); }
 void Component::Invoke(const std::string& method, float delay) { gameObject_->runtime().Invoke(this, method, delay); }
@@ -148,10 +147,9 @@ GameObject::GameObject(Runtime& runtime, std::string n) : name(std::move(n)), ru
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+int ComponentTypeId(const std::type_info& type) {
+    static std::unordered_map<std::type_index, int> ids;
+    return ids.try_emplace(std::type_index(type), static_cast<int>(ids.size())).first->second;
 }
 
 void GameObject::SetActive(bool active) {
@@ -162,7 +160,21 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::PropagateActive(bool wasActive) {
-    bool now = activeInHierarchy();
+    // Every flag below is right before any OnEnable/OnDisable runs and looks at one.
+    RefreshActiveInHierarchy();
+    DeliverActiveChange(wasActive);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    Transform* parent = transform_.parent();
+    bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
+}
+
+void GameObject::DeliverActiveChange(bool wasActive) {
+    bool now = activeInHierarchy_;
     if (now == wasActive) return;
     for (auto& c : components_) {
         if (c->IsDestroyed()) continue;
@@ -174,7 +186,7 @@ void GameObject::PropagateActive(bool wasActive) {
     for (Transform* child : transform_.children()) {
         // A child that is inactive itself stays inactive either way.
         if (!child->gameObject().activeSelf_) continue;
-        child->gameObject().PropagateActive(wasActive);
+        child->gameObject().DeliverActiveChange(wasActive);
     }
 }
 
@@ -192,6 +204,7 @@ Component* GameObject::AddComponent(const std::string& typeName) {
 
 void GameObject::Attach(std::unique_ptr<Component> c, const std::string& typeName) {
     c->gameObject_ = this;
+    c->typeId_ = ComponentTypeId(typeid(*c));
     if (!typeName.empty()) {
         c->typeName_ = typeName;
     } else if (const ComponentType* t = Registry::Find(std::type_index(typeid(*c)))) {

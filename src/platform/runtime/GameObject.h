@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/runtime/Handle.h"
@@ -77,6 +79,14 @@ public:
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    // Bits of the per-frame hooks a class overrides, so that the frame loops visit only those.
+    enum FrameHook : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kAllFrameHooks = 7 };
+    template <class T>
+    static constexpr unsigned FrameHooksOf();
+    // Set by whoever creates the component with its class known (AddComponent, the registry).
+    void SetFrameHooks(unsigned hooks) { frameHooks_ = hooks; }
+    unsigned frameHooks() const { return frameHooks_; }
+
     // Starts a routine owned by this component; it ends when the object is destroyed.
     void StartRoutine(Routine routine);
     void StopAllRoutines();
@@ -88,6 +98,11 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    // This component as a T, or null: a lookup by its class's number, not a dynamic_cast, after
+    // the first time a class is asked about.
+    template <class T>
+    T* As();
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -113,7 +128,44 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
     long long creationOrder_ = 0;
+    int typeId_ = -1;  // its class's number (ComponentTypeId), once known
+    unsigned frameHooks_ = kAllFrameHooks;
 };
+
+// A class overrides a hook when it or a base below Component declares it: then the hook's
+// member pointer no longer has Component as its class.
+template <class T>
+constexpr unsigned Component::FrameHooksOf() {
+    using Hook = void (Component::*)();
+    unsigned hooks = 0;
+    if (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= kUpdate;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= kFixedUpdate;
+    if (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= kLateUpdate;
+    return hooks;
+}
+
+// A small number per concrete component class, handed out in order of first sight.
+int ComponentTypeId(const std::type_info& type);
+
+namespace detail {
+// Per asked-for type T, per class number: -1 not asked yet, 0 not a T, 1 a T.
+template <class T>
+inline std::vector<signed char> isA;
+}  // namespace detail
+
+template <class T>
+T* Component::As() {
+    if (typeId_ < 0) typeId_ = ComponentTypeId(typeid(*this));
+    auto& verdicts = detail::isA<T>;
+    if (static_cast<size_t>(typeId_) >= verdicts.size()) verdicts.resize(typeId_ + 1, -1);
+    signed char& verdict = verdicts[typeId_];
+    if (verdict < 0) verdict = dynamic_cast<T*>(this) ? 1 : 0;
+    if (!verdict) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(this);
+    else
+        return dynamic_cast<T*>(this);
+}
 
 class GameObject : public Object {
 public:
@@ -129,7 +181,8 @@ public:
     Runtime& runtime() const { return runtime_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself and every parent active (kept up to date as flags and parents change).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
 
@@ -137,6 +190,7 @@ public:
     template <class T>
     T* AddComponent() {
         auto c = std::make_unique<T>();
+        c->SetFrameHooks(Component::FrameHooksOf<T>());
         T* raw = c.get();
         Attach(std::move(c), "");
         return raw;
@@ -147,7 +201,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = c->template As<T>(); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T>
@@ -169,16 +223,23 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> c, const std::string& typeName);
     void PropagateActive(bool wasActive);
+    void RefreshActiveInHierarchy();
+    void DeliverActiveChange(bool wasActive);
 
     Runtime& runtime_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyQueued_ = false;
     int sceneId_ = 0;
     long long creationOrder_ = 0;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 template <class T>
 T* Component::GetComponent() const {
@@ -199,7 +260,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy()) return out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+        if (auto* t = c->template As<T>(); t && !c->IsDestroyed()) out.push_back(t);
     for (Transform* child : transform_.children()) {
         auto sub = child->gameObject().GetComponentsInChildren<T>(includeInactive);
         out.insert(out.end(), sub.begin(), sub.end());

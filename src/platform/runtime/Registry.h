@@ -151,7 +151,11 @@ struct ComponentRegistration {
         ComponentType type;
         type.name = name;
         type.type = typeid(T);
-        type.create = [] { return std::make_unique<T>(); };
+        type.create = [] {
+            auto c = std::make_unique<T>();
+            c->SetFrameHooks(Component::FrameHooksOf<T>());
+            return c;
+        };
         type.readFields = [](Component& c, const nlohmann::ordered_json& values, const SceneContext& ctx) {
             if constexpr (requires { T::Fields(); }) {
                 T& self = static_cast<T&>(c);

@@ -46,6 +46,8 @@ GameObject* Runtime::CreateObject(const std::string& name, Transform* parent) {
     if (parent) {
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
+        raw->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        HierarchyChanged();
         raw->sceneId_ = parent->gameObject().sceneId_;
         raw->persistent_ = parent->gameObject().persistent_;
     }
@@ -84,6 +86,9 @@ GameObject* Runtime::Find(std::string_view path) const {
 void Runtime::RegisterComponent(Component* c) {
     c->creationOrder_ = nextOrder_++;
     components_.push_back(c);
+    if (c->frameHooks_ & Component::kUpdate) updates_.push_back(c);
+    if (c->frameHooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(c);
+    if (c->frameHooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
 }
 
 void Runtime::ActivateComponent(Component* c) {
@@ -156,6 +161,7 @@ void Runtime::DestroyNow(GameObject* object) {
         auto& s = p->children_;
         s.erase(std::find(s.begin(), s.end(), &object->transform()));
         object->transform_.parent_ = nullptr;
+        HierarchyChanged();
     }
     componentsDirty_ = true;
 }
@@ -177,7 +183,8 @@ void Runtime::ProcessDestroyQueue() {
 void Runtime::CompactComponents() {
     if (!componentsDirty_) return;
     componentsDirty_ = false;
-    std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
+    for (auto* list : {&components_, &updates_, &fixedUpdates_, &lateUpdates_})
+        std::erase_if(*list, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(deferredActivation_, [](Component* c) { return c->IsDestroyed(); });
     for (auto& o : objects_) {
@@ -249,10 +256,10 @@ void Runtime::AddSystem(RuntimeSystem* system) { systems_.push_back(system); }
 void Runtime::RemoveSystem(RuntimeSystem* system) { std::erase(systems_, system); }
 
 template <class F>
-void Runtime::ForEachActive(F&& f) {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
+void Runtime::ForEachActive(const std::vector<Component*>& list, F&& f) {
+    size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
         if (c->IsDestroyed() || !c->awoken_ || !c->isActiveAndEnabled()) continue;
         f(c);
     }
@@ -260,13 +267,13 @@ void Runtime::ForEachActive(F&& f) {
 
 void Runtime::SendApplicationPause(bool paused) {
     if (quitSent_) return;
-    ForEachActive([&](Component* c) { c->OnApplicationPause(paused); });
+    ForEachActive(components_, [&](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Runtime::SendApplicationQuit() {
     if (quitSent_) return;
     quitSent_ = true;
-    ForEachActive([&](Component* c) { c->OnApplicationQuit(); });
+    ForEachActive(components_, [&](Component* c) { c->OnApplicationQuit(); });
 }
 
 // ---------------- the frame ----------------
@@ -282,11 +289,11 @@ void Runtime::Frame(float unscaledDt) {
     for (RuntimeSystem* s : systems_) s->PumpEvents();
     RunStarts();
     RunFixedSteps();
-    ForEachActive([](Component* c) {
+    ForEachActive(updates_, [](Component* c) {
         if (c->started_) c->Update();
     });
     RunRoutinesAndInvokes();
-    ForEachActive([](Component* c) {
+    ForEachActive(lateUpdates_, [](Component* c) {
         if (c->started_) c->LateUpdate();
     });
     for (RuntimeSystem* s : systems_) s->Render();
@@ -313,7 +320,7 @@ void Runtime::RunFixedSteps() {
     while (time_.fixedTime + step <= time_.time + 1e-9) {
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        ForEachActive([](Component* c) {
+        ForEachActive(fixedUpdates_, [](Component* c) {
             if (c->started_) c->FixedUpdate();
         });
         for (RuntimeSystem* s : systems_) s->FixedStep(step);

@@ -80,7 +80,7 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() &&
+            if (auto* t = c->template As<T>(); t && !c->IsDestroyed() &&
                                                  (includeInactive || c->gameObject().activeInHierarchy()))
                 return t;
         return nullptr;
@@ -89,7 +89,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() &&
+            if (auto* t = c->template As<T>(); t && !c->IsDestroyed() &&
                                                  (includeInactive || c->gameObject().activeInHierarchy()))
                 out.push_back(t);
         return out;
@@ -144,6 +144,9 @@ public:
     void DeactivateComponent(Component* c);
     void MakePersistent(GameObject* object);
     int LoadingSceneId() const { return currentSceneId_; }
+    // Counts changes of parents, so that what caches a walk up the tree knows when to walk again.
+    unsigned long long HierarchyVersion() const { return hierarchyVersion_; }
+    void HierarchyChanged() { ++hierarchyVersion_; }
     // While suspended, Awake/OnEnable wait: the scene loader sets every field first.
     void SuspendActivation() { ++activationSuspended_; }
     void ResumeActivation();
@@ -168,12 +171,14 @@ private:
     void DoSceneLoad(const std::string& name);
     void CompactComponents();
     template <class F>
-    void ForEachActive(F&& f);
+    void ForEachActive(const std::vector<Component*>& list, F&& f);
 
     static Runtime* current_;
     std::string assetsRoot_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object, creation order
     std::vector<Component*> components_;               // every component, creation order
+    // Those whose class has the hook, creation order.
+    std::vector<Component*> updates_, fixedUpdates_, lateUpdates_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
@@ -192,6 +197,7 @@ private:
     bool componentsDirty_ = false;
     bool quitSent_ = false;
     int activationSuspended_ = 0;
+    unsigned long long hierarchyVersion_ = 0;
     std::vector<Component*> deferredActivation_;
 
     friend class SceneLoader;

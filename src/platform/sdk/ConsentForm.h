@@ -31,7 +31,6 @@ public:
     void SetMode(const std::string& mode) { mode_ = mode; }
     std::string Mode() const;
 
-    void Tick() {}
 
 private:
     void Answer(bool accepted);

@@ -1,9 +1,12 @@
 #include "platform/sdk/SdkServices.h"
 
+#include "platform/input/Input.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/AdNetwork.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/sdk/ConsentForm.h"
+#include "platform/sdk/RemoteConfigService.h"
 
 namespace engine::sdk {
 
@@ -14,6 +17,8 @@ SdkServices* installed = nullptr;
 SdkServices::SdkServices(Runtime& runtime) : runtime_(runtime) {
     settings_.Load(runtime.AssetsRoot(), App::PersistentDataPath(), App::IsHeadless());
     consent_ = std::make_unique<ConsentForm>(*this);
+    analytics_ = std::make_unique<Analytics>(*this);
+    remoteConfig_ = std::make_unique<RemoteConfigService>(*this);
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::First));
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::Second));
     runtime_.AddSystem(this);
@@ -36,9 +41,15 @@ void SdkServices::Post(float delaySeconds, std::function<void()> answer) {
     pending_.push_back({Now() + delaySeconds, runtime_.time().frameCount, std::move(answer)});
 }
 
+void SdkServices::SetOfflineSimulated(bool offline) {
+    offlineSimulated_ = offline;
+    Log::Info(offline ? "Network: simulated offline (F10 again to reconnect)" : "Network: simulated offline ended");
+}
+
 void SdkServices::PumpEvents() {
+    if (input::Input::GetKeyDown(input::KeyCode::F10)) SetOfflineSimulated(!offlineSimulated_);
     for (auto& network : networks_) network->Tick();
-    consent_->Tick();
+    analytics_->Tick();
     // Answers may post more answers; those wait for a later frame.
     std::vector<Pending> due;
     for (auto it = pending_.begin(); it != pending_.end();) {

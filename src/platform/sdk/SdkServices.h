@@ -1,7 +1,8 @@
 #pragma once
-// The service stand-ins a phone's SDKs would be: consent and the two ad networks. Installed in
-// a runtime by EngineServices; each frame's backend-events phase delivers their answers, so
-// every callback reaches the game on the main thread at least one frame after the call.
+// The service stand-ins a phone's SDKs would be: consent, the two ad networks, analytics and
+// remote configuration. Installed in a runtime by EngineServices; each frame's backend-events
+// phase delivers their answers, so every callback reaches the game on the main thread at
+// least one frame after the call.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,7 +13,9 @@
 namespace engine::sdk {
 
 class AdNetwork;
+class Analytics;
 class ConsentForm;
+class RemoteConfigService;
 
 class SdkServices : public RuntimeSystem {
 public:
@@ -26,12 +29,18 @@ public:
 
     ServiceSettings& settings() { return settings_; }
     ConsentForm& consent() { return *consent_; }
+    Analytics& analytics() { return *analytics_; }
+    RemoteConfigService& remoteConfig() { return *remoteConfig_; }
     // 0: the first network, 1: the second.
     AdNetwork& network(int which) { return *networks_[which]; }
 
     // Runs `answer` on the main thread once `delaySeconds` of real time have passed, never in
     // the frame of the call.
     void Post(float delaySeconds, std::function<void()> answer);
+    // F10 at the window (or a test) cuts the simulated device off the network: probes fail
+    // without a request, as in airplane mode.
+    bool offlineSimulated() const { return offlineSimulated_; }
+    void SetOfflineSimulated(bool offline);
     // Real seconds since the runtime started.
     double Now() const;
     Runtime& runtime() { return runtime_; }
@@ -47,8 +56,11 @@ private:
     Runtime& runtime_;
     ServiceSettings settings_;
     std::unique_ptr<ConsentForm> consent_;
+    std::unique_ptr<Analytics> analytics_;
+    std::unique_ptr<RemoteConfigService> remoteConfig_;
     std::vector<std::unique_ptr<AdNetwork>> networks_;
     std::vector<Pending> pending_;
+    bool offlineSimulated_ = false;
 };
 
 }  // namespace engine::sdk

@@ -14,8 +14,10 @@ public:
     void InitializeStore();
     // Restores earlier purchases.
     void OnRequestRestore();
-    // Cash granted by the rewarded-video cash offer (40 without a product catalogue).
-    int GetCashRVAmount() const { return 40; }
+    // Cash granted by the rewarded-video cash offer; the remote configuration sets it.
+    int GetCashRVAmount() const { return rvCashAmount; }
+    void OnUpdateRVCashPrice(int amount) { rvCashAmount = amount; }
+    int rvCashAmount = 40;
 
     void Awake() override;
     void OnDestroy() override;

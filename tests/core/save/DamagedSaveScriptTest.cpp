@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 TEST(DamagedSaveScript, TheProgressBeforeTheDamageIsPlayedOnAndTheFileKeptAside) {
-    std::string dataDir = testing::TempDir() + "motel-damaged-save";
+    std::string dataDir = FreshDataDir("damaged-save");
     fs::remove_all(dataDir);
     App::SetPersistentDataPath(dataDir);
 

@@ -195,6 +195,41 @@ TEST_F(PhysicsWorldTest, ADynamicBoxFallsAndRestsOnTheFloor) {
     EXPECT_GT(std::fabs(r.w), 0.999f) << "it landed flat and did not tip";
 }
 
+TEST_F(PhysicsWorldTest, BodiesAtRestSleepKinematicOnesTooAndWakeWhenMovedOrTouched) {
+    BoxCollider* floor = Floor();
+    Rigidbody* crate = Body(Box("Crate", {0, 0.5f, 0}));
+    Rigidbody* pusher = Body(Box("Pusher", {-3, 0.5f, 0}), true);
+    Advance(4);
+    EXPECT_TRUE(crate->IsSleeping());
+    EXPECT_TRUE(pusher->IsSleeping());
+
+    // A sleeping kinematic body moved by code wakes and pushes the sleeping crate aside.
+    for (int i = 1; i <= 50; ++i) {
+        pusher->MovePosition({-3 + 0.05f * static_cast<float>(i), 0.5f, 0});
+        Step();
+    }
+    EXPECT_FALSE(pusher->IsSleeping());
+    EXPECT_GT(crate->transform().position().x, 0.4f) << "pushed";
+    Advance(4);
+    EXPECT_TRUE(crate->IsSleeping());
+
+    // The floor taken away from under it by code: it wakes and falls.
+    floor->transform().localPosition = {0, -20, 0};
+    Advance(0.5);
+    EXPECT_LT(crate->transform().position().y, -0.2f);
+}
+
+TEST_F(PhysicsWorldTest, ASleepingBodyInsideATriggerStaysInside) {
+    TriggerScene();
+    visitor->transform().localPosition = {0.5f, 0, 0};
+    Advance(4);
+    ASSERT_TRUE(visitor->attachedRigidbody()->IsSleeping());
+    triggerLog.clear();
+    Step(2);
+    EXPECT_EQ(triggerLog, (std::vector<std::string>{"Zone:stay:Visitor", "Visitor:stay:Zone", "Zone:stay:Visitor",
+                                                    "Visitor:stay:Zone"}));
+}
+
 TEST_F(PhysicsWorldTest, LayersThatDoNotCollideFallThroughEachOther) {
     Floor()->gameObject().layer = 9;
     Rigidbody* body = Body(Box("Crate", {0, 2, 0}, {1, 1, 1}, 8));

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 TEST(DamagedPrefsScript, TheFileIsKeptAsideAndTheGameStartsWithDefaults) {
-    const std::string dataDir = testing::TempDir() + "motel-damaged-prefs";
+    const std::string dataDir = FreshDataDir("damaged-prefs");
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     const std::string damaged = R"({"Sound":0,"Mus)";

@@ -285,6 +285,58 @@ TEST_F(RuntimeTest, TransformKeepsWorldPoseWhenReparented) {
 // Another class that claims ProbeComponent's name, as a copied-and-renamed component would.
 class ImpostorProbe : public Component {};
 
+namespace {
+// Notes in OnEnable whether its object's first child reads as active.
+class ChildWatcher : public Component {
+public:
+    void OnEnable() override {
+        journal.push_back(std::string("child active: ") +
+                          (transform().childCount() && transform().GetChild(0)->gameObject().activeInHierarchy() ? "yes" : "no"));
+    }
+};
+// Update comes from a base class below Component.
+class Ticker : public Component {
+public:
+    void Update() override { journal.push_back("tick"); }
+};
+class QuietTicker : public Ticker {};
+}  // namespace
+
+TEST_F(RuntimeTest, ActiveInHierarchyFollowsFlagsAndParentsAndIsRightInsideOnEnable) {
+    GameObject* shelf = runtime->CreateObject("Shelf");
+    GameObject* box = runtime->CreateObject("Box", &shelf->transform());
+    GameObject* lid = runtime->CreateObject("Lid", &box->transform());
+    GameObject* room = runtime->CreateObject("Room");
+    room->SetActive(false);
+    box->AddComponent<ChildWatcher>();
+    shelf->SetActive(false);
+    EXPECT_FALSE(lid->activeInHierarchy());
+    journal.clear();
+    shelf->SetActive(true);
+    EXPECT_TRUE(lid->activeInHierarchy());
+    EXPECT_EQ(journal, (std::vector<std::string>{"child active: yes"})) << "the child is active before OnEnable runs";
+
+    box->transform().SetParent(&room->transform());
+    EXPECT_FALSE(box->activeInHierarchy());
+    EXPECT_FALSE(lid->activeInHierarchy());
+    GameObject* hinge = runtime->CreateObject("Hinge", &lid->transform());
+    EXPECT_FALSE(hinge->activeInHierarchy()) << "created under an inactive parent";
+    lid->SetActive(false);
+    room->SetActive(true);
+    EXPECT_TRUE(box->activeInHierarchy());
+    EXPECT_FALSE(lid->activeInHierarchy()) << "inactive itself";
+    EXPECT_FALSE(hinge->activeInHierarchy());
+    lid->SetActive(true);
+    EXPECT_TRUE(hinge->activeInHierarchy());
+}
+
+TEST_F(RuntimeTest, AnUpdateOverriddenInABaseClassStillRuns) {
+    runtime->CreateObject("Clock")->AddComponent<QuietTicker>();
+    journal.clear();
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"tick", "tick"}));
+}
+
 TEST_F(RuntimeTest, ASecondTypeUnderATakenNameIsRefusedAndTheFirstKept) {
     LogCapture log;
     detail::ComponentRegistration<ImpostorProbe> impostor("ProbeComponent", {});

@@ -1,0 +1,168 @@
+#include "services/Remoteconfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Registry.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/sdk/RemoteConfigService.h"
+#include "platform/sdk/SdkServices.h"
+#include "services/InternetConnectivity.h"
+#include "services/ads/AdsMediationManager.h"
+#include "services/purchases/StoreManager.h"
+
+using engine::Log;
+using engine::sdk::RemoteConfigService;
+
+Remoteconfig* Remoteconfig::instance = nullptr;
+
+namespace {
+
+RemoteConfigService* Service() {
+    engine::sdk::SdkServices* sdk = engine::sdk::SdkServices::Instance();
+    return sdk ? &sdk->remoteConfig() : nullptr;
+}
+
+double RealNow() { return engine::Runtime::Current().time().unscaledTime; }
+
+// The remote integer `key` when it is a whole number in [low, high]; otherwise the default,
+// with a warning: a negative timer or an absurd amount must not reach the game.
+int CheckedInt(const std::string& key, int low, int high, int fallback) {
+    nlohmann::ordered_json v = Service() ? Service()->Value(key) : nullptr;
+    if (v.is_number_integer()) {
+        long long n = v.get<long long>();
+        if (n >= low && n <= high) return static_cast<int>(n);
+    }
+    Log::Warning("Remote value " + key + " = " + v.dump() + " is out of range; " + std::to_string(fallback) +
+                 " is used");
+    return fallback;
+}
+
+std::string Text(const std::string& key) {
+    nlohmann::ordered_json v = Service() ? Service()->Value(key) : nullptr;
+    return v.is_string() ? v.get<std::string>() : "";
+}
+
+}  // namespace
+
+void Remoteconfig::Awake() { instance = this; }
+
+void Remoteconfig::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Remoteconfig::InitializeRemoteConfig() {
+    Log::Info("Starting Remote Config Initialization...");
+    if (started_) return;
+    started_ = true;
+    StartRoutine(InitializeWithTimeout(10));
+}
+
+bool Remoteconfig::TimeExpired(float startTime, float timeoutDuration) const {
+    return RealNow() - startTime > timeoutDuration;
+}
+
+engine::Routine Remoteconfig::InitializeWithTimeout(float timeoutDuration) {
+    RemoteConfigService* service = Service();
+    const float start = static_cast<float>(RealNow());
+    Log::Info("Setting default RemoteConfig values...");
+    if (!service) {
+        Log::Error("RemoteConfig: Failed to set defaults. Loading default values.");
+        OnInitializationFailed();
+        co_return;
+    }
+    nlohmann::ordered_json defaults = {
+        {"mediation", 0},           {"adsTimer", 180},           {"deliveryMode", 0},
+        {"requiredVersion", "nan"}, {"latestVersion", "nan"},    {"updateMsg", "nan"},
+        {"connectivity", 1},        {"rvAmount", 40},            {"theifPercentage", 5},
+        {"theifMinAmount", 50},     {"rTDBRecordLimit", 30},     {"tournament_end_date", "nan"},
+        {"tournamentEnabled", false}, {"rewardDelivered", false}, {"showOrliskPromo", -1},
+        {"showPembrikPromo", -1},   {"customNotificationMsg", ""}, {"interstitialDelay", 100}};
+    auto task = service->SetDefaults(defaults);
+    while (!task->completed && !TimeExpired(start, timeoutDuration)) co_await engine::NextFrame{};
+    if (!task->completed || task->faulted) {
+        Log::Error("RemoteConfig: Failed to set defaults. Loading default values.");
+        OnInitializationFailed();
+        co_return;
+    }
+    Log::Info("RemoteConfig: Defaults set successfully. Fetching data...");
+    task = service->Fetch();
+    while (!task->completed && !TimeExpired(start, timeoutDuration)) co_await engine::NextFrame{};
+    if (!task->completed || task->faulted) {
+        Log::Error("RemoteConfig: Fetch failed or timed out. Using default values.");
+        OnInitializationFailed();
+        co_return;
+    }
+    Log::Info("RemoteConfig: Fetch successful. Activating data...");
+    task = service->Activate();
+    while (!task->completed && !TimeExpired(start, timeoutDuration)) co_await engine::NextFrame{};
+    if (!task->completed || task->faulted) {
+        Log::Error("RemoteConfig: Activation failed. Using default values.");
+        OnInitializationFailed();
+        co_return;
+    }
+    Log::Info("RemoteConfig: Data successfully activated!");
+    OnDataFetched();
+}
+
+void Remoteconfig::OnDataFetched() {
+    finished = true;
+    Log::Info("_____Remote Config Data Arrived Successfully_____");
+    GameManager* game = GameManager::instance;
+    int mediation = CheckedInt(mediationFieldName, 0, 10, 0);
+    Log::Info("Remote mediation: " + std::to_string(mediation));
+    if (AdsMediationManager::instance) AdsMediationManager::instance->InitializeMediationAds(mediation);
+    if (game) {
+        game->remoteMediationApplied = true;
+        game->UpdateInGameAdsTimer(CheckedInt(adsTimerFieldName, 10, 3600, 180));
+        game->UpdateInterstitialDelayTimer(CheckedInt(interstitialAdDelay, 0, 3600, 100));
+        game->UpdateDeliveryModeVal(CheckedInt(deliveryModeName, 0, 10, 0));
+    }
+    if (InternetConnectivity::instance)
+        InternetConnectivity::instance->UpateConnectivityCheckStatus(CheckedInt(connectivity, 0, 1, 1));
+    if (StoreManager::instance) StoreManager::instance->OnUpdateRVCashPrice(CheckedInt(rvCashAmount, 1, 100000, 40));
+    if (game) {
+        // A percentage of the cash: 0..100, and never a zero divisor downstream.
+        game->theftPercent = CheckedInt(theifPercentage, 0, 100, 5);
+        game->minimumTheftAmount = CheckedInt(theifMinAmount, 0, 1000000, 50);
+        nlohmann::ordered_json delivered = Service() ? Service()->Value(rewardDelivered) : nullptr;
+        game->rewardDelivered = delivered.is_boolean() && delivered.get<bool>();
+        // After the nine keys: the versions and the notification, which nothing else hands on.
+        game->requiredVersion = Text(requiredVersion);
+        game->latestVersion = Text(latestVersion);
+        game->UpdateCustomNotification(Text(customNotificationMsg));
+    }
+}
+
+void Remoteconfig::OnInitializationFailed() {
+    finished = true;
+    Log::Warning("RemoteConfig: Initialization failed. Falling back to defaults.");
+    if (GameManager::instance) GameManager::instance->EnableLoadingScreen(false, "Using Default Settings");
+    ApplyDefaultValues();
+}
+
+void Remoteconfig::ApplyDefaultValues() {
+    GameManager* game = GameManager::instance;
+    if (AdsMediationManager::instance) AdsMediationManager::instance->InitializeMediationAds(0);
+    if (game) {
+        game->remoteMediationApplied = true;
+        game->UpdateInGameAdsTimer(180);
+        game->UpdateInterstitialDelayTimer(100);
+        game->UpdateDeliveryModeVal(0);
+        game->UpdateCustomNotification("");
+        game->requiredVersion = "nan";
+        game->latestVersion = "nan";
+    }
+    if (InternetConnectivity::instance) InternetConnectivity::instance->UpateConnectivityCheckStatus(0);
+    if (StoreManager::instance) StoreManager::instance->OnUpdateRVCashPrice(300);
+    if (game) {
+        game->tournament_end_date = "2025-03-19T00:00:00Z";
+        game->tournamentEnabled = false;
+        game->rewardDelivered = false;
+        game->showOrliskPromo = -1;
+        game->showPembrikPromo = -1;
+    }
+}
+
+MOTEL_REGISTER_COMPONENT(Remoteconfig);

@@ -1,0 +1,118 @@
+// The connectivity watchdog against a loopback endpoint, F10's simulated offline, and the
+// version rule of the update prompt.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <httplib.h>
+#include <thread>
+
+#include "core/GameManager.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/SdkServices.h"
+#include "platform/web/WebRequests.h"
+#include "services/Checkforupdate.h"
+#include "services/FirebaseManager.h"
+#include "services/InternetConnectivity.h"
+#include "support/HeadlessFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class InternetConnectivityTest : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        withServices = true;
+        HeadlessFixture::SetUp();
+        server.Get("/ping", [this](const httplib::Request&, httplib::Response& res) {
+            ++probes;
+            if (up)
+                res.set_content("ok", "text/plain");
+            else
+                res.status = 503;
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        serverThread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    void TearDown() override {
+        server.stop();
+        serverThread.join();
+        HeadlessFixture::TearDown();
+    }
+    sdk::SdkServices& sdk() { return *sdk::SdkServices::Instance(); }
+    // Steps `seconds` of frames, letting each probe's transfer finish between frames.
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            if (web::WebRequests::Instance()->PendingCount() > 0) web::WebRequests::Instance()->WaitForTransfers(5);
+            backend->frameTime = 0.1f;
+            Step();
+        }
+    }
+    int NoInternetEvents() {
+        int n = 0;
+        for (const auto& e : sdk().analytics().events()) n += e.name == "NoInternet";
+        return n;
+    }
+    httplib::Server server;
+    std::thread serverThread;
+    int port = 0;
+    std::atomic<int> probes{0};
+    std::atomic<bool> up{true};
+};
+
+TEST_F(InternetConnectivityTest, TheProbeCycleFollowsTheEndpointAndTheOverlayFollowsTheRemoteSwitch) {
+    sdk().settings().Set("connectivityProbeUrl", "http://127.0.0.1:" + std::to_string(port) + "/ping");
+    GameObject* o = runtime->CreateObject("Managers");
+    o->AddComponent<GameManager>();
+    o->AddComponent<FirebaseManager>()->InitializeFirebase();
+    auto* watchdog = o->AddComponent<InternetConnectivity>();
+    EXPECT_FALSE(watchdog->InterNetAvailable);  // until the first probe ends
+    Run(1);
+    EXPECT_TRUE(watchdog->InterNetAvailable);
+    EXPECT_EQ(probes, 1);
+    Run(5);
+    EXPECT_EQ(probes, 2);  // one cycle every 5 s
+
+    up = false;
+    Run(5.5);
+    EXPECT_FALSE(watchdog->InterNetAvailable);
+    EXPECT_EQ(NoInternetEvents(), 1);
+    // Remote "connectivity" 0: no overlay, though the flag and the event still follow.
+    EXPECT_FALSE(watchdog->overlay->activeSelf());
+    watchdog->UpateConnectivityCheckStatus(1);
+    Run(5.5);
+    EXPECT_TRUE(watchdog->overlay->activeSelf());
+    up = true;
+    Run(5.5);
+    EXPECT_FALSE(watchdog->overlay->activeSelf());
+    EXPECT_TRUE(watchdog->InterNetAvailable);
+
+    // F10: offline without a request, then back.
+    int before = probes;
+    sdk().SetOfflineSimulated(true);
+    Run(5.5);
+    EXPECT_FALSE(watchdog->InterNetAvailable);
+    EXPECT_TRUE(watchdog->overlay->activeSelf());
+    EXPECT_EQ(probes, before);
+}
+
+TEST(CheckforupdateTest, VersionComparison) {
+    struct Case {
+        const char* a;
+        const char* b;
+        std::optional<int> result;
+    };
+    const Case cases[] = {
+        {"1.2", "1.2.0", 0},        {"1.10", "1.9", 1},        {"1.9", "2.0", -1},
+        {"2.0", "2.1", -1},         {"2.0.1", "2.0", 1},       {"nan", "1.0", std::nullopt},
+        {"1..2", "1.2", std::nullopt}, {"", "1", std::nullopt}, {"1.-2", "1.2", std::nullopt},
+        {"1.+2", "1.2", std::nullopt}, {"99999999999.0", "1.0", std::nullopt},
+        {"1.2a", "1.2", std::nullopt}, {"1.", "1", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Checkforupdate::CompareVersions(c.a, c.b), c.result) << c.a << " vs " << c.b;
+}
+
+}  // namespace
