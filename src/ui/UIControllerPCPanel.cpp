@@ -215,7 +215,8 @@ engine::Routine UIController::SetGameStorePanel() {
             x += rect->rect().width + 5;
         }
         if (auto* tap = button->GetComponent<engine::ui::Button>())
-            tap->onClick.AddListener([this, category] { StoreCategorySelected(category); });
+            // Captured through a copy: clang 14 cannot capture a structured binding.
+            tap->onClick.AddListener([this, picked = category] { StoreCategorySelected(picked); });
         SetLabel(Child(button, 0), name);
         button->name = name;
         categoryPanel->name = name + "_Panel";
