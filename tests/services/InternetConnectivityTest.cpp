@@ -14,6 +14,7 @@
 #include "services/FirebaseManager.h"
 #include "services/InternetConnectivity.h"
 #include "support/HeadlessFixture.h"
+#include "support/LoopbackServer.h"
 
 using namespace engine;
 
@@ -31,14 +32,11 @@ protected:
             else
                 res.status = 503;
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        ASSERT_TRUE(loopback.Start());
+        port = loopback.port;
     }
     void TearDown() override {
-        server.stop();
-        serverThread.join();
+        loopback.Stop();
         HeadlessFixture::TearDown();
     }
     sdk::SdkServices& sdk() { return *sdk::SdkServices::Instance(); }
@@ -55,8 +53,8 @@ protected:
         for (const auto& e : sdk().analytics().events()) n += e.name == "NoInternet";
         return n;
     }
-    httplib::Server server;
-    std::thread serverThread;
+    LoopbackServer loopback;
+    httplib::Server& server = loopback.server;
     int port = 0;
     std::atomic<int> probes{0};
     std::atomic<bool> up{true};

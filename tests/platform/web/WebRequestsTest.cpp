@@ -17,6 +17,7 @@
 #include "platform/runtime/App.h"
 #include "platform/web/WebRequests.h"
 #include "support/HeadlessFixture.h"
+#include "support/LoopbackServer.h"
 
 using namespace engine;
 using namespace engine::web;
@@ -83,17 +84,14 @@ protected:
         server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        ASSERT_TRUE(loopback.Start());
+        port = loopback.port;
     }
 
     void TearDown() override {
         Release();
         web.reset();
-        server.stop();
-        serverThread.join();
+        loopback.Stop();
         HeadlessFixture::TearDown();
     }
 
@@ -125,8 +123,8 @@ protected:
     }
 
     std::unique_ptr<WebRequests> web;
-    httplib::Server server;
-    std::thread serverThread;
+    LoopbackServer loopback;
+    httplib::Server& server = loopback.server;
     int port = 0;
     std::atomic<int> hits{0};
     std::mutex holdMutex;

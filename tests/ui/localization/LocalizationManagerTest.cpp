@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "support/LoopbackServer.h"
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -158,14 +160,11 @@ protected:
             res.set_content(kTable, "text/tab-separated-values");
         });
         server.Get("/missing.tsv", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        ASSERT_TRUE(loopback.Start());
+        port = loopback.port;
     }
     void TearDown() override {
-        server.stop();
-        serverThread.join();
+        loopback.Stop();
         HeadlessFixture::TearDown();
     }
     // The address comes from the data directory's settings, as a player's override would.
@@ -184,8 +183,8 @@ protected:
         }
     }
 
-    httplib::Server server;
-    std::thread serverThread;
+    LoopbackServer loopback;
+    httplib::Server& server = loopback.server;
     int port = 0;
     std::atomic<int> hits{0};
     int failures = 0;
