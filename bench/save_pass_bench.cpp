@@ -1,6 +1,6 @@
 // One save pass of a large business: 2,000 item records beside the other records.
 // Reports JSON writing, the binary wrapping and the atomic write separately, the whole pass,
-// and reading the file back into the dictionary.
+// and the game's load of that file back into its records.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,10 +11,13 @@
 #include "core/PurchasedVehiclesData.h"
 #include "core/save/ItemSavingProps.h"
 #include "core/save/PlayServicesManager.h"
+#include "core/save/SerializationManager.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
+#include "platform/runtime/App.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
 
 namespace {
 
@@ -82,17 +85,32 @@ void BM_WholePass(benchmark::State& state) {
 }
 BENCHMARK(BM_WholePass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The game's whole load of that save: the file read into the dictionary as the store does at
+// start-up, then every record converted by its loader's type.
 void BM_ReadBack(benchmark::State& state) {
-    std::string path = TempFile();
-    auto bytes = engine::nrbf::WriteStringRoot(BigDictionary().ToJson());
-    engine::files::AtomicWrite(path, bytes);
+    const std::string dataDir = (std::filesystem::temp_directory_path() / "motel-save-bench-data").string();
+    std::filesystem::remove_all(dataDir);
+    engine::App::SetPersistentDataPath(dataDir);
+    engine::files::CreateDirectories(SerializationManager::SaveFolder());
+    const std::string text = BigDictionary().ToJson();
+    SerializationManager::Save(text, "AllGameData");
+    engine::Runtime runtime;
+    auto* store = runtime.CreateObject("PlayServices")->AddComponent<PlayServicesManager>();
+    size_t items = 0;
     for (auto _ : state) {
-        auto file = engine::files::ReadAll(path);
-        auto text = engine::nrbf::ReadStringRoot(*file);
-        GameDataDictionary dict = PlayServicesManager::LoadDataToDictionary(*text);
-        benchmark::DoNotOptimize(dict);
+        store->InitializeGameData();
+        auto gameData = store->FetchData<GameData>("_gameData");
+        auto player = store->FetchData<PlayerData>("Player");
+        auto trucks = store->FetchData<PurchasedVehiclesData>("_vehiclesData");
+        auto list = store->FetchData<PurchasedItemsData>("PurchasedItems");
+        items = list ? list->savedItems.size() : 0;
+        benchmark::DoNotOptimize(gameData);
+        benchmark::DoNotOptimize(player);
+        benchmark::DoNotOptimize(trucks);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    if (items != 2000) state.SkipWithError("the items did not read back");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_ReadBack)->Unit(benchmark::kMillisecond);
 
