@@ -92,9 +92,9 @@ TEST_F(PlayerDataManagerTest, TheFirstSourceThatHasARecordWins) {
 
 TEST_F(PlayerDataManagerTest, ALoadedRecordIsBroughtIntoRangeWithOneWarningPerField) {
     const std::string longName(25, 'n');
-    store->gameDataDict.Set("Player", GameDataValue::Node(nlohmann::ordered_json::parse(
+    store->gameDataDict.Set("Player", GameDataValue::Parsed(
         R"({"playerName":")" + longName + R"(","playerCash":-5,"playerBlitz":7,"playerXP":-100,"playerLevel":-3,)"
-        R"("selectedLanguage":-1,"currentCitySelectedId":99,"playerTotalSpending":900})")));
+        R"("selectedLanguage":-1,"currentCitySelectedId":99,"playerTotalSpending":900})"));
     LogCapture log;
     players->LoadPlayerData();
     const PlayerData& p = Player();

@@ -56,25 +56,23 @@ void ItemsSavingManager::SaveGameData(bool) {
         PlayServicesManager::instance->AddFileInGameData("PurchasedItems", data);
         return;
     }
-    nlohmann::ordered_json node = nlohmann::ordered_json::parse(engine::json::ToJson(*data));
-    for (const auto& raw : unreadableRecords_) node["savedItems"].push_back(raw);
-    PlayServicesManager::instance->gameDataDict.Set("PurchasedItems", GameDataValue::Node(std::move(node)));
+    engine::json::SaveJsonWriter writer;
+    writer.BeginObject();
+    writer.Key("savedItems");
+    writer.BeginArray();
+    for (const auto& record : data->savedItems) engine::json::Write(writer, record);
+    for (const auto& raw : unreadableRecords_) writer.WriteNode(raw);
+    writer.EndArray();
+    writer.EndObject();
+    PlayServicesManager::instance->gameDataDict.Set("PurchasedItems", GameDataValue::Parsed(writer.TakeText()));
 }
 
 namespace {
 // A saved record reads when it is an object whose every known member has the right kind.
-bool ReadsAsRecord(const nlohmann::ordered_json& node, ItemSavingProps& out) {
-    if (!node.is_object()) return false;
+bool ReadsAsRecord(const engine::json::JsonNode& node, ItemSavingProps& out) {
+    if (!node.IsObject()) return false;
     bool ok = true;
-    engine::ForEachField(out, [&](const char* name, auto& member) {
-        auto it = node.find(name);
-        if (it == node.end()) return;
-        auto value = member;
-        if (engine::json::Read(*it, value))
-            member = value;
-        else
-            ok = false;
-    });
+    engine::json::ReadFields(node, out, [&](std::string_view) { ok = false; });
     return ok;
 }
 }  // namespace
@@ -82,21 +80,23 @@ bool ReadsAsRecord(const nlohmann::ordered_json& node, ItemSavingProps& out) {
 bool ItemsSavingManager::ReadSavedList() {
     savedItems.clear();
     unreadableRecords_.clear();
+    unreadableSource_.reset();
     const GameDataValue* value =
         PlayServicesManager::instance ? PlayServicesManager::instance->gameDataDict.Find("PurchasedItems") : nullptr;
-    if (value && value->kind() == GameDataValue::Kind::Node && value->node().is_object()) {
-        const auto& node = value->node();
-        auto list = node.find("savedItems");
-        if (list != node.end() && list->is_array()) {
-            for (const auto& element : *list) {
+    if (value && value->kind() == GameDataValue::Kind::Node && value->node().IsObject()) {
+        engine::json::JsonNode list;
+        if (value->node().Find("savedItems", list) && list.IsArray()) {
+            savedItems.reserve(list.Size());
+            list.ForEachElement([&](const engine::json::JsonNode& element) {
                 auto record = std::make_shared<ItemSavingProps>();
                 if (ReadsAsRecord(element, *record)) {
                     savedItems.push_back(record);
                 } else {
                     unreadableRecords_.push_back(element);
                 }
-            }
+            });
         }
+        if (!unreadableRecords_.empty()) unreadableSource_ = value->document();
         if (!unreadableRecords_.empty())
             Log::Warning(std::to_string(unreadableRecords_.size()) +
                          " saved item record(s) would not read; kept unchanged, the others load");

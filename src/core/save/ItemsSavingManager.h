@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/save/ItemSavingProps.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Routine.h"
@@ -49,8 +48,10 @@ public:
     void OnDestroy() override;
 
 private:
-    // Saved records that would not read; written back unchanged after the others.
-    std::vector<nlohmann::ordered_json> unreadableRecords_;
+    // Saved records that would not read, and the parsed save text they are in; written back
+    // unchanged after the others.
+    std::vector<engine::json::JsonNode> unreadableRecords_;
+    std::shared_ptr<const engine::json::JsonDocument> unreadableSource_;
     // The record of each entry of spawnedItems.
     std::vector<std::shared_ptr<ItemSavingProps>> spawnedItemRecords_;
     // Reads the saved list; false when the save holds none (a new game).

@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "core/save/SerializationManager.h"
-#include "platform/runtime/JsonText.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
@@ -14,13 +13,20 @@ PlayServicesManager* PlayServicesManager::instance = nullptr;
 
 // ---------------- GameDataValue and the dictionary ----------------
 
-GameDataValue GameDataValue::Node(nlohmann::ordered_json node) {
-    if (node.is_null()) return {};
+GameDataValue GameDataValue::Node(std::shared_ptr<const engine::json::JsonDocument> document,
+                                  engine::json::JsonNode node) {
+    if (!document || node.IsNull()) return {};
     GameDataValue v;
     v.kind_ = Kind::Node;
     v.typeName_ = "JsonData";
-    v.node_ = std::move(node);
+    v.document_ = std::move(document);
+    v.node_ = node;
     return v;
+}
+
+GameDataValue GameDataValue::Parsed(const std::string& json) {
+    auto document = engine::json::JsonDocument::Parse(json);
+    return document ? Node(document, document->Root()) : GameDataValue{};
 }
 
 GameDataValue GameDataValue::Text(std::string text) {
@@ -77,82 +83,91 @@ std::string GameDataDictionary::ToJson() const {
 
 namespace {
 
-// Reads a save text member by member (nlohmann's SAX interface), so that the top-level members
-// read whole before a fault are kept when the text is damaged further on.
-class TopLevelMembers {
-public:
-    using json = nlohmann::ordered_json;
-    explicit TopLevelMembers(GameDataDictionary& dict) : dict_(dict) {}
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-    bool notAnObject = false;
-    std::string error;
+size_t SkipSpace(std::string_view text, size_t i) {
+    while (i < text.size() && IsJsonSpace(text[i])) ++i;
+    return i;
+}
 
-    bool null() { return Add(nullptr); }
-    bool boolean(bool v) { return Add(v); }
-    bool number_integer(json::number_integer_t v) { return Add(v); }
-    bool number_unsigned(json::number_unsigned_t v) { return Add(v); }
-    bool number_float(json::number_float_t v, const json::string_t&) { return Add(v); }
-    bool string(json::string_t& v) { return Add(v); }
-    bool binary(json::binary_t& v) { return Add(json::binary(v)); }
-    bool start_object(std::size_t) { return Open(json::object()); }
-    bool start_array(std::size_t) { return Open(json::array()); }
-    bool key(json::string_t& k) {
-        (open_.empty() ? memberKey_ : innerKey_) = k;
-        return true;
-    }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        error = e.what();
-        return false;
-    }
+constexpr size_t kNoEnd = std::string_view::npos;
 
-private:
-    GameDataDictionary& dict_;
-    bool rootOpen_ = false;
-    json member_;              // the top-level member being read
-    std::vector<json*> open_;  // its containers not closed yet, outermost first
-    std::string memberKey_, innerKey_;
+// One past the closing quote of the string that opens at i.
+size_t StringEnd(std::string_view text, size_t i) {
+    for (++i; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
+    }
+    return kNoEnd;
+}
 
-    json* Insert(json v) {
-        json& parent = *open_.back();
-        if (parent.is_object()) return &(parent[innerKey_] = std::move(v));
-        parent.push_back(std::move(v));
-        return &parent.back();
-    }
-    bool Add(json v) {
-        if (!rootOpen_) return notAnObject = true, false;
-        if (open_.empty())
-            dict_.Set(memberKey_, GameDataValue::Node(std::move(v)));
-        else
-            Insert(std::move(v));
-        return true;
-    }
-    bool Open(json container) {
-        if (!rootOpen_) {
-            if (!container.is_object()) return notAnObject = true, false;
-            return rootOpen_ = true;
+// One past the value that starts at i: a string, an array or object up to its closing bracket,
+// or a bare word (a number, true, false, null). Whether it is valid JSON is the parser's call.
+size_t ValueEnd(std::string_view text, size_t i) {
+    if (i >= text.size()) return kNoEnd;
+    if (text[i] == '"') return StringEnd(text, i);
+    if (text[i] == '{' || text[i] == '[') {
+        size_t depth = 0;
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '"') {
+                i = StringEnd(text, i);
+                if (i == kNoEnd) return kNoEnd;
+                --i;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return i + 1;
+            }
         }
-        if (open_.size() >= engine::json::kMaxJsonDepth) {
-            // Deeper than any record; copying or writing such a node would recurse that deep.
-            error = "arrays and objects are nested deeper than " + std::to_string(engine::json::kMaxJsonDepth);
-            return false;
-        }
-        if (open_.empty()) {
-            member_ = std::move(container);
-            open_.push_back(&member_);
-        } else {
-            open_.push_back(Insert(std::move(container)));
-        }
-        return true;
+        return kNoEnd;
     }
-    bool Close() {
-        if (open_.empty()) return true;  // the root object ends
-        open_.pop_back();
-        if (open_.empty()) dict_.Set(memberKey_, GameDataValue::Node(std::move(member_)));
-        return true;
+    const size_t start = i;
+    auto endsWord = [](char c) { return IsJsonSpace(c) || std::string_view(",:[]{}\"").find(c) != kNoEnd; };
+    while (i < text.size() && !endsWord(text[i])) ++i;
+    return i == start ? kNoEnd : i;
+}
+
+bool StartsAsObject(std::string_view text) {
+    const size_t i = SkipSpace(text, 0);
+    return i < text.size() && text[i] == '{';
+}
+
+// Where each whole top-level member of a save text's object ends, from the first one up to the
+// first fault.
+std::vector<size_t> MemberEnds(std::string_view text) {
+    std::vector<size_t> ends;
+    size_t i = SkipSpace(text, 0) + 1;  // past the '{'
+    for (;;) {
+        i = SkipSpace(text, i);
+        if (i >= text.size() || text[i] != '"') break;
+        i = SkipSpace(text, StringEnd(text, i));
+        if (i >= text.size() || text[i] != ':') break;
+        i = ValueEnd(text, SkipSpace(text, i + 1));
+        if (i == kNoEnd) break;
+        ends.push_back(i);
+        i = SkipSpace(text, i);
+        if (i >= text.size() || text[i] != ',') break;
+        ++i;
     }
-};
+    return ends;
+}
+
+// A damaged save text's longest run of whole members from its start that parses, closed as
+// an object; null when not even the first member parses.
+std::shared_ptr<const engine::json::JsonDocument> ParseWholeMembers(const std::string& text) {
+    const std::vector<size_t> ends = MemberEnds(text);
+    for (size_t count = ends.size(); count > 0; --count) {
+        std::string prefix;
+        prefix.reserve(ends[count - 1] + 1 + engine::json::JsonDocument::kParsePadding);
+        prefix.assign(text, 0, ends[count - 1]);
+        prefix += '}';
+        if (auto document = engine::json::JsonDocument::Parse(prefix)) return document;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -180,7 +195,7 @@ void PlayServicesManager::InitializeGameData() {
     SerializationManager::RemoveStaleTemporaryFiles();
     if (!SerializationManager::HasFile(serviceFileName)) return;
     auto text = SerializationManager::LoadText(serviceFileName);
-    localStringData = text ? *text : SerializationManager::SalvageText(serviceFileName);
+    localStringData = text ? std::move(*text) : SerializationManager::SalvageText(serviceFileName);
     TextStatus status = TextStatus::Damaged;
     if (!localStringData.empty()) status = ReadDictionary(localStringData, gameDataDict);
     if (text && status == TextStatus::Whole) return;
@@ -201,15 +216,28 @@ PlayServicesManager::TextStatus PlayServicesManager::ReadDictionary(const std::s
         Log::Warning("Empty JSON string provided.");
         return TextStatus::Damaged;
     }
-    TopLevelMembers members(dict);
-    if (nlohmann::ordered_json::sax_parse(jsonString, &members)) return TextStatus::Whole;
-    if (members.notAnObject) {
-        dict.Clear();
+    // A text that parses and opens with '{' is an object.
+    if (!StartsAsObject(jsonString)) {
         Log::Warning("Failed to parse JSON string: the text is not a JSON object");
         return TextStatus::NotAnObject;
     }
-    Log::Warning("Failed to parse JSON string: " + members.error);
+    std::string error;
+    std::shared_ptr<const engine::json::JsonDocument> document = engine::json::JsonDocument::Parse(jsonString, &error);
+    const bool whole = document != nullptr;
+    if (!whole) document = ParseWholeMembers(jsonString);
+    if (document)
+        document->Root().ForEachMember([&](std::string_view key, engine::json::JsonNode value) {
+            dict.Set(std::string(key), GameDataValue::Node(document, value));
+        });
+    if (whole) return TextStatus::Whole;
+    Log::Warning("Failed to parse JSON string: " + error);
     return TextStatus::Damaged;
+}
+
+std::string PlayServicesManager::NodeText(const engine::json::JsonNode& node) {
+    engine::json::SaveJsonWriter writer;
+    writer.WriteNode(node);
+    return writer.TakeText();
 }
 
 GameDataDictionary PlayServicesManager::LoadDataToDictionary(const std::string& jsonString) {

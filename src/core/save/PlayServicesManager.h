@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/json/JsonDocument.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/runtime/Fields.h"
@@ -23,7 +22,11 @@ public:
     enum class Kind { Null, Node, Text, Record };
 
     GameDataValue() = default;
-    static GameDataValue Node(nlohmann::ordered_json node);
+    // A node of a parsed save text; the value keeps its document alive.
+    static GameDataValue Node(std::shared_ptr<const engine::json::JsonDocument> document, engine::json::JsonNode node);
+    // What a save text's member holding this JSON text gives: its node (null when the text is
+    // null or does not parse).
+    static GameDataValue Parsed(const std::string& json);
     static GameDataValue Text(std::string text);
     template <engine::Record T>
     static GameDataValue Of(std::shared_ptr<T> record) {
@@ -38,7 +41,9 @@ public:
     }
 
     Kind kind() const { return kind_; }
-    const nlohmann::ordered_json& node() const { return node_; }
+    const engine::json::JsonNode& node() const { return node_; }
+    // The parsed text a node belongs to (null for the other kinds).
+    const std::shared_ptr<const engine::json::JsonDocument>& document() const { return document_; }
     const std::string& text() const { return text_; }
     const std::string& typeName() const { return typeName_; }
     template <class T>
@@ -49,7 +54,8 @@ public:
 
 private:
     Kind kind_ = Kind::Null;
-    nlohmann::ordered_json node_;
+    std::shared_ptr<const engine::json::JsonDocument> document_;
+    engine::json::JsonNode node_;
     std::string text_;
     std::type_index type_ = typeid(void);
     std::string typeName_;
@@ -159,10 +165,11 @@ private:
     enum class TextStatus { Whole, Damaged, NotAnObject };
     // Fills `dict` with what LoadDataToDictionary gives and says how whole the text was.
     static TextStatus ReadDictionary(const std::string& jsonString, GameDataDictionary& dict);
+    static std::string NodeText(const engine::json::JsonNode& node);
 
     template <engine::Record T>
-    static std::shared_ptr<T> FromNode(const nlohmann::ordered_json& node) {
-        if (node.is_string()) return FromText<T>(node.get<std::string>());
+    static std::shared_ptr<T> FromNode(const engine::json::JsonNode& node) {
+        if (node.type() == engine::json::JsonNode::Type::String) return FromText<T>(std::string(node.AsString()));
         auto record = std::make_shared<T>();
         engine::json::Read(node, *record);
         return record;
@@ -179,7 +186,7 @@ private:
         switch (v->kind()) {
             case GameDataValue::Kind::Null: return nullptr;
             case GameDataValue::Kind::Node:
-                if (arbitration) engine::Log::Info("why55: " + v->node().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+                if (arbitration) engine::Log::Info("why55: " + NodeText(v->node()));
                 return FromNode<T>(v->node());
             case GameDataValue::Kind::Text:
                 if (arbitration) break;

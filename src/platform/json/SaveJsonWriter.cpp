@@ -158,6 +158,31 @@ void SaveJsonWriter::WriteNode(const nlohmann::ordered_json& node) {
     }
 }
 
+void SaveJsonWriter::WriteNode(const JsonNode& node) {
+    // Recursion is safe here: a parsed document nests no deeper than kMaxJsonDepth.
+    switch (node.type()) {
+        case JsonNode::Type::Null: Null(); break;
+        case JsonNode::Type::Bool: Bool(node.AsBool()); break;
+        case JsonNode::Type::Int: Int(node.AsInt()); break;
+        case JsonNode::Type::UInt: UInt(node.AsUInt()); break;
+        case JsonNode::Type::Double: Double(node.AsDouble()); break;
+        case JsonNode::Type::String: String(node.AsString()); break;
+        case JsonNode::Type::Array:
+            BeginArray();
+            node.ForEachElement([this](const JsonNode& element) { WriteNode(element); });
+            EndArray();
+            break;
+        case JsonNode::Type::Object:
+            BeginObject();
+            node.ForEachMember([this](std::string_view name, const JsonNode& value) {
+                Key(name);
+                WriteNode(value);
+            });
+            EndObject();
+            break;
+    }
+}
+
 void SaveJsonWriter::AppendEscaped(std::string_view utf8) {
     auto appendU = [this](uint32_t unit) {
         static constexpr char kHex[] = "0123456789ABCDEF";

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/JsonDocument.h"
+
 namespace engine::json {
 
 class SaveJsonWriter {
@@ -42,6 +44,8 @@ public:
     // A value read from a file, written back with the same members in the same order.
     // Integers stay integers; other numbers are written shortest. Deep nesting is fine.
     void WriteNode(const nlohmann::ordered_json& node);
+    // The same for a value of the save file's parsed text.
+    void WriteNode(const JsonNode& node);
 
     const std::string& Text() const { return text_; }
     // Moves the text out and leaves the writer empty.

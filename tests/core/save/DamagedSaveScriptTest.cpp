@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/GameBinary.h"
+#include "core/GameData.h"
+#include "core/PlayerData.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "platform/nrbf/NrbfReader.h"
@@ -48,8 +50,8 @@ TEST(DamagedSaveScript, TheProgressBeforeTheDamageIsPlayedOnAndTheFileKeptAside)
     ASSERT_TRUE(bytes);
     auto saved = PlayServicesManager::LoadDataToDictionary(nrbf::ReadStringRoot(*bytes).value_or(""));
     ASSERT_TRUE(saved.Contains("_gameData"));
-    EXPECT_EQ(saved.Find("_gameData")->node().value("motelName", ""), "Kept Inn");
-    EXPECT_EQ(saved.Find("Player")->node().value("playerCash", 0), 4321);
+    EXPECT_EQ(PlayServicesManager::FetchDataInDictFromString<GameData>(saved, "_gameData")->motelName, "Kept Inn");
+    EXPECT_EQ(PlayServicesManager::FetchDataInDictFromString<PlayerData>(saved, "Player")->playerCash, 4321);
     fs::remove_all(dataDir);
 }
 

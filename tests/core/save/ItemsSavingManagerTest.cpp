@@ -131,13 +131,13 @@ TEST_F(ItemsSavingManagerTest, ARestartShowsExactlyWhatWasLeftWhereItWas) {
 }
 
 TEST_F(ItemsSavingManagerTest, ASavedRecordWithoutAPoseComesBackAtASpawnPointNeverAtTheOrigin) {
-    auto node = nlohmann::ordered_json::parse(R"({"savedItems": [
+    const std::string text = (R"({"savedItems": [
         {"mainCatId": 0, "subCatId": 0, "itemId": 1, "isInBox": true},
         {"mainCatId": 0, "subCatId": 0, "itemId": 2, "isInBox": true, "positionSaved": true,
          "itemPosition": {"x": 3, "y": 0.3, "z": -9}, "itemRotation": {"x": 0, "y": 0, "z": 0, "w": 1}},
         {"mainCatId": 0, "subCatId": 0, "itemId": 3, "isInBox": false, "isPlacedRight": true,
          "itemPosition": {"x": -2, "y": 0, "z": -20}, "itemRotation": {"x": 0, "y": 0.7071068, "z": 0, "w": 0.7071068}}]})");
-    PlayServicesManager::instance->gameDataDict.Set("PurchasedItems", GameDataValue::Node(node));
+    PlayServicesManager::instance->gameDataDict.Set("PurchasedItems", GameDataValue::Parsed(text));
     List().isDataInitialized = false;
     List().StartRoutine(List().LoadAndSpawnItems());
     for (int i = 0; i < 10 && !List().isDataInitialized; ++i) Step();

@@ -176,6 +176,11 @@ TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideWithTheRecordsBeforeTheDamageLoaded)
         {"no end record", cut(stream, stream.size() - 1), {"_gameData", "Player", "UserID"}},
         {"JSON broken after the second record", nrbf::WriteStringRoot(whole.substr(0, playerEnd) + ",\"UserID\":nul}"),
          {"_gameData", "Player"}},
+        {"JSON broken after records whose texts hold brackets and quotes",
+         nrbf::WriteStringRoot(R"({"_gameData":{"motelName":"}]\"{[ ,"},"Player":{"playerCash":777},"UserID":nul})"),
+         {"_gameData", "Player"}},
+        {"a record not followed by a comma",
+         nrbf::WriteStringRoot(R"({"_gameData":{"currentDay":4} "Player":{"playerCash":777}})"), {"_gameData"}},
         {"JSON that is not an object", nrbf::WriteStringRoot("[1,2,3]"), {}},
         // Valid JSON, but nested 60,000 deep: copying or writing it back would overflow the stack.
         {"nesting deeper than any record",

@@ -274,11 +274,11 @@ TEST_F(DeliveryTest, OpeningGivesXpForSomeGoodsAndTheItemForOthers) {
 }
 
 TEST_F(DeliveryTest, ABadSavedItemRecordIsKeptAndTheOthersLoad) {
-    auto node = nlohmann::ordered_json::parse(
+    const std::string text = (
         R"({"savedItems": [{"mainCatId": 0, "subCatId": 0, "itemId": 3, "isInBox": true},
                            {"mainCatId": "broken"},
                            {"mainCatId": 0, "subCatId": 0, "itemId": 3, "isInBox": true}]})");
-    PlayServicesManager::instance->gameDataDict.Set("PurchasedItems", GameDataValue::Node(node));
+    PlayServicesManager::instance->gameDataDict.Set("PurchasedItems", GameDataValue::Parsed(text));
     auto* items = ItemsSavingManager::instance;
     items->isDataInitialized = false;
     items->StartRoutine(items->LoadAndSpawnItems());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/JsonDocument.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/runtime/Log.h"
@@ -214,4 +215,53 @@ TEST(RecordJson, CodecAddsAFieldKind) {
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad->model.path, "");
     EXPECT_TRUE(log.Contains("\"model\""));
+}
+
+// The save file is read through simdjson's document (JsonNode), the small files through
+// nlohmann's nodes: one reader, so both must give the same record and the same warnings.
+TEST(RecordJson, TheSaveFilesParserReadsRecordsAsTheOtherDoes) {
+    const std::string texts[] = {
+        json::ToJson(Filled()),
+        R"({"day":3,"unknown":{"a":[1]},"position":{"y":9}})",
+        R"({"day":3.0,"cash":-9223372036854775808,"stars":255,"speed":2,"total":1,"mood":3})",
+        R"({"ids":[1,"x",3],"rooms":[{"number":"a","guest":"Bo"}],"office":null})",
+        R"({"name":5,"open":1,"day":"7","stars":256,"speed":1e39,"position":[1,2,3],"paint":{"r":300}})",
+        R"({"day":1.5,"cash":18446744073709551615,"mood":"Calm","rooms":7,"office":true})",
+        R"({"day":1,"name":"first","day":2})",  // of a name given twice the last counts
+    };
+    for (const std::string& text : texts) {
+        engine::LogCapture smallFileLog;
+        auto viaNlohmann = json::FromJsonText<Motel>(text);
+        const size_t smallFileWarnings = smallFileLog.Lines().size();
+        ASSERT_TRUE(viaNlohmann) << text;
+
+        engine::LogCapture saveLog;
+        auto document = json::JsonDocument::Parse(text);
+        ASSERT_TRUE(document) << text;
+        Motel viaSave;
+        ASSERT_TRUE(json::Read(document->Root(), viaSave)) << text;
+        EXPECT_EQ(json::ToJson(viaSave), json::ToJson(*viaNlohmann)) << text;
+        EXPECT_EQ(saveLog.Lines().size(), smallFileWarnings) << text;
+    }
+}
+
+TEST(RecordJson, TheSaveFilesParserBoundsNestingAndKeepsDocumentOrder) {
+    auto nested = [](int depth) { return "{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}"; };
+    std::string error;
+    EXPECT_TRUE(json::JsonDocument::Parse(nested(engine::json::kMaxJsonDepth)));
+    EXPECT_FALSE(json::JsonDocument::Parse(nested(engine::json::kMaxJsonDepth + 1), &error));
+    EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+    EXPECT_FALSE(json::JsonDocument::Parse("{\"a\":1", &error));
+    EXPECT_FALSE(error.empty());
+
+    const std::string text = R"({"z":1,"a":[1,-2,18446744073709551615,0.1,1e-07,"x\u00E9\n",null,true],"m":{"d":[],"e":{}}})";
+    auto document = json::JsonDocument::Parse(text);
+    ASSERT_TRUE(document);
+    json::SaveJsonWriter writer;
+    writer.WriteNode(document->Root());
+    EXPECT_EQ(writer.Text(), text);
+    json::JsonNode m;
+    ASSERT_TRUE(document->Root().Find("m", m));
+    EXPECT_EQ(m.Size(), 2u);
+    EXPECT_FALSE(document->Root().Find("q", m));
 }
