@@ -142,9 +142,10 @@ void ItemPickandPlace::TakeCatalogueEntry(const ItemData& item) {
     UpdateSellPrice(item.itemPrice);
 }
 
-bool ItemPickandPlace::IsLooseInWorld() const {
-    const auto* body = GetComponent<Rigidbody>();
-    return body && !body->isKinematic && itemCondition == ItemState::ready && !isObjectInteracting;
+Rigidbody* ItemPickandPlace::LooseBody() const {
+    if (itemCondition != ItemState::ready || isObjectInteracting) return nullptr;
+    auto* body = GetComponent<Rigidbody>();
+    return body && !body->isKinematic ? body : nullptr;
 }
 
 // ---------------- hooks ----------------
@@ -166,8 +167,8 @@ void ItemPickandPlace::Update() {
     // What physics moves (a throw landing, a fall, a knock) is saved where it comes to rest.
     // A sleeping body does not move: its pose is saved once as it falls asleep, not every frame.
     bool asleep = false;
-    if (itemsSavingProps && IsLooseInWorld()) {
-        asleep = GetComponent<Rigidbody>()->IsSleeping();
+    if (Rigidbody* body = itemsSavingProps ? LooseBody() : nullptr) {
+        asleep = body->IsSleeping();
         if (!asleep || !restingPoseSaved_) SaveRecordPose();
     }
     restingPoseSaved_ = asleep;

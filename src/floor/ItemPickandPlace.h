@@ -155,8 +155,9 @@ protected:
     void SetChildColliders(bool enabled);
     // The record takes the object's world pose, which then counts as saved.
     void SaveRecordPose();
-    // Free in the world and moved by physics (not carried, placed, or being placed).
-    bool IsLooseInWorld() const;
+    // Its body while it is free in the world and moved by physics (not carried, placed, or
+    // being placed), else null.
+    engine::physics::Rigidbody* LooseBody() const;
 
 private:
     engine::Routine ThrowAfterTwoFrames(bool enableChildColliders);

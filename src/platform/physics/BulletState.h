@@ -30,6 +30,7 @@ struct ColliderState {
     bool hasShape = false;
     ShapeDesc builtDesc;
     Vector3 builtScale{};
+    Vector3 syncedCenter{};
     bool builtHull = false;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> triangles;
@@ -69,6 +70,8 @@ struct RigidbodyState {
     Quaternion syncedRotation{};
     bool poseKnown = false;
     bool restWrittenBack = false;  // asleep, and its resting state already written back
+    bool settled = false;          // left out of this sync: asleep and nothing changed (Settled)
+    unsigned long long syncedMotorRegistrations = 0;  // the world's motor count of changes at the last sync
     // Accumulated until the next step.
     Vector3 force{}, impulse{}, velocityChange{}, acceleration{};
     std::optional<Vector3> movePosition;

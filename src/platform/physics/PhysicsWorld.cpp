@@ -240,6 +240,7 @@ void PhysicsWorld::Add(CharacterMotor& m) {
     m.world_ = this;
     motors_.push_back(&m);
     ++registrations_;
+    ++motorRegistrations_;
 }
 
 void PhysicsWorld::Remove(CharacterMotor& m) {
@@ -249,6 +250,7 @@ void PhysicsWorld::Remove(CharacterMotor& m) {
     m.world_ = nullptr;
     std::erase(motors_, &m);
     ++registrations_;
+    ++motorRegistrations_;
 }
 
 void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
@@ -261,10 +263,39 @@ void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
 // ---------------- keeping Bullet in step with the scene ----------------
 
 void PhysicsWorld::SyncFromScene() {
-    for (Rigidbody* b : bodies_) SyncBody(*b);
-    for (Collider* c : colliders_) SyncCollider(*c);
+    for (Rigidbody* b : bodies_) {
+        b->state_->settled = Settled(*b);
+        if (!b->state_->settled) SyncBody(*b);
+    }
+    for (Collider* c : colliders_) {
+        Rigidbody* owner = c->state_->owner;
+        if (!owner || !owner->state_->settled) SyncCollider(*c);
+    }
     pending_.clear();
     structureChanged_ = false;
+}
+
+bool PhysicsWorld::Settled(const Rigidbody& rb) const {
+    const RigidbodyState& s = *rb.state_;
+    if (!s.body || !s.inWorld || s.body->isActive() || s.compoundDirty || s.sleepAsked || !s.poseKnown) return false;
+    // Only a top-level object: its local pose is its world pose, so no parent needs reading.
+    const Transform& t = rb.transform();
+    if (t.parent() || !(t.localPosition == s.syncedPosition) || !(t.localRotation == s.syncedRotation)) return false;
+    if (s.mass != rb.mass || s.isKinematic != rb.isKinematic || s.useGravity != rb.useGravity ||
+        s.constraints != rb.constraints || s.drag != rb.drag || s.angularDrag != rb.angularDrag)
+        return false;
+    if (!rb.isKinematic && (!(rb.velocity == s.velocity) || !(rb.angularVelocity == s.angularVelocity))) return false;
+    // Its shapes: all on its own object, so placed by their centre alone and still attached to
+    // it whatever moves or comes elsewhere (a motor coming or going aside), and as last built.
+    if (s.syncedMotorRegistrations != motorRegistrations_) return false;
+    const Vector3 scale = Abs(t.localScale);
+    for (const Collider* c : s.children) {
+        const ColliderState& cs = *c->state_;
+        if (&c->transform() != &t || c->isTrigger || !(c->center == cs.syncedCenter) || !(scale == cs.builtScale) ||
+            !(c->Describe() == cs.builtDesc))
+            return false;
+    }
+    return true;
 }
 
 void PhysicsWorld::SyncPending() {
@@ -276,6 +307,7 @@ void PhysicsWorld::SyncPending() {
 void PhysicsWorld::SyncBody(Rigidbody& rb) {
     RigidbodyState& s = *rb.state_;
     btDiscreteDynamicsWorld& world = bullet_->world;
+    s.syncedMotorRegistrations = motorRegistrations_;
     if (!s.body) {
         s.compound = std::make_unique<btCompoundShape>();
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, s.compound.get());
@@ -416,6 +448,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     }
     ShapeDesc desc = c.Describe();
     Vector3 scale = Abs(lossy);
+    s.syncedCenter = c.center;
     bool hull = desc.kind == ShapeDesc::Kind::Mesh && (desc.convex || owner);
     bool shapeChanged = !s.hasShape || !(desc == s.builtDesc) || !(scale == s.builtScale) || hull != s.builtHull;
     bool placeChanged = owner != s.owner || (!owner && (!s.object || s.builtTrigger != c.isTrigger));

@@ -140,6 +140,10 @@ private:
 
     void SyncPending();
     void SyncBody(Rigidbody& body);
+    // A body that is asleep and that nothing has changed since its last sync (its object, its
+    // fields, its shapes) needs none: Bullet holds it as it is. Thousands of items at rest cost
+    // only this check per step.
+    bool Settled(const Rigidbody& body) const;
     bool RestsOnSomething(const btCollisionObject& body);
     void BuildShape(Collider& collider, const ShapeDesc& desc, Vector3 scale, bool hull);
     void AttachCollider(Collider& collider, Rigidbody* owner, Vector3 position, Quaternion rotation);
@@ -167,6 +171,7 @@ private:
     std::map<std::string, std::unique_ptr<MeshData>> meshes_;
     uint64_t nextSerial_ = 1;
     unsigned long long registrations_ = 0;  // counts bodies and motors coming and going
+    unsigned long long motorRegistrations_ = 0;  // motors alone
     bool delivering_ = false;
 
     static PhysicsWorld* instance_;

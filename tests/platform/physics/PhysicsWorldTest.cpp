@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,40 @@ TEST_F(PhysicsWorldTest, BodiesAtRestSleepKinematicOnesTooAndWakeWhenMovedOrTouc
     floor->transform().localPosition = {0, -20, 0};
     Advance(0.5);
     EXPECT_LT(crate->transform().position().y, -0.2f);
+}
+
+// Bodies at rest are left out of the per-step sync while nothing changes on them; whatever code
+// changes on one must still reach the physics within a step. Each case changes one thing on a
+// crate asleep on the floor and says where a ray from above meets the top of its shape.
+TEST_F(PhysicsWorldTest, ABodyAtRestTakesWhatCodeChangesOnIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Rigidbody&, BoxCollider&)> change;
+        Vector3 rayFrom;    // straight down from here
+        float expectedTop;  // the height where the ray meets the crate
+    };
+    const Case cases[] = {
+        {"moved", [](Rigidbody& b, BoxCollider&) { b.transform().localPosition = {3, 0.5f, 0}; }, {3, 5, 0}, 1},
+        {"shape grown", [](Rigidbody&, BoxCollider& c) { c.size = {1, 3, 1}; }, {0, 5, 0}, 2},
+        {"shape moved in its object", [](Rigidbody&, BoxCollider& c) { c.center = {2, 0, 0}; }, {2, 5, 0}, 1},
+        {"object scaled", [](Rigidbody& b, BoxCollider&) { b.transform().localScale = {1, 2, 1}; }, {0, 5, 0}, 1.5f},
+        {"thrown up", [](Rigidbody& b, BoxCollider&) { b.velocity = {0, 4, 0}; }, {0, 5, 0}, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Floor();
+        BoxCollider* crate = Box("Crate", {0, 0.5f, 0});
+        Rigidbody* body = Body(crate);
+        Advance(4);
+        ASSERT_TRUE(body->IsSleeping());
+        c.change(*body, *crate);
+        Step(c.name == std::string("thrown up") ? 8 : 1);
+        RaycastHit hit;
+        ASSERT_TRUE(world->Raycast(c.rayFrom, {0, -1, 0}, hit, 10));
+        EXPECT_EQ(hit.collider, crate);
+        EXPECT_NEAR(hit.point.y, c.expectedTop, 0.35f);
+    }
 }
 
 TEST_F(PhysicsWorldTest, ABodyPutToSleepRestsAtOnceUnlessNothingHoldsIt) {
