@@ -22,6 +22,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
@@ -87,22 +88,43 @@ void FreshDataDir() {
     input::Input::SetScreenSize({1280, 720});
 }
 
-// Puts `count` potted plants down on the floor in a grid, each through the placement preview
-// and listed for the save as a bought item is.
+// Free spots for `count` potted plants on the business floor, in rows from one corner: inside
+// the floor's bounds and touching nothing solid but the floor (no wall, counter or starter item),
+// so that every plant stands on the floor as a player would put it there.
+std::vector<Vector3> FreeFloorSpots(physics::BoxCollider& floor, int count) {
+    const Transform& t = floor.transform();
+    const Vector3 middle = t.TransformPoint(floor.center);
+    const Vector3 half = Vector3::Scale(t.lossyScale(), floor.size) * 0.5f;
+    const float top = middle.y + half.y;
+    constexpr float kMargin = 0.5f, kColumn = 0.62f, kRow = 0.46f;  // the plant is 0.6 x 0.3
+    std::vector<Vector3> spots;
+    for (float z = middle.z - half.z + kMargin; z < middle.z + half.z - kMargin && static_cast<int>(spots.size()) < count; z += kRow) {
+        for (float x = middle.x - half.x + kMargin; x < middle.x + half.x - kMargin && static_cast<int>(spots.size()) < count; x += kColumn) {
+            bool free = true;
+            for (Collider* c : physics::Physics::OverlapSphere({x, top + 0.35f, z}, 0.34f))
+                if (c != &floor && !c->isTrigger) free = false;
+            if (free) spots.push_back({x, top, z});
+        }
+    }
+    return spots;
+}
+
+// Puts `count` potted plants down on free spots of the floor, each through the placement
+// preview and listed for the save as a bought item is.
 bool PlaceItems(Game& game, int count) {
     auto entry = GameManager::instance ? GameManager::instance->GetItem(CategoryName::Accessories, 1, 0) : nullptr;
     GameObject* floorObject = game.runtime->Find("BusinessFloor/Floor");
     auto* floor = floorObject ? floorObject->GetComponent<physics::BoxCollider>() : nullptr;
     if (!entry || !floor || !ItemsSavingManager::instance) return false;
-    constexpr int kColumns = 45;
-    for (int i = 0; i < count; ++i) {
+    const std::vector<Vector3> spots = FreeFloorSpots(*floor, count);
+    if (static_cast<int>(spots.size()) < count) return false;
+    for (const Vector3& spot : spots) {
         GameObject* object = game.runtime->Instantiate(entry->itemTemplate);
         auto* item = object ? object->GetComponent<ItemPickandPlace>() : nullptr;
         if (!item) return false;
         auto record = ItemPickandPlace::NewRecord(*entry, false);
         item->UpdateItemSavingData(record);
         ItemsSavingManager::instance->AddPurchasedItem(record, false);
-        Vector3 spot{-13.5f + 0.62f * static_cast<float>(i % kColumns), 0, -10.5f + 0.46f * static_cast<float>(i / kColumns)};
         item->OnStartItemPlacement();
         GameController::instance->UpdateCurrentPickedItem(object);
         item->RepositionObject({{spot, floor}});
