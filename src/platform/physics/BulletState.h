@@ -76,6 +76,7 @@ struct RigidbodyState {
     Vector3 force{}, impulse{}, velocityChange{}, acceleration{};
     std::optional<Vector3> movePosition;
     bool sleepAsked = false;  // Sleep() since the last sync
+    bool forcesQueued = false;  // in the world's list of bodies with forces to apply
     std::optional<Quaternion> moveRotation;
 };
 

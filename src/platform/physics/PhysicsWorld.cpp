@@ -229,10 +229,17 @@ void PhysicsWorld::Remove(Rigidbody& b) {
         bullet_->world.removeRigidBody(s.body.get());
     }
     std::erase(bodies_, &b);
+    std::erase(forcesQueued_, &b);
     s = RigidbodyState{};
     structureChanged_ = true;
     ++registrations_;
     WakeAll();
+}
+
+void PhysicsWorld::QueueForces(Rigidbody& b) {
+    if (b.state_->world != this || b.state_->forcesQueued) return;
+    b.state_->forcesQueued = true;
+    forcesQueued_.push_back(&b);
 }
 
 void PhysicsWorld::Add(CharacterMotor& m) {
@@ -648,7 +655,13 @@ void PhysicsWorld::FixedStep(float dt) {
     SyncFromScene();
     for (CharacterMotor* m : std::vector<CharacterMotor*>(motors_))
         if (m->world_ == this) m->Simulate(dt);
-    for (Rigidbody* b : bodies_) ApplyForces(*b, dt);
+    std::vector<Rigidbody*> queued = std::move(forcesQueued_);
+    forcesQueued_.clear();
+    for (Rigidbody* b : queued) {
+        b->state_->forcesQueued = false;
+        ApplyForces(*b, dt);
+        if (!b->state_->body) QueueForces(*b);  // kept until its body exists
+    }
     bullet_->dispatcher.stepping = true;
     bullet_->world.stepSimulation(dt, 0, dt);
     bullet_->dispatcher.stepping = false;

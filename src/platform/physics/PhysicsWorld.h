@@ -102,6 +102,8 @@ public:
     void ColliderDestroyed(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
+    // A force or a move was asked of the body: it is applied at the next step.
+    void QueueForces(Rigidbody& body);
     void Add(CharacterMotor& motor);
     void Remove(CharacterMotor& motor);
     // Internal: the character motor's capsule queries. `accept` decides which solid colliders
@@ -163,6 +165,7 @@ private:
     std::array<uint32_t, 32> layerMatrix_;
     std::vector<Collider*> colliders_;  // registration order
     std::vector<Rigidbody*> bodies_;
+    std::vector<Rigidbody*> forcesQueued_;  // asked for a force or a move since the last step
     std::vector<CharacterMotor*> motors_;
     std::vector<Collider*> pending_;  // enabled since the last full sync
     bool structureChanged_ = false;   // a body came or went: attachments need a full sync

@@ -27,10 +27,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
         case ForceMode::VelocityChange: state_->velocityChange += force; break;
         case ForceMode::Acceleration: state_->acceleration += force; break;
     }
+    if (state_->world) state_->world->QueueForces(*this);
 }
 
-void Rigidbody::MovePosition(Vector3 position) { state_->movePosition = position; }
-void Rigidbody::MoveRotation(Quaternion rotation) { state_->moveRotation = rotation; }
+void Rigidbody::MovePosition(Vector3 position) {
+    state_->movePosition = position;
+    if (state_->world) state_->world->QueueForces(*this);
+}
+
+void Rigidbody::MoveRotation(Quaternion rotation) {
+    state_->moveRotation = rotation;
+    if (state_->world) state_->world->QueueForces(*this);
+}
 
 bool Rigidbody::IsSleeping() const { return state_->body && !state_->body->isActive(); }
 
