@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 // Scripts that need a prepared data dir are played by their own tests.
 const std::vector<std::string> kPlayedElsewhere = {"damaged_save.script", "boxes_fall_saved.script",
                                                    "ads_video_skip.script", "services_push.script",
-                                                   "damaged_prefs.script"};
+                                                   "damaged_prefs.script", "stocked_floor.script"};
 
 std::vector<std::string> ExampleScripts() {
     std::vector<std::string> names;

@@ -70,7 +70,7 @@ struct RigidbodyState {
     Quaternion syncedRotation{};
     bool poseKnown = false;
     bool restWrittenBack = false;  // asleep, and its resting state already written back
-    bool settled = false;          // left out of this sync: asleep and nothing changed (Settled)
+    bool settled = false;          // left out of this sync: nothing changed on it (Settled)
     unsigned long long syncedMotorRegistrations = 0;  // the world's motor count of changes at the last sync
     // Accumulated until the next step.
     Vector3 force{}, impulse{}, velocityChange{}, acceleration{};

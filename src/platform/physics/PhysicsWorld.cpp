@@ -284,7 +284,8 @@ void PhysicsWorld::SyncFromScene() {
 
 bool PhysicsWorld::Settled(const Rigidbody& rb) const {
     const RigidbodyState& s = *rb.state_;
-    if (!s.body || !s.inWorld || s.body->isActive() || s.compoundDirty || s.sleepAsked || !s.poseKnown) return false;
+    // Asleep or awake alike: what Bullet moves is written back (WriteBack), so only code counts.
+    if (!s.body || !s.inWorld || s.compoundDirty || s.sleepAsked || !s.poseKnown) return false;
     // Only a top-level object: its local pose is its world pose, so no parent needs reading.
     const Transform& t = rb.transform();
     if (t.parent() || !(t.localPosition == s.syncedPosition) || !(t.localRotation == s.syncedRotation)) return false;

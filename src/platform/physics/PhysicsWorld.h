@@ -142,9 +142,9 @@ private:
 
     void SyncPending();
     void SyncBody(Rigidbody& body);
-    // A body that is asleep and that nothing has changed since its last sync (its object, its
-    // fields, its shapes) needs none: Bullet holds it as it is. Thousands of items at rest cost
-    // only this check per step.
+    // A body that code has changed nothing on since its last sync (its object, its fields, its
+    // shapes) needs none: Bullet holds it as it is. Thousands of items at rest cost only this
+    // check per step.
     bool Settled(const Rigidbody& body) const;
     bool RestsOnSomething(const btCollisionObject& body);
     void BuildShape(Collider& collider, const ShapeDesc& desc, Vector3 scale, bool hull);
