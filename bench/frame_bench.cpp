@@ -180,6 +180,8 @@ void BM_FrameLoadedFromSave(benchmark::State& state) {
 BENCHMARK(BM_FrameLoadedFromSave)->Arg(0)->Arg(100)->Arg(500)->Arg(2000)->Iterations(FrameIterations())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From loading the gameplay scene to its first frame after the start-up, with 2,000 saved items.
+// The item loader waits a frame after every second item it re-creates, so these are 1,000 frames
+// at the least: unpaced here, but 16.7 s on a 60 Hz display.
 void BM_StartUpWithSave(benchmark::State& state) {
     FreshDataDir();
     {
