@@ -86,6 +86,24 @@ Collider* ColliderOf(const btCollisionObject* obj, const btCollisionWorld::Local
     return static_cast<Collider*>(compound->getChildShape(index)->getUserPointer());
 }
 
+// Bullet predicts the motion of every dynamic body each step, asleep or not; a body at rest has
+// none to predict (its velocities are zero and its predicted pose is its pose), and a stocked
+// floor holds thousands of them.
+class RestingBodiesWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); i++) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
 }  // namespace
 
 struct BulletParts {
@@ -94,7 +112,7 @@ struct BulletParts {
     LayerDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    RestingBodiesWorld world{&dispatcher, &broadphase, &solver, &config};
 };
 
 PhysicsWorld* PhysicsWorld::instance_ = nullptr;
