@@ -156,17 +156,29 @@ std::vector<size_t> MemberEnds(std::string_view text) {
 }
 
 // A damaged save text's longest run of whole members from its start that parses, closed as
-// an object; null when not even the first member parses.
+// an object; null when not even the first member parses. If the first k members parse, so do
+// fewer: a binary search keeps a text of a million members to some twenty parses.
 std::shared_ptr<const engine::json::JsonDocument> ParseWholeMembers(const std::string& text) {
     const std::vector<size_t> ends = MemberEnds(text);
-    for (size_t count = ends.size(); count > 0; --count) {
+    auto parseFirst = [&](size_t count) {
         std::string prefix;
         prefix.reserve(ends[count - 1] + 1 + engine::json::JsonDocument::kParsePadding);
         prefix.assign(text, 0, ends[count - 1]);
         prefix += '}';
-        if (auto document = engine::json::JsonDocument::Parse(prefix)) return document;
+        return engine::json::JsonDocument::Parse(prefix);
+    };
+    std::shared_ptr<const engine::json::JsonDocument> best;
+    size_t low = 1, high = ends.size();
+    while (low <= high) {
+        const size_t count = low + (high - low) / 2;
+        if (auto document = parseFirst(count)) {
+            best = std::move(document);
+            low = count + 1;
+        } else {
+            high = count - 1;
+        }
     }
-    return nullptr;
+    return best;
 }
 
 }  // namespace

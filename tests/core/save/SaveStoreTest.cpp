@@ -228,6 +228,23 @@ TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideWithTheRecordsBeforeTheDamageLoaded)
     EXPECT_TRUE(fs::exists(SavePath()));
 }
 
+// The whole members before the damage are found however many there are, and none after it
+// (a member past the damage that reads whole does not count).
+TEST_F(SaveStoreTest, ADamagedTextOfManyMembersKeepsEveryOneBeforeTheDamage) {
+    for (int broken : {0, 1, 599, 999}) {
+        SCOPED_TRACE(broken);
+        std::string text = "{";
+        for (int i = 0; i < 1000; ++i)
+            text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + (i == broken ? "tru" : "{\"currentDay\":4}");
+        text += "}";
+        LogCapture log;
+        GameDataDictionary dict = PlayServicesManager::LoadDataToDictionary(text);
+        EXPECT_EQ(dict.Count(), static_cast<size_t>(broken));
+        if (broken > 0) EXPECT_TRUE(dict.Contains("k" + std::to_string(broken - 1)));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Failed to parse JSON string"));
+    }
+}
+
 TEST_F(SaveStoreTest, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
     fs::create_directories(SerializationManager::SaveFolder());
     ASSERT_TRUE(SerializationManager::Save(R"({"UserID":null})", "AllGameData"));
