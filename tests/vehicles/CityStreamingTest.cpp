@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PlayerDataManager.h"
+#include "platform/nav/Navigation.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Math.h"
 #include "vehicles/DrivingFixture.h"
@@ -80,4 +81,24 @@ TEST_F(CityStreamingTest, ACityWhoseInstanceWentWithTheSceneIsSpawnedAgain) {
     for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->isDataInitialized); ++i) Step();
     EXPECT_TRUE(Exists("Frankfurt"));
     EXPECT_TRUE(regions().CheckRegionIsSpawned(1));
+}
+
+TEST_F(CityStreamingTest, OneNavigationMeshRunsFromFrankfurtAlongTheRoadToNancyWhicheverCityIsStreamedIn) {
+    auto* nav = engine::nav::Navigation::Instance();
+    ASSERT_TRUE(nav && nav->HasMesh());
+    engine::Vector3 frankfurt = regions().GetRegionById(1)->playerSpawnPoint->transform().position();
+    engine::Vector3 nancy = regions().GetRegionById(2)->playerSpawnPoint->transform().position();
+    auto route = [&] { return nav->CalculatePath(frankfurt, nancy); };
+    engine::nav::NavMeshPath before = route();
+    ASSERT_EQ(before.status, engine::nav::NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(before.Length(), std::abs(frankfurt.z - nancy.z), 5) << "straight down the road";
+    for (engine::Vector3 corner : before.corners) EXPECT_NEAR(corner.x, 10, 8) << "on the road, not across the fields";
+
+    // Streaming Nancy in and Frankfurt out neither builds the mesh again nor cuts the route.
+    StartEngine();
+    Drive(1, 0, 40);
+    ASSERT_FALSE(Exists("Frankfurt"));
+    engine::nav::NavMeshPath after = route();
+    EXPECT_EQ(after.status, engine::nav::NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(after.Length(), before.Length(), 0.01);
 }
