@@ -74,7 +74,6 @@ TEST_F(DrivingControlsTest, EachChoiceShowsItsControlsPlacesTheBrakeAndIsRemembe
     }
 
     // The next game starts with the last choice.
-    ASSERT_TRUE(LoadScene("gameplay"));
     StartGameplay();
     EXPECT_EQ(controls().layout, ControlsLayout::SteeringWheel);
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "core/save/PlayServicesManager.h"
+#include "core/save/SerializationManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -138,6 +141,48 @@ TEST_F(PlayerTruckTest, TheSavePassStoresTheLiveLevel) {
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->vehiclesData.size(), 1u);
     EXPECT_NEAR(stored->vehiclesData[0].vehicleRemainingFuel, live, 0.01f);
+}
+
+TEST_F(PlayerTruckTest, TheTankComesBackFromTheFirstRecordFoundClampedToItsCapacity) {
+    const float capacity = car->fuelTankCapacity;
+    auto record = [](std::vector<VehiclesData> entries) {
+        auto r = std::make_shared<VehicleSaveableData>();
+        r->vehiclesData = std::move(entries);
+        return r;
+    };
+    enum class Source { SaveFile, OlderFile, DamagedOlderFile };
+    struct Case {
+        const char* what;
+        Source source;
+        std::vector<VehiclesData> entries;
+        float expected;  // < 0: the template's tank
+        size_t entriesAfter;
+    };
+    const Case cases[] = {
+        {"the save file's record", Source::SaveFile, {{"Hauler100", 0, 33}}, 33, 1},
+        {"an older single-record file", Source::OlderFile, {{"Hauler100", 0, 21}}, 21, 1},
+        {"a level above the tank's capacity", Source::SaveFile, {{"Hauler100", 0, 999}}, capacity, 1},
+        {"a negative level", Source::SaveFile, {{"Hauler100", 0, -5}}, 0, 1},
+        {"only another truck's entry, which is kept", Source::SaveFile, {{"Other", 2, 5}}, -1, 2},
+        {"a damaged older file", Source::DamagedOlderFile, {}, -1, 1},
+    };
+    const std::string olderFile = SerializationManager::GetFilePath("_vehicleSaveableData");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayServicesManager::instance->ClearDictionary();
+        std::filesystem::remove(olderFile);
+        if (c.source == Source::SaveFile)
+            PlayServicesManager::instance->AddFileInGameData("_vehicleSaveableData", record(c.entries));
+        if (c.source == Source::OlderFile) ASSERT_TRUE(SerializationManager::Save(*record(c.entries), "_vehicleSaveableData"));
+        if (c.source == Source::DamagedOlderFile) std::ofstream(olderFile, std::ios::binary) << "not a record";
+        StartGameplay();
+        float templateTank = car->fuelTankCapacity;  // the templates come with a full tank
+        EXPECT_FLOAT_EQ(car->fuelTank, c.expected < 0 ? templateTank : c.expected);
+        VehiclesData* entry = controller().GetVehicleDataByIndex(0);
+        ASSERT_TRUE(entry) << "the driven truck always has an entry";
+        EXPECT_EQ(controller().vehicleSaveableData->vehiclesData.size(), c.entriesAfter);
+    }
+    std::filesystem::remove(olderFile);
 }
 
 TEST_F(PlayerTruckTest, CameraButtonSwitchesToTheHoodAndBack) {
