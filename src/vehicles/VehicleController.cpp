@@ -28,6 +28,7 @@
 #include "vehicles/TrailerHitch.h"
 #include "vehicles/TruckFuelTank.h"
 #include "vehicles/VehicleLoadoutStore.h"
+#include "vehicles/jobs/JobsManager.h"
 #include "vehicles/Vehicle.h"
 
 using engine::Log;
@@ -299,7 +300,10 @@ void VehicleController::TrailerAttached() {
     CarController* car = currentCarController.Get();
     if (!v || !car || v->isTrailerAttached) return;
     v->SetTrailerAttached();
-    // The jobs hear only of their own trailer (the jobs issue adds their hook here).
+    // The jobs hear only of their own trailer, not of any other hitched on the way.
+    engine::vehicle::TruckTrailer* hitched = car->attachedTrailer();
+    if (JobsManager::instance && hitched && jobTrailerRef && &hitched->gameObject() == jobTrailerRef.Get())
+        JobsManager::instance->OnTrailerAttached();
     StopVehicle();
     SetCameraForTrailer();
     if (GameManager::instance) GameManager::instance->CallFireBase("TrailerAttached");

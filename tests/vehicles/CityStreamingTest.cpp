@@ -5,6 +5,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Math.h"
 #include "vehicles/DrivingFixture.h"
+#include "vehicles/jobs/JobsManager.h"
 
 class CityStreamingTest : public DrivingFixture {
 protected:
@@ -92,6 +93,8 @@ TEST_F(CityStreamingTest, OneNavigationMeshRunsFromFrankfurtAlongTheRoadToNancyW
     engine::nav::NavMeshPath before = route();
     ASSERT_EQ(before.status, engine::nav::NavMeshPathStatus::PathComplete);
     EXPECT_NEAR(before.Length(), std::abs(frankfurt.z - nancy.z), 5) << "straight down the road";
+    EXPECT_FLOAT_EQ(JobsManager::instance->GetNavMeshPathDistance(frankfurt, nancy), before.Length());
+    EXPECT_EQ(JobsManager::instance->GetNavMeshPathDistance(frankfurt, {500, 0, 500}), -1) << "far off the mesh";
     for (engine::Vector3 corner : before.corners) EXPECT_NEAR(corner.x, 10, 8) << "on the road, not across the fields";
 
     // Streaming Nancy in and Frankfurt out neither builds the mesh again nor cuts the route.

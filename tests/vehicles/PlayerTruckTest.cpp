@@ -254,6 +254,7 @@ TEST_F(PlayerTruckTest, BackingOntoTheParkedTrailerHitchesItOnceAndTheDetachButt
     ASSERT_TRUE(car->attachedTrailer());
     EXPECT_TRUE(v->isTrailerAttached);
     EXPECT_EQ(log.Count("Camera set for trailer view."), 1) << "one hitch, one hook run";
+    EXPECT_EQ(log.Count("Job is null, cannot set end point."), 0) << "not a job's trailer: the jobs are not told";
     EXPECT_FLOAT_EQ(controller().drivingCamera->TPSDistance, 24);
     EXPECT_TRUE(Active("Canvas/DrivingHUD/DetachTrailerButton"));
 
@@ -267,6 +268,16 @@ TEST_F(PlayerTruckTest, BackingOntoTheParkedTrailerHitchesItOnceAndTheDetachButt
     EXPECT_FALSE(v->isTrailerAttached);
     EXPECT_FALSE(Active("Canvas/DrivingHUD/DetachTrailerButton"));
     EXPECT_FLOAT_EQ(controller().drivingCamera->TPSDistance, v->tpsCameraDistance);
+
+    // The same trailer as the running job's: the next hitch tells the jobs.
+    controller().SetJobTrailerRef(parked);
+    engine::Vector3 kingpin = parked->transform().position() + parked->transform().forward() * 10.5f;
+    car->transform().SetPositionAndRotation({kingpin.x, 0.3f, kingpin.z}, parked->transform().rotation());
+    car->body()->velocity = {};
+    Step(20);
+    Drive(-0.6f, 0, 3);
+    ASSERT_TRUE(car->attachedTrailer());
+    EXPECT_EQ(log.Count("Job is null, cannot set end point."), 1);
 }
 
 TEST_F(PlayerTruckTest, TheHornKeyAndTheHornButtonSoundTheTrucksHorn) {
