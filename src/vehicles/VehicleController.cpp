@@ -411,10 +411,13 @@ void VehicleController::ChangeCamera() {
 
 bool VehicleController::CanGetOut() {
     CarController* car = currentCarController.Get();
-    if (!isDriving || !car || !motelParking) return false;
+    if (!isDriving || !car || std::abs(car->speed()) >= 3) return false;
+    // A truck that ran dry far from the motel would keep the player at its wheel for good.
+    if (car->fuelTank <= 0) return true;
+    if (!motelParking) return false;
     engine::Vector3 d = car->transform().position() - motelParking->transform().position();
     d.y = 0;
-    return std::abs(car->speed()) < 3 && d.Magnitude() <= getOutDistance;
+    return d.Magnitude() <= getOutDistance;
 }
 
 void VehicleController::OnGetOutBtnPressed() {

@@ -88,7 +88,7 @@ public:
 
     // The camera button: the driving camera's mode-change request.
     void ChangeCamera();
-    // Out of the cab: shown while the truck stands near the motel.
+    // Out of the cab: shown while the truck stands near the motel, or anywhere once it ran dry.
     bool CanGetOut();
     void OnGetOutBtnPressed();
 

@@ -77,6 +77,23 @@ TEST_F(PlayerTruckTest, EngineStartTakesThePlayerToTheWheelAndGetOutBringsThemBa
     EXPECT_FALSE(car->engineRunning);
 }
 
+TEST_F(PlayerTruckTest, ATruckThatRanDryFarFromTheMotelStillLetsThePlayerOut) {
+    StartEngine();
+    car->transform().SetPositionAndRotation({10, 0.3f, -500}, engine::Quaternion::Euler(0, 180, 0));
+    car->body()->velocity = {};
+    Step(20);
+    EXPECT_FALSE(Active("Canvas/DrivingHUD/GetOutButton")) << "far from the motel with fuel: drive back";
+    car->fuelTank = 0;
+    Drive(1, 0, 2);
+    EXPECT_LT(std::abs(car->speed()), 1) << "no power without fuel";
+    EXPECT_TRUE(Active("Canvas/DrivingHUD/GetOutButton"));
+    engine::ui::UiInput ui(*runtime);
+    ASSERT_TRUE(ui.Click("Canvas/DrivingHUD/GetOutButton").ok());
+    Step();
+    EXPECT_TRUE(Active("Player"));
+    EXPECT_TRUE(Active("Canvas/DrivingHUD/EngineStartButton"));
+}
+
 TEST_F(PlayerTruckTest, FuelBurnsWithEngineSpeedAndNotWithTheEngineOff) {
     float before = car->fuelTank;
     Advance(2);
