@@ -28,6 +28,7 @@
 #include "vehicles/TrailerHitch.h"
 #include "vehicles/TruckFuelTank.h"
 #include "vehicles/VehicleLoadoutStore.h"
+#include "vehicles/city/RegionManager.h"
 #include "vehicles/jobs/JobsManager.h"
 #include "vehicles/Vehicle.h"
 
@@ -439,8 +440,21 @@ void VehicleController::OnGetOutBtnPressed() {
     }
 }
 
+void VehicleController::ReturnFallenTruck() {
+    CarController* car = currentCarController.Get();
+    if (!car) return;
+    engine::Transform* at = RegionManager::instance ? RegionManager::instance->GetSelectedCityVehicleSpawnPoint() : nullptr;
+    if (!at && motelParking) at = &motelParking->transform();
+    if (!at) return;
+    StopVehicle();
+    car->transform().SetPositionAndRotation(at->position(), at->rotation());
+    Log::Warning("The truck fell out of the world; it is back at the city's spawn point");
+}
+
 void VehicleController::Update() {
     CarController* car = currentCarController.Get();
+    // Below the ground the truck would fall for good, out of reach of every road.
+    if (car && car->transform().position().y < kFallenBelow) ReturnFallenTruck();
     // A trailer that went away by itself (destroyed with its scene) leaves no flag behind.
     if (Vehicle* v = currentVehicle(); v && v->isTrailerAttached && car && !car->attachedTrailer()) {
         v->SetTrailerDetached();

@@ -100,6 +100,10 @@ public:
     // driven in this run as the save file held them.
     void KeepOtherTrucksLoadouts();
 
+    // Puts a truck that fell out of the world back at the current city's spawn point.
+    void ReturnFallenTruck();
+    static constexpr float kFallenBelow = -3;  // metres: the roads and cities lie at 0
+
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -105,3 +105,29 @@ TEST_F(CityStreamingTest, OneNavigationMeshRunsFromFrankfurtAlongTheRoadToNancyW
     EXPECT_EQ(after.status, engine::nav::NavMeshPathStatus::PathComplete);
     EXPECT_NEAR(after.Length(), before.Length(), 0.01);
 }
+
+TEST_F(CityStreamingTest, RailsKeepTheTruckOnTheRoadAndInTownAndATruckThatFellComesBack) {
+    StartEngine();
+    // Full lock at speed on the road between the cities: the rails hold it.
+    PlaceTruck({10, 0.3f, -400}, 180);
+    Drive(1, 0, 3);
+    Drive(1, 1, 4);
+    engine::Vector3 at = car->transform().position();
+    EXPECT_GT(at.x, -2);
+    EXPECT_LT(at.x, 22);
+    EXPECT_GT(at.y, -1);
+
+    // Backing out of Frankfurt to the north, towards the motel: its edge holds it.
+    PlaceTruck({10, 0.3f, -50}, 180);
+    Drive(-1, 0, 8);
+    EXPECT_LT(car->transform().position().z, -40);
+    EXPECT_GT(car->transform().position().y, -1);
+
+    // Off every road (thrown past a rail): back at the spawn point of the city it is in.
+    engine::LogCapture log;
+    PlaceTruck({300, 5, -400}, 0);
+    Advance(3);
+    engine::Vector3 spawn = regions().GetSelectedCityVehicleSpawnPoint()->position();
+    EXPECT_LT(engine::Vector3::Distance(car->transform().position(), spawn), 1.5f);
+    EXPECT_EQ(log.Count("The truck fell out of the world"), 1);
+}
