@@ -103,6 +103,17 @@ TEST_F(DrivingControlsTest, AFingerTurningTheWheelSteersTheTruckAndTheWheelComes
     Advance(1);
     EXPECT_EQ(turned->angle(), 0);
     EXPECT_EQ(controls().wheel, 0);
+
+    // Let go, the wheel on screen turns with the keys' steering.
+    Input::InjectKey(engine::input::KeyCode::A, true);
+    Advance(0.5);
+    engine::Vector3 rimTop = turned->transform().localRotation * engine::Vector3::Up();
+    Input::InjectKey(engine::input::KeyCode::A, false);
+    Step();
+    EXPECT_EQ(controls().wheel, 0) << "the keys do not write the wheel's control";
+    engine::Vector3 fullLeft = engine::Quaternion::AngleAxis(turned->maximumSteeringAngle, engine::Vector3::Forward()) *
+                               engine::Vector3::Up();
+    EXPECT_LT(engine::Vector3::Distance(rimTop, fullLeft), 0.02f) << "full left lock shown";
 }
 
 TEST_F(DrivingControlsTest, TiltSteersOnlyWithTheTiltChoiceAndEasesTowardsThePhonesAngle) {

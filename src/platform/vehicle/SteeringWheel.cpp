@@ -7,6 +7,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleKit.h"
 
 namespace engine::vehicle {
@@ -67,9 +68,12 @@ void SteeringWheel::OnDisable() {
 }
 
 void SteeringWheel::Write() {
-    transform().localRotation = Quaternion::AngleAxis(-angle_, Vector3::Forward());
-    if (VehicleKit* kit = VehicleKit::instance)
-        kit->controls.wheel = maximumSteeringAngle > 0 ? angle_ / maximumSteeringAngle : 0;
+    VehicleKit* kit = VehicleKit::instance;
+    if (kit) kit->controls.wheel = maximumSteeringAngle > 0 ? angle_ / maximumSteeringAngle : 0;
+    // Let go, the wheel turns with however the vehicle is steered (the keys too), as a real one does.
+    float shown = angle_;
+    if (!held() && kit && kit->playerVehicle()) shown = kit->playerVehicle()->steerInput * maximumSteeringAngle;
+    transform().localRotation = Quaternion::AngleAxis(-shown, Vector3::Forward());
 }
 
 MOTEL_REGISTER_COMPONENT(SteeringWheel);

@@ -2,7 +2,8 @@
 // The on-screen steering wheel: a finger (or the left mouse button) that comes down on it turns
 // it by going round its centre, up to maximumSteeringAngle either way; let go, it turns back to
 // the centre. The wheel's widget turns with it, and its angle over the maximum is the kit's
-// wheel control (-1 full left .. 1 full right). Sits on a widget with a RectTransform.
+// wheel control (-1 full left .. 1 full right); let go, the widget shows the player vehicle's
+// steering from every source. Sits on a widget with a RectTransform.
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 
