@@ -67,21 +67,40 @@ TEST_F(AnalyticsAndRemoteConfigTest, EventsBeforeTheStartAreLostThenEachIsALineO
     EXPECT_EQ(sdk().analytics().events().size(), 2u);
 }
 
+// Unavailable, a faulted check, or an SDK call that throws: each ends in Failed, so that a
+// later start may try again, and none leaves the loading screen up or starts remote values.
 TEST_F(AnalyticsAndRemoteConfigTest, AFailedAnalyticsStartHidesTheLoadingScreenAndStartsNoRemoteValues) {
-    sdk().settings().Set("analytics", std::string("unavailable"));
-    Make();
-    game->inGameAdsTimer = 77;
-    analytics->InitializeFirebase();
-    Advance(12);
-    EXPECT_EQ(analytics->initializationStatus, PluginInitializationStatus::Failed);
-    EXPECT_FALSE(game->loadingScreenShown);
-    EXPECT_FALSE(remote->finished);
-    EXPECT_EQ(game->inGameAdsTimer, 77);
-    // A retry is allowed after Failed.
-    sdk().settings().Set("analytics", std::string("available"));
-    analytics->InitializeFirebase();
-    Step(2);
-    EXPECT_TRUE(analytics->isInitialized);
+    struct Case {
+        const char* setting;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"unavailable", "Firebase dependencies are not met: UnavailableOther"},
+        {"faulted", "Firebase dependencies failed: the dependency check faulted (test)"},
+        {"throws", "Exception occured:the analytics SDK could not be reached (test)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        NewRuntime();
+        sdk().settings().Set("analytics", std::string(c.setting));
+        Make();
+        game->inGameAdsTimer = 77;
+        game->EnableLoadingScreen(true, "Connecting With Remote..");
+        LogCapture log;
+        analytics->InitializeFirebase();
+        Advance(12);
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_TRUE(log.Contains("Firebase Initialization Failed. Loading defaults..."));
+        EXPECT_EQ(analytics->initializationStatus, PluginInitializationStatus::Failed);
+        EXPECT_FALSE(game->loadingScreenShown);
+        EXPECT_FALSE(remote->finished);
+        EXPECT_EQ(game->inGameAdsTimer, 77);
+        // A retry is allowed after Failed.
+        sdk().settings().Set("analytics", std::string("available"));
+        analytics->InitializeFirebase();
+        Step(2);
+        EXPECT_TRUE(analytics->isInitialized);
+    }
 }
 
 TEST_F(AnalyticsAndRemoteConfigTest, FetchedValuesAreRangeCheckedAndMissingKeysAnswerTheirDefaults) {
