@@ -48,7 +48,12 @@ std::string Text(const std::string& key) {
 
 }  // namespace
 
-void Remoteconfig::Awake() { instance = this; }
+void Remoteconfig::Awake() {
+    // It sits on the persistent managers' object: a later copy of that object goes at once, and
+    // must not take the registration from the one that stays (a later analytics start would find
+    // no remote configuration to start).
+    if (!instance) instance = this;
+}
 
 void Remoteconfig::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/SdkServices.h"
+#include "services/Checkforupdate.h"
 #include "services/FirebaseManager.h"
 #include "services/InternetConnectivity.h"
 #include "services/Remoteconfig.h"
@@ -150,6 +151,28 @@ TEST_F(AnalyticsAndRemoteConfigTest, AStepFailureOrTheTenSecondBudgetAppliesTheF
         EXPECT_EQ(game->requiredVersion, "nan") << c.why;
         EXPECT_EQ(game->tournament_end_date, "2025-03-19T00:00:00Z") << c.why;
     }
+}
+
+// The remote configuration and the update prompt sit on the persistent managers' object, whose
+// copy in each later scene goes at once: the registration stays with the live one, so a later
+// analytics start (after a failed one) still starts the remote configuration.
+TEST_F(AnalyticsAndRemoteConfigTest, TheLiveManagersKeepTheRegistrationAcrossSceneLoads) {
+    sdk().settings().Set("analytics", std::string("unavailable"));
+    ASSERT_TRUE(LoadScene("menu"));
+    Advance(3);
+    Remoteconfig* first = Remoteconfig::instance;
+    Checkforupdate* prompt = Checkforupdate::instance;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_EQ(FirebaseManager::instance->initializationStatus, PluginInitializationStatus::Failed);
+    ASSERT_TRUE(LoadScene("gameplay"));
+    Advance(1);
+    EXPECT_EQ(Remoteconfig::instance, first);
+    EXPECT_EQ(Checkforupdate::instance, prompt);
+    sdk().settings().Set("analytics", std::string("available"));
+    FirebaseManager::instance->InitializeFirebase();
+    Advance(2);
+    EXPECT_TRUE(first->finished);
 }
 
 }  // namespace
