@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the tutorial's hand: a pointing hand, finger up, its fingertip at the top centre.
+"""Draws the tutorial's hand: a pointing hand, its finger to the left, the fingertip at the left middle.
 Run from this folder: python3 make_tutorial_sprites.py"""
 import os
 import sys
@@ -18,6 +18,7 @@ def capsule(x, y, x0, y0, x1, y1, r):
     return (x - px) ** 2 + (y - py) ** 2 <= r * r
 
 
+# Drawn upright (finger up, 96 x 128, y down) and turned a quarter to the left when written.
 W, H = 96, 128
 # Parts in image rows (y down): the index finger up from the palm, three folded fingers and the thumb.
 parts = [
@@ -45,4 +46,4 @@ def pixel(x, y):
     return (0, 0, 0, 0)
 
 
-png("Hand.png", W, H, pixel)
+png("Hand.png", H, W, lambda x, y: pixel(W - 1 - y, x))

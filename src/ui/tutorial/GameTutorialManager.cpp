@@ -618,6 +618,8 @@ void GameTutorialManager::SetHandAnimToTarget(RectTransform* target, const std::
     if (!target || !hand) return;
     hand->SetParent(&target->transform(), true);
     hand->transform().SetRotation(engine::Quaternion::Euler(0, 0, HandAngle(animToPlay, target->pivot)));
+    // Anchored at the target's pivot, so that the origin is the pivot and not the centre.
+    hand->anchorMin = hand->anchorMax = target->pivot;
     hand->anchoredPosition = {0, 0};
     if (auto* animator = animHandObj->GetComponent<engine::anim::Animator>()) animator->Play(animToPlay);
     if (unchildAnim && handAnimDefaultParent) hand->SetParent(&handAnimDefaultParent->transform(), true);
@@ -656,9 +658,9 @@ void GameTutorialManager::LateUpdate() {
     const float period = tap ? 0.8f : 1.2f;
     const float reach = tap ? 24.0f : 14.0f;
     const float phase = std::fmod(animator->stateTime(), period) / period;
-    // The finger points along the picture's +y with its tip on the hand's origin: it lifts off
+    // The finger points along the picture's -x with its tip on the hand's origin: it lifts off
     // the target and comes back to it.
-    rect->anchoredPosition = {0, -reach * 0.5f * (1 + std::cos(phase * 2 * engine::kPi))};
+    rect->anchoredPosition = {reach * 0.5f * (1 + std::cos(phase * 2 * engine::kPi)), 0};
 }
 
 MOTEL_REGISTER_COMPONENT(GameTutorialManager, MOTEL_METHOD(GameTutorialManager, OnTutorialInstructionTapped),
