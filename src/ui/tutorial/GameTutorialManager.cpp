@@ -255,6 +255,9 @@ void GameTutorialManager::FindDynamicTarget(TutorialSubTask& step) {
 void GameTutorialManager::HidePresentation() {
     Show(cutOutObject, false);
     Show(animHandObj, false);
+    // A hand left on its button would go with it if the button were destroyed (a rebuilt list).
+    if (RectTransform* hand = RectOf(animHandObj); hand && handAnimDefaultParent)
+        hand->SetParent(&handAnimDefaultParent->transform(), false);
     Show(tutorialOverlayPanel, false);
     Show(overlayInstructionCntnr, false);
     Show(overlayTapPanel, false);

@@ -8,6 +8,8 @@
 
 #include "core/GameController.h"
 #include "core/save/PlayServicesManager.h"
+#include "floor/Box.h"
+#include "floor/BoxManager.h"
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/fx/Outline.h"
@@ -20,6 +22,8 @@
 #include "services/FirebaseManager.h"
 #include "support/HeadlessFixture.h"
 #include "ui/UIController.h"
+#include "ui/effects/InvertedUIMask.h"
+#include "ui/effects/StencilCutout.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
 using namespace engine;
@@ -358,6 +362,48 @@ TEST_F(GameTutorialManagerTest, CorrectionsMarkTasksUpToOneReopenATaskAndFinishT
     EXPECT_TRUE(tutorial->IsAreaTutorialComplete("SuperStore"));
 }
 
+TEST_F(GameTutorialManagerTest, MissingPaintBoxesComeBackForTheirOpenTasksWhenNoDeliveryIsOnItsWay) {
+    std::vector<AreaTutorials> areas = {
+        Area("Room_1", {Task("R1_PaintOrder", {SubTask("P0")}), Task("R1BoxPick_Paint_0_4", {SubTask("B0")}),
+                        Task("R1BoxPick_Paint_1_1", {SubTask("B1")}), Task("R1BoxPick_Paint_2_0", {SubTask("B2")}),
+                        Task("R1_WallPaint", {SubTask("W0")})})};
+    areas[0].tutorialTasks[0].taskComplete = true;
+    areas[0].tutorialTasks[2].taskComplete = true;  // that box was opened already
+    Use(areas);
+    BoxManager& boxes = *BoxManager::instance;
+    auto count = [&](int sub, int item) {
+        return std::count_if(boxes.spawnedBoxes.begin(), boxes.spawnedBoxes.end(), [&](const auto& h) {
+            const Box* box = h ? h->template GetComponent<Box>() : nullptr;
+            return box && box->itemData && box->itemData->mainCatID == CategoryName::Paint &&
+                   box->itemData->subCatID == sub && box->itemData->itemID == item;
+        });
+    };
+    auto spawn = [&] {
+        tutorial->CheckTutorialPaintBoxes();
+        for (int i = 0; i < 300 && (boxes.isSpawningBoxes || !boxes.boxQueue.empty()); ++i) Step();
+    };
+    auto& placed = DeliveryTruckManager::instance->truckData->placedDeliveries;
+    placed.emplace_back();
+    spawn();
+    EXPECT_EQ(count(0, 4), 0) << "the order on its way brings them";
+    placed.clear();
+    spawn();
+    spawn();  // a second check finds them and adds none
+    EXPECT_EQ(count(0, 4), 1);
+    EXPECT_EQ(count(1, 1), 0) << "its task is done";
+    EXPECT_EQ(count(2, 0), 1);
+
+    // A step can point at such a box; the box lights up.
+    tutorial->tutorialAreas[0].tutorialTasks[1].subTasks[0].displayNavigationToTarget = true;
+    tutorial->tutorialAreas[0].tutorialTasks[1].subTasks[0].dynamicItemId = "Box_Paint_0_4";
+    tutorial->CheckToDisplayTutorial();
+    const TutorialSubTask& step = tutorial->tutorialAreas[0].tutorialTasks[1].subTasks[0];
+    ASSERT_NE(step.taskTarget, nullptr);
+    EXPECT_TRUE(step.taskTarget->GetComponent<fx::Outline>()->enabled());
+    EXPECT_TRUE(tutorial->targetPointer->activeSelf());
+    EXPECT_EQ(tutorial->targetPointer->transform().position(), step.taskTarget->transform().position());
+}
+
 // ---------------- loading and saving ----------------
 
 class GameTutorialLoadingTest : public GameTutorialManagerTest {
@@ -440,6 +486,27 @@ TEST_F(GameTutorialLoadingTest, ARecordIsAppliedByArrayPositionWhateverItsLength
         EXPECT_TRUE(first.canShowAreaTutorial) << "an area that does not wait for an action always may show";
         for (size_t t = 0; t < c.firstTasks.size(); ++t) EXPECT_EQ(first.tutorialTasks[t].taskComplete, c.firstTasks[t]) << t;
         EXPECT_EQ(tutorial->tutorialAreas[1].canShowAreaTutorial, c.secondShowable);
+        EXPECT_EQ(GameController::instance->gameData->tutorialBuild, 2);
+    }
+}
+
+TEST_F(GameTutorialLoadingTest, ADamagedRecordKeepsWhatStillReadsAndStartsTheRestFresh) {
+    const std::pair<const char*, GameDataValue> damaged[] = {
+        {"not JSON", GameDataValue::Text("{\"areas\": [")},
+        {"areas not a list", GameDataValue::Node(nlohmann::ordered_json::parse(R"({"areas": 5})"))},
+        {"entries of the wrong kinds", GameDataValue::Node(nlohmann::ordered_json::parse(
+                                           R"({"areas": [{"isTutorialCompleted": "yes", "taskIds": "Clean_T0"}, 7]})"))},
+    };
+    for (const auto& [what, value] : damaged) {
+        SCOPED_TRACE(what);
+        Load(Sample(), nullptr);
+        PlayServicesManager::instance->gameDataDict.Set("TutorialData", value);
+        tutorial->isDataInitialized = false;
+        tutorial->StartRoutine(tutorial->InitializeTutorial());
+        for (int i = 0; i < 20 && !tutorial->isDataInitialized; ++i) Step();
+        ASSERT_TRUE(tutorial->isDataInitialized);
+        tutorial->CheckToDisplayTutorial();
+        EXPECT_EQ(Shown(), "Room_Cleaning/C0");
         EXPECT_EQ(GameController::instance->gameData->tutorialBuild, 2);
     }
 }
@@ -558,6 +625,24 @@ TEST_F(GameTutorialManagerTest, TheHandSitsOnTheTargetsPivotTurnedAndPlaying) {
     }
 }
 
+TEST_F(GameTutorialManagerTest, AHandLeftOnItsButtonGoesHomeWithTheStepSoThatItOutlivesTheButton) {
+    GameObject* button = runtime->Instantiate("templates/store/CategoryButton.json",
+                                              &runtime->Find("Canvas/FPSModePanel")->transform());
+    ASSERT_NE(button, nullptr);
+    auto areas = Sample();
+    TutorialSubTask& step = areas[0].tutorialTasks[0].subTasks[0];
+    step.displayHandAnim = step.isTapPressedAnim = true;
+    step.btnToBeCutOut = button;
+    Use(areas);
+    ASSERT_EQ(tutorial->animHandObj->transform().parent(), &button->transform());
+    tutorial->OnActionBtnPressed("A0");
+    Destroy(button);
+    Step();
+    ASSERT_NE(tutorial->animHandObj, nullptr);
+    EXPECT_EQ(tutorial->animHandObj->transform().parent(), &tutorial->handAnimDefaultParent->transform());
+    EXPECT_FALSE(tutorial->animHandObj->activeSelf());
+}
+
 TEST_F(GameTutorialManagerTest, TheCutOutLiesOverItsButtonAndGoesHomeTwoFramesLaterWithoutMoving) {
     const std::string button = "Canvas/FPSModePanel/SellToolButton";
     runtime->Find(button)->GetComponent<ui::Image>()->sprite = "sprites/hud/Interact.png";
@@ -578,6 +663,11 @@ TEST_F(GameTutorialManagerTest, TheCutOutLiesOverItsButtonAndGoesHomeTwoFramesLa
     EXPECT_FALSE(tutorial->cutoutResetRoutineActive);
     ExpectSameScreenRect(CutOut()->GetComponent<ui::RectTransform>()->ScreenRect(), target);
     EXPECT_NEAR(tutorial->tutorialOverlayPanel->GetComponent<ui::Image>()->color.a, 0.6f, 1e-6f);
+    // The copy marks the stencil before the overlay draws, so the overlay leaves a hole there.
+    EXPECT_NE(CutOut()->GetComponent<InvertedUIMask>(), nullptr);
+    EXPECT_NE(tutorial->tutorialOverlayPanel->GetComponent<StencilCutout>(), nullptr);
+    EXPECT_LT(tutorial->cutOutObjectParent->transform().GetSiblingIndex(),
+              tutorial->tutorialOverlayPanel->transform().GetSiblingIndex());
 }
 
 TEST_F(GameTutorialManagerTest, AStepShownWhileTheCutOutIsGoingHomeRestartsTheWait) {
