@@ -524,6 +524,8 @@ engine::Routine GameTutorialManager::InitializeTutorial() {
     CheckDependentTutorialsToShow();
     isDataInitialized = true;
     if (GameController::instance && GameController::instance->gameData) GameController::instance->gameData->tutorialBuild = 2;
+    // A tutorial paint box sold or lost since the last run comes back, or its task could never end.
+    CheckTutorialPaintBoxes();
 }
 
 engine::Routine GameTutorialManager::CheckPreviousProgress(int) {

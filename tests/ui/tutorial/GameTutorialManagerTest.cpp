@@ -542,6 +542,16 @@ TEST_F(GameTutorialLoadingTest, DependentAreasFollowTheDepartmentsOnceTheSuperSt
     EXPECT_TRUE(showable("Laundry"));
 }
 
+TEST_F(GameTutorialLoadingTest, LoadingBringsBackAPaintBoxWhoseTaskIsStillOpen) {
+    std::vector<AreaTutorials> areas = {
+        Area("Room_1", {Task("R1_PaintOrder", {SubTask("P0")}), Task("R1BoxPick_Paint_2_0", {SubTask("B2")})})};
+    ASSERT_EQ(BoxManager::instance->GetBoxById({"Paint", "2", "0"}, false), nullptr);
+    Load(areas, Record({Entry("Room_1", false, true, {"R1_PaintOrder"})}));
+    BoxManager& boxes = *BoxManager::instance;
+    for (int i = 0; i < 300 && (boxes.isSpawningBoxes || !boxes.boxQueue.empty()); ++i) Step();
+    EXPECT_NE(boxes.GetBoxById({"Paint", "2", "0"}, false), nullptr);
+}
+
 TEST_F(GameTutorialLoadingTest, TheOrderWaitsCloseOnlyWhenTheGameIsLeftWithNoDeliveryPlaced) {
     struct Case {
         bool leaving, deliveryPlaced, closed;
