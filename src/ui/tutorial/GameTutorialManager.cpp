@@ -193,6 +193,8 @@ void GameTutorialManager::DisplaySubTask(TutorialSubTask& step) {
     Show(overlayInstructionCntnr, step.displayOverlayInstruction);
     ShowLocalized(overlayInstructionTxt, step.taskInstruction);
     ShowLocalized(overlayInstructionTapPress, step.overlayTapInstruction);
+    // "Tap To Continue" only where a tap does continue.
+    if (overlayInstructionTapPress) overlayInstructionTapPress->gameObject().SetActive(step.enableScreenTap);
     Show(step.subTaskUIObject, true);
     Show(step.subTaskObject, true);
     if (step.updateQuestInstruction && UIController::instance)

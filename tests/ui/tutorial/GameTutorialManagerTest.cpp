@@ -785,10 +785,12 @@ TEST_F(GameTutorialManagerTest, TheInstructionBoxAndTheQuestBoxShowTheStepAndATa
     step.displayOverlayInstruction = step.enableScreenTap = step.updateQuestInstruction = true;
     step.taskInstruction = "Welcome To Your Motel!";
     step.questInstruction = "Walk Around";
+    areas[0].tutorialTasks[0].subTasks[1].displayOverlayInstruction = true;  // read, not tapped
     Use(areas);
     ui::UiInput hands(*runtime);
     EXPECT_EQ(hands.ReadText("Canvas/Tutorial/InstructionBox/InstructionText").value_or(""), "Welcome To Your Motel!");
     EXPECT_EQ(hands.ReadText("Canvas/Tutorial/InstructionBox/TapPrompt").value_or(""), "Tap To Continue");
+    EXPECT_TRUE(Active("Canvas/Tutorial/InstructionBox/TapPrompt"));
     EXPECT_EQ(hands.ReadText("Canvas/QuestBox/QuestInstruction").value_or(""), "Walk Around");
     EXPECT_EQ(hands.ReadText("Canvas/QuestBox/QuestHeading").value_or(""), "Tutorial");
     Step(3);
@@ -800,7 +802,8 @@ TEST_F(GameTutorialManagerTest, TheInstructionBoxAndTheQuestBoxShowTheStepAndATa
     ASSERT_TRUE(hands.Tap({960, 600}).ok());
     EXPECT_EQ(Shown(), "Room_Cleaning/C1");
     EXPECT_FALSE(Active("Canvas/Tutorial/TapPanel"));
-    EXPECT_FALSE(Active("Canvas/Tutorial/InstructionBox"));
+    EXPECT_TRUE(Active("Canvas/Tutorial/InstructionBox"));
+    EXPECT_FALSE(Active("Canvas/Tutorial/InstructionBox/TapPrompt")) << "no tap prompt where a tap does nothing";
     tutorial->OnTutorialInstructionTapped();
     EXPECT_EQ(Shown(), "Room_Cleaning/C1");
     Step(3);
