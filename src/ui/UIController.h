@@ -99,6 +99,8 @@ public:
     std::string storeItemTileRef;
     engine::Handle<engine::GameObject> showAdditionalButtonPanel;
     engine::Handle<engine::ui::Button> additionalPanelBtn;
+    // Asks the player to turn the internet on (the video offers while offline).
+    engine::Handle<engine::GameObject> turnInternetOnPanel;
     // The settings panel (over the pause panel), its tabs and tab buttons (index 2 the driving
     // controls), the three control choices (0 steering wheel, 1 touch buttons, 2 tilt) with the
     // looks of a selected and a not selected button, and the driving HUD's wheel and buttons.
@@ -123,8 +125,8 @@ public:
                  FIELD(tabTextColors), FIELD(storeCatBtnsContent), FIELD(storeSubCatsParent), FIELD(storeCartPanel),
                  FIELD(storeCatBtnRef), FIELD(storeCatPanelRef), FIELD(storeSubCatBtnRef), FIELD(storeItemPanelRef),
                  FIELD(storeItemTileRef),
-                 FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn), FIELD(settingPanel),
-                 FIELD(setingPanelTabs), FIELD(settingPanelTabBtn), FIELD(mobileControllerButtons),
+                 FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn), FIELD(turnInternetOnPanel),
+                 FIELD(settingPanel), FIELD(setingPanelTabs), FIELD(settingPanelTabBtn), FIELD(mobileControllerButtons),
                  FIELD(selectedTabBtnSprite), FIELD(unSelectedTabBtnSprite), FIELD(selectedTabBtnColor),
                  FIELD(unSelectedTabBtnColor), FIELD(streeringWheelContainer), FIELD(tiltContainer))
 
@@ -280,6 +282,9 @@ public:
     void OnDetacheTrailerButtonPress();
     void EnableShowButtonPanel();
     void CloseAdditionalButtonPanel();
+    // The ask-for-internet panel, and its OK button.
+    void OpenNoNetPanel();
+    void CloseNoNetPanel();
     // Hooks with no effect of their own.
     void EnableNoCashPanel() {}
     void UpdateSellingPrice(const std::string& price) {}

@@ -7,7 +7,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from pngwrite import png  # noqa: E402
+from png_writer import png  # noqa: E402
+
+
 
 
 def rounded(w, h, r, x, y):
