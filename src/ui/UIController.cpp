@@ -512,6 +512,13 @@ void UIController::CloseAdditionalButtonPanel() {
     if (additionalPanelBtn) additionalPanelBtn->interactable = true;
 }
 
+void UIController::OpenNoNetPanel() { Show(turnInternetOnPanel, true); }
+
+void UIController::CloseNoNetPanel() {
+    PlayClickSound();
+    Show(turnInternetOnPanel, false);
+}
+
 MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruction),
                          MOTEL_METHOD(UIController, OnInteractBtnPressed), MOTEL_METHOD(UIController, RotatePlacingItem),
                          MOTEL_METHOD(UIController, PlaceDynamicItem), MOTEL_METHOD(UIController, SaveGameData),
@@ -532,4 +539,10 @@ MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruc
                          MOTEL_METHOD(UIController, OnGetOutButtonClicked),
                          MOTEL_METHOD(UIController, OnDetacheTrailerButtonPress),
                          MOTEL_METHOD(UIController, EnableShowButtonPanel),
-                         MOTEL_METHOD(UIController, CloseAdditionalButtonPanel));
+                         MOTEL_METHOD(UIController, CloseAdditionalButtonPanel),
+                         MOTEL_METHOD(UIController, CloseNoNetPanel),
+                         MOTEL_METHOD(UIController, EnableSettingPanel), MOTEL_METHOD(UIController, DisableSettingPanel),
+                         MOTEL_METHOD(UIController, OnSettingPanelTabOpen),
+                         MOTEL_METHOD(UIController, OnStreeingWheelClicked),
+                         MOTEL_METHOD(UIController, OnButtonsControlClicked),
+                         MOTEL_METHOD(UIController, OnTiltControlClicked));
