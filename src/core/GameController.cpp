@@ -130,6 +130,8 @@ engine::Routine GameController::InitilizeGame() {
         while (DeliveryTruckManager::instance && !DeliveryTruckManager::instance->isDataInitialized)
             co_await engine::NextFrame{};
     }
+    // The tutorial's progress needs the business and player records and the delivery queue.
+    if (GameTutorialManager::instance) co_await GameTutorialManager::instance->InitializeTutorial();
 
     co_await engine::NextFrame{};
 

@@ -13,6 +13,7 @@
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/json/JsonReader.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/fx/Outline.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
@@ -162,7 +163,7 @@ bool BoxManager::ParseTutorialIds(const std::vector<std::string>& ids, int& cate
     return true;
 }
 
-engine::Transform* BoxManager::GetBoxById(const std::vector<std::string>& _ids, bool) const {
+engine::Transform* BoxManager::GetBoxById(const std::vector<std::string>& _ids, bool _enableOutline) const {
     int category = 0, sub = 0, id = 0;
     bool withId = false;
     if (!ParseTutorialIds(_ids, category, sub, id, withId)) return nullptr;
@@ -170,8 +171,11 @@ engine::Transform* BoxManager::GetBoxById(const std::vector<std::string>& _ids, 
         Box* box = handle ? handle->GetComponent<Box>() : nullptr;
         if (!box || !box->itemData) continue;
         const ItemData& item = *box->itemData;
-        if (static_cast<int>(item.mainCatID) == category && item.subCatID == sub && (!withId || item.itemID == id))
+        if (static_cast<int>(item.mainCatID) == category && item.subCatID == sub && (!withId || item.itemID == id)) {
+            if (_enableOutline)
+                if (auto* outline = handle->GetComponent<engine::fx::Outline>()) outline->SetEnabled(true);
             return &handle->transform();
+        }
     }
     return nullptr;
 }

@@ -1,7 +1,20 @@
 #include "services/Checkforupdate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
+
+#include "core/GameManager.h"
+#include "platform/runtime/App.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Registry.h"
+#include "platform/sdk/SdkServices.h"
+#include "services/StorePage.h"
+#include "ui/localization/LocalizeText.h"
+
+using engine::Log;
+
+Checkforupdate* Checkforupdate::instance = nullptr;
 
 namespace {
 
@@ -32,3 +45,75 @@ std::optional<int> Checkforupdate::CompareVersions(const std::string& versionA, 
     }
     return 0;
 }
+
+void Checkforupdate::Awake() {
+    // It sits on the persistent managers' object: a later copy of that object goes at once, and
+    // must not take the registration from the one that stays.
+    if (!instance) instance = this;
+}
+
+void Checkforupdate::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Checkforupdate::Start() {
+    if (instance != this) return;
+    currentVersion = engine::App::Version();
+    StartRoutine(CheckVersionAndDisplayPanel());
+}
+
+engine::Routine Checkforupdate::CheckVersionAndDisplayPanel() {
+    while (!GameManager::instance || GameManager::instance->requiredVersion.empty()) co_await engine::NextFrame{};
+    while (GameManager::instance->latestVersion.empty()) co_await engine::NextFrame{};
+    // The app against a remote version; a version that cannot be read ends the check.
+    auto olderThan = [this](const std::string& version) -> std::optional<bool> {
+        std::optional<int> order = CompareVersions(currentVersion, version);
+        if (!order) Log::Info("Update check: the version \"" + version + "\" cannot be compared; no panel");
+        return order ? std::optional<bool>(*order < 0) : std::nullopt;
+    };
+    std::optional<bool> forced = olderThan(GameManager::instance->requiredVersion);
+    if (!forced) co_return;
+    if (*forced) {
+        ShowPanel(true);
+        Log::Info("must update");
+        co_return;
+    }
+    std::optional<bool> optional = olderThan(GameManager::instance->latestVersion);
+    if (!optional) co_return;
+    if (*optional) {
+        ShowPanel(false);
+        Log::Info("not not  update");
+        co_return;
+    }
+    if (engine::GameObject* panel = updateRequiredPanel.Get()) panel->SetActive(false);
+    if (engine::GameObject* later = laterButton.Get()) later->SetActive(false);
+}
+
+void Checkforupdate::ShowPanel(bool forced) {
+    if (engine::ui::Text* text = updateText.Get()) {
+        if (auto* localized = text->gameObject().GetComponent<LocalizeText>())
+            localized->UpdateText(updatePanelTextString);
+        else
+            text->text = updatePanelTextString;
+    }
+    if (engine::GameObject* later = laterButton.Get()) later->SetActive(!forced);
+    if (engine::GameObject* panel = updateRequiredPanel.Get()) panel->SetActive(true);
+}
+
+void Checkforupdate::hideOptionalUpdatePanel() {
+    if (engine::GameObject* panel = updateRequiredPanel.Get()) panel->SetActive(false);
+}
+
+void Checkforupdate::OnUpdateClick() {
+    engine::sdk::SdkServices* sdk = engine::sdk::SdkServices::Instance();
+    std::string packageId = sdk ? sdk->settings().String("gamePackageId") : "";
+    if (packageId.empty()) {
+        Log::Warning("No package id (services setting gamePackageId) is configured; the store page cannot open");
+        return;
+    }
+    std::string page = StorePage::ConfiguredAddress(packageId);
+    if (!page.empty()) engine::App::OpenURL(page);
+}
+
+MOTEL_REGISTER_COMPONENT(Checkforupdate, MOTEL_METHOD(Checkforupdate, hideOptionalUpdatePanel),
+                         MOTEL_METHOD(Checkforupdate, OnUpdateClick));

@@ -45,16 +45,24 @@ void FirebaseManager::InitializeFirebase() {
         checking_ = true;
         initializationStatus = PluginInitializationStatus::Loading;
         engine::Handle<FirebaseManager> self(this);
-        sdk->CheckDependencies([self](const std::string& status) {
-            if (FirebaseManager* f = self.Get()) f->OnDependencies(status);
+        sdk->CheckDependencies([self](const std::string& status, const std::string& fault) {
+            if (FirebaseManager* f = self.Get()) f->OnDependencies(status, fault);
         });
     } catch (const std::exception& e) {
         Log::Error(std::string("Exception occured:") + e.what());
+        // Failed, not left checking: the next start may try again.
+        checking_ = false;
+        Fail();
     }
 }
 
-void FirebaseManager::OnDependencies(const std::string& status) {
+void FirebaseManager::OnDependencies(const std::string& status, const std::string& fault) {
     checking_ = false;
+    if (!fault.empty()) {
+        Log::Error("Firebase dependencies failed: " + fault);
+        Fail();
+        return;
+    }
     Log::Info("Firebase Dependency Status: " + status);
     if (status != "Available") {
         Log::Error("Firebase dependencies are not met: " + status);

@@ -31,7 +31,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnDependencies(const std::string& status);
+    void OnDependencies(const std::string& status, const std::string& fault);
     void Fail();
     // Without an analytics service every event goes to the log, started or not.
     static void LogOnly(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters);

@@ -19,7 +19,8 @@ public:
     // The page address: the configured base, then the package id and the campaign query, both
     // percent-encoded; empty when no https base is configured.
     static std::string PageAddress(const std::string& base, const std::string& packageId, const std::string& game);
-    static std::string PercentEncode(const std::string& text);
+    // The campaign query appended to the page address.
+    static std::string CampaignQuery(const std::string& game);
 
     void OnHoverItems() override;
     void OnInteract() override;

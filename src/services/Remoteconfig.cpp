@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "platform/sdk/SdkServices.h"
+#include "services/Checkforupdate.h"
 #include "services/InternetConnectivity.h"
 #include "services/ads/AdsMediationManager.h"
 #include "services/purchases/StoreManager.h"
@@ -47,7 +48,12 @@ std::string Text(const std::string& key) {
 
 }  // namespace
 
-void Remoteconfig::Awake() { instance = this; }
+void Remoteconfig::Awake() {
+    // It sits on the persistent managers' object: a later copy of that object goes at once, and
+    // must not take the registration from the one that stays (a later analytics start would find
+    // no remote configuration to start).
+    if (!instance) instance = this;
+}
 
 void Remoteconfig::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -130,7 +136,11 @@ void Remoteconfig::OnDataFetched() {
         game->minimumTheftAmount = CheckedInt(theifMinAmount, 0, 1000000, 50);
         nlohmann::ordered_json delivered = Service() ? Service()->Value(rewardDelivered) : nullptr;
         game->rewardDelivered = delivered.is_boolean() && delivered.get<bool>();
-        // After the nine keys: the versions and the notification, which nothing else hands on.
+        // After the nine keys: the update prompt's message and versions and the notification,
+        // which nothing else hands on. A message left at its "nan" default keeps the panel's own.
+        std::string message = Text(updatepanelmessage);
+        if (Checkforupdate::instance && !message.empty() && message != "nan")
+            Checkforupdate::instance->updatePanelTextString = message;
         game->requiredVersion = Text(requiredVersion);
         game->latestVersion = Text(latestVersion);
         game->UpdateCustomNotification(Text(customNotificationMsg));
@@ -156,6 +166,7 @@ void Remoteconfig::ApplyDefaultValues() {
         game->requiredVersion = "nan";
         game->latestVersion = "nan";
     }
+    if (Checkforupdate::instance) Checkforupdate::instance->updatePanelTextString = "nan";
     if (InternetConnectivity::instance) InternetConnectivity::instance->UpateConnectivityCheckStatus(0);
     if (StoreManager::instance) StoreManager::instance->OnUpdateRVCashPrice(300);
     if (game) {

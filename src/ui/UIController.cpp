@@ -511,6 +511,13 @@ void UIController::CloseAdditionalButtonPanel() {
     if (additionalPanelBtn) additionalPanelBtn->interactable = true;
 }
 
+void UIController::OpenNoNetPanel() { Show(turnInternetOnPanel, true); }
+
+void UIController::CloseNoNetPanel() {
+    PlayClickSound();
+    Show(turnInternetOnPanel, false);
+}
+
 MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruction),
                          MOTEL_METHOD(UIController, OnInteractBtnPressed), MOTEL_METHOD(UIController, RotatePlacingItem),
                          MOTEL_METHOD(UIController, PlaceDynamicItem), MOTEL_METHOD(UIController, SaveGameData),
@@ -531,4 +538,5 @@ MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruc
                          MOTEL_METHOD(UIController, OnGetOutButtonClicked),
                          MOTEL_METHOD(UIController, OnDetacheTrailerButtonPress),
                          MOTEL_METHOD(UIController, EnableShowButtonPanel),
-                         MOTEL_METHOD(UIController, CloseAdditionalButtonPanel));
+                         MOTEL_METHOD(UIController, CloseAdditionalButtonPanel),
+                         MOTEL_METHOD(UIController, CloseNoNetPanel));

@@ -99,6 +99,8 @@ public:
     std::string storeItemTileRef;
     engine::Handle<engine::GameObject> showAdditionalButtonPanel;
     engine::Handle<engine::ui::Button> additionalPanelBtn;
+    // Asks the player to turn the internet on (the video offers while offline).
+    engine::Handle<engine::GameObject> turnInternetOnPanel;
     MOTEL_FIELDS(UIController, FIELD(CashText), FIELD(BlitzText), FIELD(CashTextAnimation), FIELD(BlitzTextAnimation),
                  FIELD(XPTextAnimation), FIELD(xpBar), FIELD(XPText), FIELD(motelLevelText), FIELD(timeDisplay),
                  FIELD(dayDisplay), FIELD(adsTimerDisplay), FIELD(instructionsText), FIELD(hoverItemNameText),
@@ -112,7 +114,7 @@ public:
                  FIELD(tabTextColors), FIELD(storeCatBtnsContent), FIELD(storeSubCatsParent), FIELD(storeCartPanel),
                  FIELD(storeCatBtnRef), FIELD(storeCatPanelRef), FIELD(storeSubCatBtnRef), FIELD(storeItemPanelRef),
                  FIELD(storeItemTileRef),
-                 FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn))
+                 FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn), FIELD(turnInternetOnPanel))
 
     // ---- state ----
     // Built when created: "Monday" to "Sunday".
@@ -258,6 +260,9 @@ public:
     void OnDetacheTrailerButtonPress();
     void EnableShowButtonPanel();
     void CloseAdditionalButtonPanel();
+    // The ask-for-internet panel, and its OK button.
+    void OpenNoNetPanel();
+    void CloseNoNetPanel();
     // Hooks with no effect of their own.
     void EnableNoCashPanel() {}
     void UpdateSellingPrice(const std::string& price) {}

@@ -50,8 +50,9 @@ TEST_F(GameControllerTest, StartUpRunsToTheEndAndTheGameStarts) {
     EXPECT_TRUE(gc->gameStarted);
     EXPECT_FALSE(GameManager::instance->loadingScreenShown);
     for (const char* event : {"ScnLoaded", "DataLoaded", "CntrlGvn"}) EXPECT_TRUE(log.Contains(event)) << event;
-    // The run's own four, the truck's loadout and fuel, then the placed items and the delivery queue.
-    EXPECT_EQ(gc->savingActions.size(), 8u);
+    // The run's own four, the truck's loadout and fuel, then the placed items, the delivery queue
+    // and the tutorial.
+    EXPECT_EQ(gc->savingActions.size(), 9u);
     // No menu copies existed, so the start-up did not save.
     EXPECT_FALSE(fs::exists(SerializationManager::FilePath("AllGameData")));
 }
@@ -64,7 +65,7 @@ TEST_F(GameControllerTest, AutosaveWritesTheFileAndTheNextRunReadsItBack) {
     EXPECT_EQ(log.Count("in SaveData"), 2);  // the owned trucks write first, then the whole pass
     EXPECT_EQ(SavedKeys(), (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID",
                                                      "hauler100_loadout", "_vehicleSaveableData", "PurchasedItems",
-                                                     "_TruckData"}));
+                                                     "_TruckData", "TutorialData"}));
 
     NewRuntime();
     gc = StartGameplay();

@@ -169,7 +169,7 @@ TEST_F(PlayerPersistenceTest, CashXpAndLevelSurviveARestart) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(nrbf::ReadStringRoot(*bytes).value_or("")).Keys(),
               (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID", "hauler100_loadout",
-                                        "_vehicleSaveableData", "PurchasedItems", "_TruckData"}));
+                                        "_vehicleSaveableData", "PurchasedItems", "_TruckData", "TutorialData"}));
 
     NewRuntime();
     StartGameplay();

@@ -1,6 +1,8 @@
 // The ad manager and its two wrappers against the SDK stand-ins, on the simulated clock.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
@@ -8,6 +10,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Prefs.h"
 #include "platform/sdk/AdNetwork.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/SdkServices.h"
 #include "services/FirebaseManager.h"
@@ -296,6 +299,69 @@ TEST_F(AdsMediationManagerTest, AStaleInterstitialIsReplacedButNotWhileOnScreen)
     ads->ShowInterstitial();
     Advance(1);
     EXPECT_NE(runtime->Find("AdOverlay"), nullptr);
+}
+
+// A placeholder left in the settings is a configuration error: that ad kind stays off, with no
+// load and no retry behind it.
+TEST_F(AdsMediationManagerTest, APlaceholderUnitIdSwitchesItsAdKindOffInsteadOfRetrying) {
+    sdk().settings().Set("maxInterstitialId", std::string("ENTER_ANDROID_INTERSTITIAL_AD_UNIT_ID_HERE"));
+    LogCapture log;
+    Make();
+    EXPECT_TRUE(log.Contains("Ad setting maxInterstitialId is still a placeholder"));
+    EXPECT_EQ(max->InterstitialAdUnitId, "");
+    Start(0);
+    Advance(300);
+    EXPECT_EQ(sdk().network(1).loadCalls, 1) << "the rewarded ad only";
+    EXPECT_EQ(max->interstitialRetryAttempt, 0);
+    EXPECT_TRUE(max->CanShowRewardedVideo());
+}
+
+// A second-network impression: "ad_impression" with its six parameters in order, and the same
+// revenue in the attribution record, a million times it in publisher_revenue_micro.
+TEST_F(AdsMediationManagerTest, ASecondNetworkImpressionReachesAnalyticsAndAttribution) {
+    Make();
+    Start(0);
+    ads->ShowRewardedVideo(nullptr, nullptr);
+    Advance(0.5);
+    const sdk::Analytics::Event* impression = nullptr;
+    for (const auto& e : sdk().analytics().events())
+        if (e.name == "ad_impression") impression = &e;
+    ASSERT_NE(impression, nullptr);
+    std::vector<std::string> names;
+    for (const auto& p : impression->parameters) names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value",
+                                               "currency"}));
+    EXPECT_EQ(std::get<std::string>(impression->parameters[0].value), "AppLovin");
+    double value = std::get<double>(impression->parameters[4].value);
+    EXPECT_GT(value, 0);
+    std::string record;
+    for (const std::string& r : TenjinManager::instance->records)
+        if (r.rfind("second-network impression ", 0) == 0) record = r.substr(26);
+    ASSERT_FALSE(record.empty());
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(record);
+    EXPECT_DOUBLE_EQ(json["revenue"].get<double>(), value);
+    EXPECT_DOUBLE_EQ(json["publisher_revenue_decimal"].get<double>(), value);
+    EXPECT_DOUBLE_EQ(json["publisher_revenue_micro"].get<double>(), value * 1000000);
+}
+
+// The remote value "mediation" arrives during the first menu start-up; a later menu start-up
+// that starts the ads again (the first network never answered) keeps it rather than putting 0.
+TEST_F(AdsMediationManagerTest, ALaterMenuStartUpKeepsTheRemoteMediation) {
+    std::ofstream(dataDir + "/remote_config.json") << R"({"mediation": 1})";
+    sdk().settings().Set("firstNetwork.adInitSeconds", 1e6);
+    auto startMenu = [&] {
+        LogCapture log;
+        ASSERT_TRUE(LoadScene("menu"));
+        for (int i = 0; i < 600 && !log.Contains("Menu start-up: finished"); ++i) Step();
+        ASSERT_TRUE(log.Contains("Menu start-up: finished"));
+        EXPECT_TRUE(log.Contains("Menu start-up: ads"));
+    };
+    startMenu();
+    Advance(2);
+    ASSERT_EQ(AdsMediationManager::instance->mediationToUse, 1);
+    ASSERT_FALSE(AdsMediationManager::instance->IsAdsInitialized());
+    startMenu();
+    EXPECT_EQ(AdsMediationManager::instance->mediationToUse, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/SdkServices.h"
+#include "services/Checkforupdate.h"
 #include "services/FirebaseManager.h"
 #include "services/InternetConnectivity.h"
 #include "services/Remoteconfig.h"
@@ -67,21 +68,40 @@ TEST_F(AnalyticsAndRemoteConfigTest, EventsBeforeTheStartAreLostThenEachIsALineO
     EXPECT_EQ(sdk().analytics().events().size(), 2u);
 }
 
+// Unavailable, a faulted check, or an SDK call that throws: each ends in Failed, so that a
+// later start may try again, and none leaves the loading screen up or starts remote values.
 TEST_F(AnalyticsAndRemoteConfigTest, AFailedAnalyticsStartHidesTheLoadingScreenAndStartsNoRemoteValues) {
-    sdk().settings().Set("analytics", std::string("unavailable"));
-    Make();
-    game->inGameAdsTimer = 77;
-    analytics->InitializeFirebase();
-    Advance(12);
-    EXPECT_EQ(analytics->initializationStatus, PluginInitializationStatus::Failed);
-    EXPECT_FALSE(game->loadingScreenShown);
-    EXPECT_FALSE(remote->finished);
-    EXPECT_EQ(game->inGameAdsTimer, 77);
-    // A retry is allowed after Failed.
-    sdk().settings().Set("analytics", std::string("available"));
-    analytics->InitializeFirebase();
-    Step(2);
-    EXPECT_TRUE(analytics->isInitialized);
+    struct Case {
+        const char* setting;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"unavailable", "Firebase dependencies are not met: UnavailableOther"},
+        {"faulted", "Firebase dependencies failed: the dependency check faulted (test)"},
+        {"throws", "Exception occured:the analytics SDK could not be reached (test)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        NewRuntime();
+        sdk().settings().Set("analytics", std::string(c.setting));
+        Make();
+        game->inGameAdsTimer = 77;
+        game->EnableLoadingScreen(true, "Connecting With Remote..");
+        LogCapture log;
+        analytics->InitializeFirebase();
+        Advance(12);
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_TRUE(log.Contains("Firebase Initialization Failed. Loading defaults..."));
+        EXPECT_EQ(analytics->initializationStatus, PluginInitializationStatus::Failed);
+        EXPECT_FALSE(game->loadingScreenShown);
+        EXPECT_FALSE(remote->finished);
+        EXPECT_EQ(game->inGameAdsTimer, 77);
+        // A retry is allowed after Failed.
+        sdk().settings().Set("analytics", std::string("available"));
+        analytics->InitializeFirebase();
+        Step(2);
+        EXPECT_TRUE(analytics->isInitialized);
+    }
 }
 
 TEST_F(AnalyticsAndRemoteConfigTest, FetchedValuesAreRangeCheckedAndMissingKeysAnswerTheirDefaults) {
@@ -131,6 +151,28 @@ TEST_F(AnalyticsAndRemoteConfigTest, AStepFailureOrTheTenSecondBudgetAppliesTheF
         EXPECT_EQ(game->requiredVersion, "nan") << c.why;
         EXPECT_EQ(game->tournament_end_date, "2025-03-19T00:00:00Z") << c.why;
     }
+}
+
+// The remote configuration and the update prompt sit on the persistent managers' object, whose
+// copy in each later scene goes at once: the registration stays with the live one, so a later
+// analytics start (after a failed one) still starts the remote configuration.
+TEST_F(AnalyticsAndRemoteConfigTest, TheLiveManagersKeepTheRegistrationAcrossSceneLoads) {
+    sdk().settings().Set("analytics", std::string("unavailable"));
+    ASSERT_TRUE(LoadScene("menu"));
+    Advance(3);
+    Remoteconfig* first = Remoteconfig::instance;
+    Checkforupdate* prompt = Checkforupdate::instance;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_EQ(FirebaseManager::instance->initializationStatus, PluginInitializationStatus::Failed);
+    ASSERT_TRUE(LoadScene("gameplay"));
+    Advance(1);
+    EXPECT_EQ(Remoteconfig::instance, first);
+    EXPECT_EQ(Checkforupdate::instance, prompt);
+    sdk().settings().Set("analytics", std::string("available"));
+    FirebaseManager::instance->InitializeFirebase();
+    Advance(2);
+    EXPECT_TRUE(first->finished);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The connectivity watchdog against a loopback endpoint, F10's simulated offline, and the
-// version rule of the update prompt.
+// The connectivity watchdog against a loopback endpoint, and F10's simulated offline.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,7 +9,6 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/SdkServices.h"
 #include "platform/web/WebRequests.h"
-#include "services/Checkforupdate.h"
 #include "services/FirebaseManager.h"
 #include "services/InternetConnectivity.h"
 #include "support/HeadlessFixture.h"
@@ -94,23 +92,6 @@ TEST_F(InternetConnectivityTest, TheProbeCycleFollowsTheEndpointAndTheOverlayFol
     EXPECT_FALSE(watchdog->InterNetAvailable);
     EXPECT_TRUE(watchdog->overlay->activeSelf());
     EXPECT_EQ(probes, before);
-}
-
-TEST(CheckforupdateTest, VersionComparison) {
-    struct Case {
-        const char* a;
-        const char* b;
-        std::optional<int> result;
-    };
-    const Case cases[] = {
-        {"1.2", "1.2.0", 0},        {"1.10", "1.9", 1},        {"1.9", "2.0", -1},
-        {"2.0", "2.1", -1},         {"2.0.1", "2.0", 1},       {"nan", "1.0", std::nullopt},
-        {"1..2", "1.2", std::nullopt}, {"", "1", std::nullopt}, {"1.-2", "1.2", std::nullopt},
-        {"1.+2", "1.2", std::nullopt}, {"99999999999.0", "1.0", std::nullopt},
-        {"1.2a", "1.2", std::nullopt}, {"1.", "1", std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Checkforupdate::CompareVersions(c.a, c.b), c.result) << c.a << " vs " << c.b;
 }
 
 }  // namespace

@@ -15,13 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void PlayWithSettings(const std::string& script, const std::string& settings) {
+// Plays `script` on a fresh data dir holding `files` (name, text).
+void PlayWithFiles(const std::string& script, const std::vector<std::pair<std::string, std::string>>& files) {
     std::string dataDir = FreshDataDir(script);
-    std::ofstream(dataDir + "/services.json") << settings;
+    for (const auto& [name, text] : files) std::ofstream(dataDir + "/" + name) << text;
     RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/" + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("stopped at line"), std::string::npos) << r.output;
     fs::remove_all(dataDir);
+}
+
+void PlayWithSettings(const std::string& script, const std::string& settings) {
+    PlayWithFiles(script, {{"services.json", settings}});
 }
 
 }  // namespace
@@ -30,8 +35,23 @@ TEST(ServicesScripts, ConsentAtFirstRunThenAVideoSkipsTheDeliveryWait) {
     PlayWithSettings("ads_video_skip.script", R"({"consent": "ask", "adFill": "fill"})");
 }
 
+TEST(ServicesScripts, AVideoDoublesALevelUpRewardThatARestartKeeps) {
+    PlayWithSettings("ads_level_up_double.script", R"({"adFill": "fill"})");
+}
+
 TEST(ServicesScripts, PushPermissionIsAskedOnceAndANotificationTapIsLogged) {
     PlayWithSettings("services_push.script", R"({"push": "ask"})");
+}
+
+TEST(ServicesScripts, ARemoteNewerVersionOffersAnUpdateThatCanWait) {
+    PlayWithFiles("services_update.script",
+                  {{"remote_config.json",
+                    R"({"latestVersion": "1.1.0", "updateMsg": "Version 1.1 is out: a faster delivery van!"})"}});
+}
+
+TEST(ServicesScripts, ARemoteRequiredVersionForcesTheUpdate) {
+    PlayWithFiles("services_update_forced.script",
+                  {{"remote_config.json", R"({"requiredVersion": "2.0", "latestVersion": "2.1"})"}});
 }
 
 // A 200 s headless run with ads that load: the events file holds the start-up's events, then

@@ -12,6 +12,7 @@
 #include "platform/ui/UiInput.h"
 #include "support/HeadlessFixture.h"
 #include "ui/UIController.h"
+#include "ui/tutorial/AuthoredTutorial.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
 inline const std::string kPages = "Canvas/PCPanel/TabContent/";
@@ -28,6 +29,8 @@ protected:
         hud = UIController::instance;
         tutorial = GameTutorialManager::instance;
         ASSERT_TRUE(hud && tutorial);
+        // No tutorial stands in the way unless a test authors one.
+        AuthorTutorial(*tutorial, {});
     }
     static bool Ready() {
         return GameController::instance && GameController::instance->isDataInitialized &&

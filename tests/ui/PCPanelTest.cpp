@@ -24,23 +24,26 @@ namespace {
 class PCPanelTest : public PCPanelFixture {};
 
 TEST_F(PCPanelTest, TheComputerAndTheCashCounterWaitForTheirTutorialAreas) {
-    tutorial->openAreas = {"Open_Laundry", "Serve_LaundryCustomer"};
+    AuthorTutorial(*tutorial, {{"Open_Laundry", {"PC_Press"}}, {"Serve_LaundryCustomer", {"Tab_Press_3"}}});
     hud->OnPressPC();
     EXPECT_FALSE(Shown("Canvas/PCPanel"));
     EXPECT_EQ(hud->instructionShown, "Follow Tutorial Instrucions!");
     hud->OnPressCashContainer();
     EXPECT_FALSE(Shown("Canvas/PCPanel"));
     EXPECT_EQ(hud->instructionShown, "Follow Tutorial Steps!");
-    EXPECT_TRUE(tutorial->reportedActions.empty());
+    EXPECT_TRUE(DoneActions(*tutorial).empty()) << "a refused press reports nothing";
 
-    tutorial->openAreas.clear();
+    // Both areas done; a probe area takes what the presses report, in order.
+    AuthorTutorial(*tutorial, {{"Open_Laundry", {}}, {"Serve_LaundryCustomer", {}},
+                               {"Probe", {"PC_Press", "Tab_Press_0", "Tab_Press_3", "PC_Press"}}});
     hud->OnPressPC();
     EXPECT_TRUE(Shown(kPages + "HomePage"));
     EXPECT_EQ(OpenPages(), std::vector<int>{0});
-    EXPECT_EQ(tutorial->reportedActions, (std::vector<std::string>{"PC_Press", "Tab_Press_0"}));
+    EXPECT_EQ(DoneActions(*tutorial), (std::vector<std::string>{"PC_Press", "Tab_Press_0"}));
     ASSERT_TRUE(Press("Canvas/TopBar/CashContainer"));
     EXPECT_EQ(OpenPages(), std::vector<int>{3}) << "the cash counter opens the shop";
-    EXPECT_EQ(tutorial->reportedActions.back(), "Tab_Press_3") << "and reports no PC_Press";
+    EXPECT_EQ(DoneActions(*tutorial), (std::vector<std::string>{"PC_Press", "Tab_Press_0", "Tab_Press_3"}))
+        << "and reports no PC_Press";
     ASSERT_TRUE(Press("Canvas/PCPanel/CloseButton"));
     EXPECT_FALSE(Shown("Canvas/PCPanel"));
 }
@@ -51,17 +54,18 @@ TEST_F(PCPanelTest, EachTabShowsItsPageAloneWithTheSelectedLookAndOutOfRangeChan
     for (int tab = -1; tab <= 7; ++tab) {
         SCOPED_TRACE("tab " + std::to_string(tab));
         const std::vector<int> before = OpenPages();
-        const size_t actions = tutorial->reportedActions.size();
+        const std::string action = "Tab_Press_" + std::to_string(tab);
+        AuthorTutorial(*tutorial, {{"Probe", {action}}});
         LogCapture log;
         hud->OnPcTabPressed(tab);
         if (tab < 0 || tab >= 7) {
             EXPECT_TRUE(log.Contains(LogLevel::Error, "Invalid TabId Pressed!"));
             EXPECT_EQ(OpenPages(), before);
-            EXPECT_EQ(tutorial->reportedActions.size(), actions);
+            EXPECT_TRUE(DoneActions(*tutorial).empty());
             continue;
         }
         EXPECT_EQ(OpenPages(), std::vector<int>{tab});
-        EXPECT_EQ(tutorial->reportedActions.at(actions), "Tab_Press_" + std::to_string(tab));
+        EXPECT_EQ(DoneActions(*tutorial), std::vector<std::string>{action});
         for (size_t i = 0; i < hud->pcTabs.size(); ++i) {
             const PCTabObjects& t = hud->pcTabs[i];
             if (!t.tabBtn) continue;  // tabs without a button of their own
@@ -132,10 +136,11 @@ TEST_F(PCPanelTest, SubCategoriesOfTheSameLevelKeepTheirOrderWhenTheBuilderSorts
 
 TEST_F(PCPanelTest, TheStoreOpensOnTheLaundryAndSelectionsSwapWhatIsShownAndTappable) {
     hud->OnPressPC();
+    AuthorTutorial(*tutorial, {{"Probe", {"Tab_Press_1", "Laundary_0", "Furniture_1", "Furniture_1", "Furniture_1"}}});
     ASSERT_TRUE(Press("Canvas/PCPanel/Tabs/StoreTab"));
     EXPECT_EQ(hud->currentCategory, CategoryName::Laundary);
     EXPECT_EQ(hud->currentSubCatId, 0);
-    EXPECT_EQ(tutorial->reportedActions.back(), "Laundary_0");
+    EXPECT_EQ(DoneActions(*tutorial), (std::vector<std::string>{"Tab_Press_1", "Laundary_0"}));
     const StorePanelReference& washers = Built(CategoryName::Laundary).subPanelRefs.at(0);
     EXPECT_TRUE(washers.storePanel->activeInHierarchy());
     EXPECT_FALSE(washers.storeBtn->GetComponent<ui::Button>()->interactable);
@@ -149,10 +154,10 @@ TEST_F(PCPanelTest, TheStoreOpensOnTheLaundryAndSelectionsSwapWhatIsShownAndTapp
     EXPECT_TRUE(Built(CategoryName::Laundary).panelRefs.storeBtn->GetComponent<ui::Button>()->interactable);
 
     // The open sub-category again: only its tutorial action.
-    const size_t actions = tutorial->reportedActions.size();
+    const size_t actions = DoneActions(*tutorial).size();
+    EXPECT_EQ(DoneActions(*tutorial).back(), "Furniture_1");
     hud->StoreSubCategorySelected(1);
-    EXPECT_EQ(tutorial->reportedActions.size(), actions + 1);
-    EXPECT_EQ(tutorial->reportedActions.back(), "Furniture_1");
+    EXPECT_EQ(DoneActions(*tutorial).size(), actions + 1);
     EXPECT_TRUE(Built(CategoryName::Furniture).subPanelRefs.at(1).storePanel->activeInHierarchy());
 }
 

@@ -23,6 +23,7 @@
 #include "ui/UIController.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/LocalizeText.h"
+#include "ui/tutorial/AuthoredTutorial.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
 using namespace engine;
@@ -41,6 +42,14 @@ protected:
         ASSERT_TRUE(GameController::instance && GameController::instance->isDataInitialized);
         hud = UIController::instance;
         ASSERT_NE(hud, nullptr);
+        ASSERT_NE(GameTutorialManager::instance, nullptr);
+        // No tutorial stands in the way unless a test authors one.
+        AuthorTutorial(*GameTutorialManager::instance, {});
+    }
+    // Interact presses that an authored tutorial of such steps has taken.
+    static long InteractPresses() {
+        const auto done = DoneActions(*GameTutorialManager::instance);
+        return std::count(done.begin(), done.end(), "Interact_Btn");
     }
     GameObject* At(const std::string& path) const { return runtime->Find("Canvas/" + path); }
     bool Shown(const std::string& path) const {
@@ -223,20 +232,19 @@ TEST_F(UIControllerTest, TheInteractButtonTakesTheIconOfWhatThePlayerCanDo) {
 }
 
 TEST_F(UIControllerTest, TheEKeyPressesTheInteractButtonOnlyWhileItIsShown) {
-    auto& actions = GameTutorialManager::instance->reportedActions;
-    auto presses = [&] { return std::count(actions.begin(), actions.end(), "Interact_Btn"); };
+    AuthorTutorial(*GameTutorialManager::instance, {{"Probe", {"Interact_Btn", "Interact_Btn"}}});
     hud->OnChangeInteraction(0, false);
     engine::input::Input::InjectKey(engine::input::KeyCode::E, true);
     Step();
     engine::input::Input::InjectKey(engine::input::KeyCode::E, false);
     Step();
-    EXPECT_EQ(presses(), 0);
+    EXPECT_EQ(InteractPresses(), 0);
     // Shown while something is carried (nothing is targeted here).
     GameController::instance->currentPicketItem = runtime->CreateObject("Carried");
     hud->OnChangeInteraction(1, true);
     engine::input::Input::InjectKey(engine::input::KeyCode::E, true);
     Step();
-    EXPECT_EQ(presses(), 1);
+    EXPECT_EQ(InteractPresses(), 1);
     GameController::instance->currentPicketItem = nullptr;
 }
 
@@ -354,10 +362,10 @@ TEST_F(UIControllerTest, HudButtonsOpenAndCloseTheirPanels) {
     EXPECT_TRUE(Shown("DrivingHUD/Dashboard"));
     ASSERT_TRUE(hands.Click("Canvas/FPSModePanel/SaveButton").ok());
     EXPECT_TRUE(GameController::instance->isSavingData);
+    AuthorTutorial(*GameTutorialManager::instance, {{"Probe", {"Interact_Btn", "Interact_Btn"}}});
     hud->OnChangeInteraction(0, true);
     ASSERT_TRUE(hands.Click("Canvas/FPSModePanel/PickButton").ok());
-    const auto& actions = GameTutorialManager::instance->reportedActions;
-    EXPECT_EQ(std::count(actions.begin(), actions.end(), "Interact_Btn"), 1);
+    EXPECT_EQ(InteractPresses(), 1);
 }
 
 TEST_F(UIControllerTest, HudLabelsFollowTheLanguage) {

@@ -5,6 +5,7 @@
 #include "floor/delivery/DeliveryTruck.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
+#include "services/InternetConnectivity.h"
 #include "services/ads/AdsMediationManager.h"
 #include "ui/UIController.h"
 
@@ -43,6 +44,11 @@ void AutoUnloadByRV::TurnOffOutline() {
 void AutoUnloadByRV::OnInteract() {
     if (!truck || truck->autoDeliveryOn) return;
     Fire("autoUnloadRV_clicked");
+    if (!InternetConnectivity::Online()) {
+        Fire("autoUnloadRV_no_net");
+        if (UIController::instance) UIController::instance->OpenNoNetPanel();
+        return;
+    }
     if (!AdsMediationManager::instance) return;
     engine::Handle<AutoUnloadByRV> self(this);
     AdsMediationManager::instance->ShowRewardedVideo(

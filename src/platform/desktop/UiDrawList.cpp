@@ -31,6 +31,11 @@ ui::Rect BoundsOf(const std::array<Vector2, 4>& corners) {
 
 Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
+UiStencil StencilOf(const ui::Graphic& graphic) {
+    const Material& m = graphic.GetMaterialForRendering();
+    return {m.GetInt("_Stencil"), m.GetInt("_StencilComp"), m.GetInt("_StencilOp")};
+}
+
 struct Builder {
     UiDrawList& list;
     GlyphAtlas& atlas;
@@ -54,7 +59,8 @@ struct Builder {
             uvMin = {0, 1};
             uvMax = {fill, 0};
         }
-        list.AddQuad(ui::MapCorners(frame.toScreen, r), uvMin, uvMax, Faded(image.color, alpha), texture, clip, {});
+        list.AddQuad(ui::MapCorners(frame.toScreen, r), uvMin, uvMax, Faded(image.color, alpha), texture, clip,
+                     StencilOf(image));
     }
 
     void AddText(const ui::Text& text, const ui::WidgetFrame& frame, float alpha, const std::optional<ui::Rect>& clip) {
@@ -70,6 +76,7 @@ struct Builder {
         // Unturned text lands on whole pixels, as the glyphs were drawn.
         const bool upright = m.b == 0 && m.c == 0;
         const float k = GlyphAtlas::kSize;
+        const UiStencil stencil = StencilOf(text);
         for (const PlacedGlyph& g : block.glyphs) {
             const AtlasGlyph& a = atlas.Glyph(*block.face, g.glyphId, block.pixelSize);
             if (a.width == 0) continue;
@@ -82,7 +89,7 @@ struct Builder {
                 for (Vector2& p : corners) p = p + shift;
             }
             list.AddQuad(corners, {a.x / k, (a.y + a.height) / k}, {(a.x + a.width) / k, a.y / k}, Faded(g.color, alpha),
-                         {UiTexture::Kind::Glyphs, ""}, clip, {});
+                         {UiTexture::Kind::Glyphs, ""}, clip, stencil);
         }
     }
 };

@@ -32,10 +32,8 @@ struct UiTexture {
     friend bool operator==(const UiTexture&, const UiTexture&) = default;
 };
 
-// A stencil test and write in the engine's enumerations: compare 0 off, 1 never, 2 less,
-// 3 equal, 4 less-equal, 5 greater, 6 not-equal, 7 greater-equal, 8 always; operation 0 keep,
-// 1 zero, 2 replace, 3 increment-saturate, 4 decrement-saturate, 5 invert, 6 increment-wrap,
-// 7 decrement-wrap.
+// A stencil test and write, as a widget's material holds them ("_Stencil", "_StencilComp",
+// "_StencilOp"): the numbers of CompareFunction (0: no test) and StencilOp.
 struct UiStencil {
     int reference = 0;
     int compare = 0;
@@ -71,8 +69,8 @@ private:
 
 // Everything the root canvases show, bottom first: images (a sprite or a plain colour, cut by
 // fillAmount from the left; an image whose sprite names a camera's render texture shows that
-// picture), texts, each tinted by its colour and the CanvasGroup alphas above it and clipped by
-// the RectMask2D masks above it.
+// picture), texts, each tinted by its colour and the CanvasGroup alphas above it, clipped by
+// the RectMask2D masks above it and stencilled as its material says.
 UiDrawList BuildUiDrawList(const Runtime& runtime, Vector2 screenSize, GlyphAtlas& atlas, TextCache& texts,
                            const std::set<std::string>& renderTextures);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "platform/input/Input.h"
 #include "platform/runtime/App.h"
@@ -12,10 +13,12 @@
 
 namespace engine::sdk {
 
-void Analytics::CheckDependencies(std::function<void(const std::string& status)> done) {
+void Analytics::CheckDependencies(std::function<void(const std::string& status, const std::string& fault)> done) {
     std::string setting = services_.settings().String("analytics", "available");
+    if (setting == "throws") throw std::runtime_error("the analytics SDK could not be reached (test)");
     std::string status = setting == "available" ? "Available" : "UnavailableOther";
-    services_.Post(0, [done, status] { if (done) done(status); });
+    std::string fault = setting == "faulted" ? "the dependency check faulted (test)" : "";
+    services_.Post(0, [done, status, fault] { if (done) done(status, fault); });
 }
 
 namespace {

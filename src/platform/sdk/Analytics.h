@@ -1,6 +1,6 @@
 #pragma once
 // The analytics SDK's stand-in. Its readiness check answers a frame later as the setting
-// "analytics" says ("available", "unavailable"). Every logged event is appended as one JSON
+// "analytics" says ("available", "unavailable", "faulted"), or throws at the call ("throws"). Every logged event is appended as one JSON
 // line {"time", "name", "parameters"} to "analytics-events.jsonl" in the data dir and kept
 // for tests; F9 shows the last ten on screen.
 #include <cstdint>
@@ -30,8 +30,9 @@ public:
 
     explicit Analytics(SdkServices& services) : services_(services) {}
 
-    // The dependency check; `done` gets the status name ("Available" or another).
-    void CheckDependencies(std::function<void(const std::string& status)> done);
+    // The dependency check; `done` gets the status name ("Available" or another) and, when the
+    // check itself faulted, why (empty otherwise).
+    void CheckDependencies(std::function<void(const std::string& status, const std::string& fault)> done);
     void LogEvent(const std::string& name, std::vector<Parameter> parameters);
     // What was logged in this process, in order (the recorder tests read).
     const std::vector<Event>& events() const { return events_; }

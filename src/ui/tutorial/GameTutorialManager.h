@@ -4,7 +4,7 @@
 // pointer). Other parts of the game report what the player did; progress is saved under
 // "TutorialData".
 #include <functional>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +113,8 @@ public:
     int currentArea = -1;
     bool isDataInitialized = false;
     bool isTutorialComplete = false;
+    // The pending delayed cut-out's "still wanted" flag; null when none is pending.
+    std::shared_ptr<bool> delayedCutout;
     bool cutoutResetRoutineActive = false;
 
     using Action = std::function<void()>;
@@ -122,10 +124,12 @@ public:
     void OnSubTaskComplete(const std::string& taskId, const std::string& subTaskId, const std::string& areaId = "",
                            Action action = nullptr);
     void OnActionBtnPressed(const std::string& actionId, Action action = nullptr);
+    // An empty taskId finishes the whole area, silently.
     void SetSubTaskToComplete(const std::string& areaId, const std::string& taskId, bool checkForNextTask);
 
     // ---- queries ----
     bool IsAreaTutorialComplete(const std::string& areaId) const;
+    // An empty subTaskId asks about the task only.
     bool IsAreaTutorialComplete(const std::string& areaId, const std::string& taskId,
                                 const std::string& subTaskId) const;
 
@@ -149,11 +153,37 @@ public:
     void UpdateTargetPointer(engine::Transform* target, bool forceEnable);
     void UpdateHandPointTarget(engine::ui::RectTransform* target, const std::string& animToPlay, bool enableCutOut,
                                bool forceEnable);
+    // The hand's angle (degrees about the screen axis) for a target with this pivot.
+    static float HandAngle(const std::string& animToPlay, engine::Vector2 pivot);
 
-    // Stand-in until the tutorial is built: actions are recorded, areas listed here count as open.
-    std::vector<std::string> reportedActions;
-    std::set<std::string> openAreas;
+    // The step on screen now (the current area's first incomplete step of its first task that
+    // still has one); null when none.
+    const TutorialSubTask* CurrentSubTask() const;
 
     void Awake() override;
     void OnDestroy() override;
+    // Moves the hand's picture in its tap or point rhythm.
+    void LateUpdate() override;
+
+private:
+    AreaTutorials* FindArea(const std::string& areaId);
+    const AreaTutorials* FindArea(const std::string& areaId) const;
+    // The first incomplete step of the first incomplete task of `area` that has one.
+    static TutorialSubTask* FirstIncompleteStep(AreaTutorials& area, TutorialTask** task = nullptr);
+    void DisplaySubTask(TutorialSubTask& step);
+    void FindDynamicTarget(TutorialSubTask& step);
+    // Takes the overlay, cut-out, hand, instruction box, tap panel and pointer off the screen.
+    void HidePresentation();
+    void HideStepObjects(TutorialSubTask& step);
+    void OnCompleteAreaTask();
+    void CheckDependentTutorialsToShow();
+    void LogTaskComplete(const std::string& areaId, const std::string& taskId);
+    bool IsTaskComplete(const std::string& areaId, const std::string& taskId) const;
+    static bool IsDeliveryPlaced();
+    engine::Routine CheckPreviousProgress(int progressStartIndex);
+    void StopDelayedCutout();
+    engine::Routine SetDelayedCutoutTarget(engine::Handle<engine::ui::RectTransform> target, std::shared_ptr<bool> wanted);
+    engine::Routine ResetCutOutObject();
+    // The frame from which the pending reset may move the cut-out home.
+    long long cutoutResetFrame_ = 0;
 };

@@ -14,6 +14,9 @@
 #include "floor/delivery/TruckDriver.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/runtime/Files.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/SdkServices.h"
+#include "services/InternetConnectivity.h"
 #include "platform/ui/Toggle.h"
 #include "ui/UIController.h"
 #include "ui/localization/LocalizationManager.h"
@@ -149,6 +152,21 @@ TEST_F(DeliveryBayPlayTest, EveryBoxAndTheOfferAreReachedFromWhereThePlayerCanSt
         EXPECT_TRUE(UIController::instance->pickButton->activeSelf());
         Tap();
         EXPECT_EQ(Banner(), "Ad Not Available!") << "the stand-in has no video; the offer stays";
+        if (truckId == 0) {
+            // Offline (from the next probe on) with the offline overlay switched off remotely,
+            // the offer asks for the internet instead.
+            InternetConnectivity::instance->UpateConnectivityCheckStatus(0);
+            sdk::SdkServices::Instance()->SetOfflineSimulated(true);
+            Advance(5.5);
+            Tap();
+            EXPECT_TRUE(Active("Canvas/TurnInternetOnPanel"));
+            EXPECT_EQ(Shown("Canvas/TurnInternetOnPanel/Title"), "Turn On The Internet");
+            EXPECT_EQ(sdk::SdkServices::Instance()->analytics().events().back().name, "autoUnloadRV_no_net");
+            ASSERT_TRUE(Press("Canvas/TurnInternetOnPanel/CloseButton"));
+            EXPECT_FALSE(Active("Canvas/TurnInternetOnPanel"));
+            sdk::SdkServices::Instance()->SetOfflineSimulated(false);
+            Advance(5.5);
+        }
         LookAt(view->transform().position() + Vector3{0, 1, 0} - truck->transform().right() * 5);
         EXPECT_EQ(Targeted(), nullptr);
         EXPECT_FALSE(UIController::instance->pickButton->activeSelf()) << "the offer's button goes with its hover";

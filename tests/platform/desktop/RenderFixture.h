@@ -12,6 +12,10 @@
 
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/ImageFile.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/HeadlessFixture.h"
 
 class RenderFixture : public HeadlessFixture {
@@ -59,6 +63,30 @@ protected:
         e.key.keysym.sym = key;
         Push(e);
     }
+
+    // A canvas whose units are the window's pixels, over a black screen.
+    engine::Transform* PixelCanvas() {
+        auto* camera = runtime->CreateObject("Camera")->AddComponent<engine::Camera>();
+        camera->backgroundColor = {0, 0, 0, 1};
+        engine::GameObject* go = runtime->CreateObject("Canvas");
+        go->AddComponent<engine::ui::Canvas>()->scaleWithScreenSize = false;
+        return &go->transform();
+    }
+    // An image widget (or one of its kinds) with its lower-left corner at `at` (pixels from the
+    // parent's lower-left).
+    template <class ImageKind = engine::ui::Image>
+    ImageKind* Box(engine::Transform* parent, engine::Vector2 at, engine::Vector2 size, engine::Color color) {
+        engine::GameObject* go = runtime->CreateObject("Box", parent);
+        auto* rt = go->AddComponent<engine::ui::RectTransform>();
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+        rt->anchoredPosition = at;
+        rt->sizeDelta = size;
+        auto* image = go->AddComponent<ImageKind>();
+        image->color = color;
+        return image;
+    }
+    // The pixel at (x, y) from the lower-left corner, as the UI counts.
+    static engine::Color32 Ui(const engine::desktop::Picture& p, int x, int y) { return At(p, x, p.height - 1 - y); }
 
     // The pixel at (x, y) from the top-left corner.
     static engine::Color32 At(const engine::desktop::Picture& p, int x, int y) {

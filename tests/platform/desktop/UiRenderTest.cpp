@@ -3,41 +3,15 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "RenderFixture.h"
 
 using namespace engine;
 using engine::ui::Image;
-using engine::ui::RectTransform;
 
 namespace {
 
-class UiRenderTest : public RenderFixture {
-protected:
-    // A canvas whose units are the window's pixels, over a black screen.
-    Transform* PixelCanvas() {
-        auto* camera = runtime->CreateObject("Camera")->AddComponent<Camera>();
-        camera->backgroundColor = {0, 0, 0, 1};
-        GameObject* go = runtime->CreateObject("Canvas");
-        go->AddComponent<ui::Canvas>()->scaleWithScreenSize = false;
-        return &go->transform();
-    }
-    // A widget with its lower-left corner at `at` (pixels from the parent's lower-left).
-    Image* Box(Transform* parent, Vector2 at, Vector2 size, Color color) {
-        GameObject* go = runtime->CreateObject("Box", parent);
-        auto* rt = go->AddComponent<RectTransform>();
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-        rt->anchoredPosition = at;
-        rt->sizeDelta = size;
-        auto* image = go->AddComponent<Image>();
-        image->color = color;
-        return image;
-    }
-    // The pixel at (x, y) from the lower-left corner, as the UI counts.
-    Color32 Ui(const desktop::Picture& p, int x, int y) { return At(p, x, p.height - 1 - y); }
-};
+using UiRenderTest = RenderFixture;
 
 TEST_F(UiRenderTest, HudMatchesGolden) {
     Restart(640, 360);
