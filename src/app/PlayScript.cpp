@@ -27,6 +27,7 @@
 #include "platform/ui/UiInput.h"
 #include "platform/vehicle/VehicleKit.h"
 #include "ui/tutorial/GameTutorialManager.h"
+#include "ui/tutorial/TutorialShortcut.h"
 
 using namespace engine;
 
@@ -433,26 +434,13 @@ bool Order(Runner& r, const Args& a) {
     return true;
 }
 
-// Test-only: the tutorial is finished as a player who followed it finishes it, task by task, so
-// that a script about later play starts from a clean screen and unlocked computer.
+// Test-only: the tutorial finished as a player who followed it finishes it, for scripts about
+// later play.
 bool SkipTutorial(Runner& r, const Args&) {
     GameTutorialManager* tutorial = GameTutorialManager::instance;
     if (!tutorial) return r.Fail("no tutorial in this scene");
     if (!tutorial->isDataInitialized) return r.Fail("the tutorial has not loaded yet (wait a little first)");
-    auto& areas = tutorial->tutorialAreas;
-    // Each forced task ends what is on screen and moves on; the bound is only a guard.
-    for (size_t guard = 0; tutorial->currentArea >= 0 && guard < 1000; ++guard) {
-        const AreaTutorials& area = areas[static_cast<size_t>(tutorial->currentArea)];
-        auto open = std::find_if(area.tutorialTasks.begin(), area.tutorialTasks.end(),
-                                 [](const TutorialTask& t) { return !t.taskComplete; });
-        if (open == area.tutorialTasks.end()) break;
-        tutorial->SetSubTaskToComplete(area.areadId, open->taskId, true);
-    }
-    // Areas that cannot show yet (their departments are closed) are done too.
-    for (const AreaTutorials& area : areas)
-        if (!area.areaTutorialComplete) tutorial->SetSubTaskToComplete(area.areadId, "", false);
-    tutorial->CheckToDisplayTutorial();
-    return tutorial->isTutorialComplete || r.Fail("the tutorial did not finish");
+    return FinishTutorialTaskByTask(*tutorial) || r.Fail("the tutorial did not finish");
 }
 
 // The driving controls as the player's hands set them, held for a while on the simulated clock,
