@@ -442,7 +442,8 @@ bool HoldDrivingControls(Runner& r, float gas, float brake, float steer, double 
     kit->controls.brake = brake;
     kit->controls.steer = steer;
     r.backend->Advance(seconds);
-    if (vehicle::VehicleKit* still = vehicle::VehicleKit::instance) still->controls = {};
+    // The hands let go; the player's settings (the layout chosen) stay.
+    if (vehicle::VehicleKit* still = vehicle::VehicleKit::instance) still->controls.gas = still->controls.brake = still->controls.steer = 0;
     return true;
 }
 
@@ -454,6 +455,15 @@ bool Drive(Runner& r, const Args& a) {
 }
 
 bool Brake(Runner& r, const Args& a) { return HoldDrivingControls(r, 0, 1, 0, a[0].number); }
+
+// The phone tilted sideways (the accelerometer's x, -1 left .. 1 right) for a while, then level.
+bool Tilt(Runner& r, const Args& a) {
+    if (a[0].number < -1 || a[0].number > 1) return r.Fail("X goes from -1 to 1");
+    input::Input::SetAccelerometer({static_cast<float>(a[0].number), 0, -1});
+    r.backend->Advance(a[1].number);
+    input::Input::SetAccelerometer({0, 0, -1});
+    return true;
+}
 
 bool Key(Runner& r, const Args& a) {
     input::KeyCode key = input::KeyFromName(a[0].text);
@@ -505,6 +515,7 @@ const std::vector<Command>& Commands() {
         {"key", {{K::Key, "NAME"}}, Key},
         {"drive", {{K::Number, "THROTTLE"}, {K::Number, "STEER"}, {K::Seconds, "SECONDS"}}, Drive},
         {"brake", {{K::Seconds, "SECONDS"}}, Brake},
+        {"tilt", {{K::Number, "X"}, {K::Seconds, "SECONDS"}}, Tilt},
         {"screenshot", {{K::Word, "FILE"}}, Screenshot},
         {"aim", {{K::Word, "PATH"}}, Aim},
         {"walk-to", {{K::Word, "PATH"}, {K::Seconds, "METRES"}}, WalkTo},

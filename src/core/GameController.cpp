@@ -28,6 +28,7 @@
 #include "vehicles/MiniCameraFollower.h"
 #include "vehicles/PlayerVehicleSpawner.h"
 #include "vehicles/VehicleController.h"
+#include "vehicles/city/Cities.h"
 #include "vehicles/city/RegionManager.h"
 #include "vehicles/jobs/JobsManager.h"
 
@@ -107,6 +108,8 @@ engine::Routine GameController::InitilizeGame() {
     gameData = loaded ? loaded : std::make_shared<GameData>();
     KeepInValidRange(*gameData, dayCycleMinutes * 60.0f);
     int city = PlayerDataManager::instance ? PlayerDataManager::instance->playerData->currentCitySelectedId : 0;
+    // A new game started straight in this scene skipped the menu, which puts a new player in Frankfurt.
+    if (city == static_cast<int>(Cities::None)) city = static_cast<int>(Cities::Frankfurt);
     if (RegionManager::instance) RegionManager::instance->SpawnRegion(city);
     co_await engine::NextFrame{};
 

@@ -540,4 +540,9 @@ MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruc
                          MOTEL_METHOD(UIController, OnDetacheTrailerButtonPress),
                          MOTEL_METHOD(UIController, EnableShowButtonPanel),
                          MOTEL_METHOD(UIController, CloseAdditionalButtonPanel),
-                         MOTEL_METHOD(UIController, CloseNoNetPanel));
+                         MOTEL_METHOD(UIController, CloseNoNetPanel),
+                         MOTEL_METHOD(UIController, EnableSettingPanel), MOTEL_METHOD(UIController, DisableSettingPanel),
+                         MOTEL_METHOD(UIController, OnSettingPanelTabOpen),
+                         MOTEL_METHOD(UIController, OnStreeingWheelClicked),
+                         MOTEL_METHOD(UIController, OnButtonsControlClicked),
+                         MOTEL_METHOD(UIController, OnTiltControlClicked));

@@ -101,6 +101,17 @@ public:
     engine::Handle<engine::ui::Button> additionalPanelBtn;
     // Asks the player to turn the internet on (the video offers while offline).
     engine::Handle<engine::GameObject> turnInternetOnPanel;
+    // The settings panel (over the pause panel), its tabs and tab buttons (index 2 the driving
+    // controls), the three control choices (0 steering wheel, 1 touch buttons, 2 tilt) with the
+    // looks of a selected and a not selected button, and the driving HUD's wheel and buttons.
+    engine::Handle<engine::GameObject> settingPanel;
+    std::vector<engine::Handle<engine::GameObject>> setingPanelTabs;
+    std::vector<engine::Handle<engine::ui::Image>> settingPanelTabBtn;
+    std::vector<engine::Handle<engine::ui::Image>> mobileControllerButtons;
+    std::string selectedTabBtnSprite, unSelectedTabBtnSprite;
+    engine::Color selectedTabBtnColor{1, 1, 1, 1}, unSelectedTabBtnColor{0.7f, 0.7f, 0.7f, 1};
+    engine::Handle<engine::GameObject> streeringWheelContainer;
+    engine::Handle<engine::GameObject> tiltContainer;
     MOTEL_FIELDS(UIController, FIELD(CashText), FIELD(BlitzText), FIELD(CashTextAnimation), FIELD(BlitzTextAnimation),
                  FIELD(XPTextAnimation), FIELD(xpBar), FIELD(XPText), FIELD(motelLevelText), FIELD(timeDisplay),
                  FIELD(dayDisplay), FIELD(adsTimerDisplay), FIELD(instructionsText), FIELD(hoverItemNameText),
@@ -114,7 +125,10 @@ public:
                  FIELD(tabTextColors), FIELD(storeCatBtnsContent), FIELD(storeSubCatsParent), FIELD(storeCartPanel),
                  FIELD(storeCatBtnRef), FIELD(storeCatPanelRef), FIELD(storeSubCatBtnRef), FIELD(storeItemPanelRef),
                  FIELD(storeItemTileRef),
-                 FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn), FIELD(turnInternetOnPanel))
+                 FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn), FIELD(turnInternetOnPanel),
+                 FIELD(settingPanel), FIELD(setingPanelTabs), FIELD(settingPanelTabBtn), FIELD(mobileControllerButtons),
+                 FIELD(selectedTabBtnSprite), FIELD(unSelectedTabBtnSprite), FIELD(selectedTabBtnColor),
+                 FIELD(unSelectedTabBtnColor), FIELD(streeringWheelContainer), FIELD(tiltContainer))
 
     // ---- state ----
     // Built when created: "Monday" to "Sunday".
@@ -241,7 +255,15 @@ public:
     void OnPressPause();
     void OnPressResume();
     void OnClosePausePanel();
-    void SetCurrentMobileControllBtn(int choice) {}
+    // The settings panel (UIControllerSettings.cpp): open on the driving-control tab, close, tab
+    // switch, and the driving-control choice, kept in the preference "MobileController".
+    void EnableSettingPanel();
+    void DisableSettingPanel();
+    void OnSettingPanelTabOpen(int tab);
+    void SetCurrentMobileControllBtn(int choice);
+    void OnStreeingWheelClicked();
+    void OnButtonsControlClicked();
+    void OnTiltControlClicked();
     engine::Routine InitializedPauseSettingPanel();
     engine::Routine InitializedLocalizedPanel();
     void OnGetAJobsBtnClicked();
@@ -274,6 +296,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // One of the three driving-control buttons (0 steering wheel, 1 touch buttons, 2 tilt).
+    void ChooseDrivingControls(int choice);
     enum class Counter { Cash, Blitz, XP };
     // The popup routines of the three counters.
     engine::Routine AddCurrancy() { return PlayChangePopup(Counter::Cash); }

@@ -28,6 +28,8 @@
 #include "vehicles/TrailerHitch.h"
 #include "vehicles/TruckFuelTank.h"
 #include "vehicles/VehicleLoadoutStore.h"
+#include "vehicles/city/RegionManager.h"
+#include "vehicles/jobs/JobsManager.h"
 #include "vehicles/Vehicle.h"
 
 using engine::Log;
@@ -299,7 +301,10 @@ void VehicleController::TrailerAttached() {
     CarController* car = currentCarController.Get();
     if (!v || !car || v->isTrailerAttached) return;
     v->SetTrailerAttached();
-    // The jobs hear only of their own trailer (the jobs issue adds their hook here).
+    // The jobs hear only of their own trailer, not of any other hitched on the way.
+    engine::vehicle::TruckTrailer* hitched = car->attachedTrailer();
+    if (JobsManager::instance && hitched && jobTrailerRef && &hitched->gameObject() == jobTrailerRef.Get())
+        JobsManager::instance->OnTrailerAttached();
     StopVehicle();
     SetCameraForTrailer();
     if (GameManager::instance) GameManager::instance->CallFireBase("TrailerAttached");
@@ -407,10 +412,13 @@ void VehicleController::ChangeCamera() {
 
 bool VehicleController::CanGetOut() {
     CarController* car = currentCarController.Get();
-    if (!isDriving || !car || !motelParking) return false;
+    if (!isDriving || !car || std::abs(car->speed()) >= 3) return false;
+    // A truck that ran dry far from the motel would keep the player at its wheel for good.
+    if (car->fuelTank <= 0) return true;
+    if (!motelParking) return false;
     engine::Vector3 d = car->transform().position() - motelParking->transform().position();
     d.y = 0;
-    return std::abs(car->speed()) < 3 && d.Magnitude() <= getOutDistance;
+    return d.Magnitude() <= getOutDistance;
 }
 
 void VehicleController::OnGetOutBtnPressed() {
@@ -432,8 +440,21 @@ void VehicleController::OnGetOutBtnPressed() {
     }
 }
 
+void VehicleController::ReturnFallenTruck() {
+    CarController* car = currentCarController.Get();
+    if (!car) return;
+    engine::Transform* at = RegionManager::instance ? RegionManager::instance->GetSelectedCityVehicleSpawnPoint() : nullptr;
+    if (!at && motelParking) at = &motelParking->transform();
+    if (!at) return;
+    StopVehicle();
+    car->transform().SetPositionAndRotation(at->position(), at->rotation());
+    Log::Warning("The truck fell out of the world; it is back at the city's spawn point");
+}
+
 void VehicleController::Update() {
     CarController* car = currentCarController.Get();
+    // Below the ground the truck would fall for good, out of reach of every road.
+    if (car && car->transform().position().y < kFallenBelow) ReturnFallenTruck();
     // A trailer that went away by itself (destroyed with its scene) leaves no flag behind.
     if (Vehicle* v = currentVehicle(); v && v->isTrailerAttached && car && !car->attachedTrailer()) {
         v->SetTrailerDetached();

@@ -88,7 +88,7 @@ public:
 
     // The camera button: the driving camera's mode-change request.
     void ChangeCamera();
-    // Out of the cab: shown while the truck stands near the motel.
+    // Out of the cab: shown while the truck stands near the motel, or anywhere once it ran dry.
     bool CanGetOut();
     void OnGetOutBtnPressed();
 
@@ -99,6 +99,10 @@ public:
     // Registers the action that puts back, on every save pass, the loadouts of the trucks not
     // driven in this run as the save file held them.
     void KeepOtherTrucksLoadouts();
+
+    // Puts a truck that fell out of the world back at the current city's spawn point.
+    void ReturnFallenTruck();
+    static constexpr float kFallenBelow = -3;  // metres: the roads and cities lie at 0
 
     void Start() override;
     void Update() override;

@@ -16,6 +16,10 @@
 #include "platform/input/TouchPad.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/desktop/RenderFixture.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleKit.h"
+#include "vehicles/VehicleController.h"
 
 using namespace engine;
 
@@ -207,6 +211,68 @@ TEST_F(DesktopPlayTest, ALockedMouseLooksWithItsMovesAndClicksAtTheCrosshair) {
     Button(false, {0, 0});
     Step(3);
     EXPECT_EQ(Carried(), chair);
+}
+
+TEST_F(DesktopPlayTest, StartEngineByMouseThenTheKeysDriveSteerSwitchTheViewAndTiltAndTheWheelTurnsByDrag) {
+    auto* controller = VehicleController::instance;
+    ASSERT_TRUE(controller && controller->currentCarController);
+    vehicle::CarController& truck = *controller->currentCarController;
+    Click(CentreOf("Canvas/DrivingHUD/EngineStartButton"));
+    Advance(1);
+    ASSERT_TRUE(controller->isDriving);
+
+    // W drives on; A turns left; S brakes.
+    Key(SDLK_w, true);
+    Advance(3);
+    EXPECT_GT(truck.speed(), 15);
+    const float heading = engine::YawDegrees(truck.transform().forward());
+    Key(SDLK_a, true);
+    Advance(1);
+    Key(SDLK_a, false);
+    Key(SDLK_w, false);
+    EXPECT_LT(engine::WrapDegrees(engine::YawDegrees(truck.transform().forward()) - heading), -5);
+    const float rolling = truck.speed();
+    Key(SDLK_s, true);
+    Advance(1.5);
+    Key(SDLK_s, false);
+    Step(2);
+    EXPECT_LT(truck.speed(), rolling / 2);
+
+    // C goes to the hood and back.
+    auto* camera = controller->drivingCamera.Get();
+    Key(SDLK_c, true);
+    Key(SDLK_c, false);
+    Step(3);
+    EXPECT_EQ(camera->cameraMode, vehicle::VehicleCamera::CameraMode::FPS);
+    Key(SDLK_c, true);
+    Key(SDLK_c, false);
+    Step(3);
+    EXPECT_EQ(camera->cameraMode, vehicle::VehicleCamera::CameraMode::TPS);
+
+    // The on-screen wheel (the first game's layout) turns under a mouse drag round its rim.
+    const std::string wheel = "Canvas/DrivingHUD/VehicleControllerPanel/SteeringWheel/Wheel";
+    Vector2 centre = CentreOf(wheel);
+    Button(true, centre + Vector2{0, -80});
+    Step();
+    Move(centre + Vector2{60, -60});
+    Step();
+    Move(centre + Vector2{80, 0});
+    Step(2);
+    EXPECT_GT(vehicle::VehicleKit::instance->controls.wheel, 0.3f);
+    Button(false, centre + Vector2{80, 0});
+    Step(2);
+
+    // With TILT chosen, E held tilts the "phone" right and the truck steers right.
+    Click(CentreOf("Canvas/FPSModePanel/PauseButton"));
+    Click(CentreOf("Canvas/PausePanel/SettingsButton"));
+    Click(CentreOf("Canvas/PausePanel/SettingPanel/DrivingControls/TiltButton"));
+    Click(CentreOf("Canvas/PausePanel/CloseButton"));
+    Key(SDLK_e, true);
+    Advance(1);
+    EXPECT_GT(truck.steerInput, 0.4f);
+    Key(SDLK_e, false);
+    Advance(1);
+    EXPECT_NEAR(truck.steerInput, 0, 0.05f);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/PlayerDataManager.h"
+#include "platform/nav/Navigation.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Math.h"
 #include "vehicles/DrivingFixture.h"
+#include "vehicles/jobs/JobsManager.h"
 
 class CityStreamingTest : public DrivingFixture {
 protected:
@@ -80,4 +82,52 @@ TEST_F(CityStreamingTest, ACityWhoseInstanceWentWithTheSceneIsSpawnedAgain) {
     for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->isDataInitialized); ++i) Step();
     EXPECT_TRUE(Exists("Frankfurt"));
     EXPECT_TRUE(regions().CheckRegionIsSpawned(1));
+}
+
+TEST_F(CityStreamingTest, OneNavigationMeshRunsFromFrankfurtAlongTheRoadToNancyWhicheverCityIsStreamedIn) {
+    auto* nav = engine::nav::Navigation::Instance();
+    ASSERT_TRUE(nav && nav->HasMesh());
+    engine::Vector3 frankfurt = regions().GetRegionById(1)->playerSpawnPoint->transform().position();
+    engine::Vector3 nancy = regions().GetRegionById(2)->playerSpawnPoint->transform().position();
+    auto route = [&] { return nav->CalculatePath(frankfurt, nancy); };
+    engine::nav::NavMeshPath before = route();
+    ASSERT_EQ(before.status, engine::nav::NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(before.Length(), std::abs(frankfurt.z - nancy.z), 5) << "straight down the road";
+    EXPECT_FLOAT_EQ(JobsManager::instance->GetNavMeshPathDistance(frankfurt, nancy), before.Length());
+    EXPECT_EQ(JobsManager::instance->GetNavMeshPathDistance(frankfurt, {500, 0, 500}), -1) << "far off the mesh";
+    for (engine::Vector3 corner : before.corners) EXPECT_NEAR(corner.x, 10, 8) << "on the road, not across the fields";
+
+    // Streaming Nancy in and Frankfurt out neither builds the mesh again nor cuts the route.
+    StartEngine();
+    Drive(1, 0, 40);
+    ASSERT_FALSE(Exists("Frankfurt"));
+    engine::nav::NavMeshPath after = route();
+    EXPECT_EQ(after.status, engine::nav::NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(after.Length(), before.Length(), 0.01);
+}
+
+TEST_F(CityStreamingTest, RailsKeepTheTruckOnTheRoadAndInTownAndATruckThatFellComesBack) {
+    StartEngine();
+    // Full lock at speed on the road between the cities: the rails hold it.
+    PlaceTruck({10, 0.3f, -400}, 180);
+    Drive(1, 0, 3);
+    Drive(1, 1, 4);
+    engine::Vector3 at = car->transform().position();
+    EXPECT_GT(at.x, -2);
+    EXPECT_LT(at.x, 22);
+    EXPECT_GT(at.y, -1);
+
+    // Backing out of Frankfurt to the north, towards the motel: its edge holds it.
+    PlaceTruck({10, 0.3f, -50}, 180);
+    Drive(-1, 0, 8);
+    EXPECT_LT(car->transform().position().z, -40);
+    EXPECT_GT(car->transform().position().y, -1);
+
+    // Off every road (thrown past a rail): back at the spawn point of the city it is in.
+    engine::LogCapture log;
+    PlaceTruck({300, 5, -400}, 0);
+    Advance(3);
+    engine::Vector3 spawn = regions().GetSelectedCityVehicleSpawnPoint()->position();
+    EXPECT_LT(engine::Vector3::Distance(car->transform().position(), spawn), 1.5f);
+    EXPECT_EQ(log.Count("The truck fell out of the world"), 1);
 }

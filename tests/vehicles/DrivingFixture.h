@@ -37,7 +37,7 @@ protected:
         c.gas = gas;
         c.steer = steer;
         Advance(seconds);
-        c = {};
+        c.gas = c.steer = 0;
     }
     VehicleController& controller() { return *VehicleController::instance; }
     RegionManager& regions() { return *RegionManager::instance; }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "core/save/PlayServicesManager.h"
+#include "core/save/SerializationManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -74,6 +77,23 @@ TEST_F(PlayerTruckTest, EngineStartTakesThePlayerToTheWheelAndGetOutBringsThemBa
     EXPECT_FALSE(car->engineRunning);
 }
 
+TEST_F(PlayerTruckTest, ATruckThatRanDryFarFromTheMotelStillLetsThePlayerOut) {
+    StartEngine();
+    car->transform().SetPositionAndRotation({10, 0.3f, -500}, engine::Quaternion::Euler(0, 180, 0));
+    car->body()->velocity = {};
+    Step(20);
+    EXPECT_FALSE(Active("Canvas/DrivingHUD/GetOutButton")) << "far from the motel with fuel: drive back";
+    car->fuelTank = 0;
+    Drive(1, 0, 2);
+    EXPECT_LT(std::abs(car->speed()), 1) << "no power without fuel";
+    EXPECT_TRUE(Active("Canvas/DrivingHUD/GetOutButton"));
+    engine::ui::UiInput ui(*runtime);
+    ASSERT_TRUE(ui.Click("Canvas/DrivingHUD/GetOutButton").ok());
+    Step();
+    EXPECT_TRUE(Active("Player"));
+    EXPECT_TRUE(Active("Canvas/DrivingHUD/EngineStartButton"));
+}
+
 TEST_F(PlayerTruckTest, FuelBurnsWithEngineSpeedAndNotWithTheEngineOff) {
     float before = car->fuelTank;
     Advance(2);
@@ -138,6 +158,48 @@ TEST_F(PlayerTruckTest, TheSavePassStoresTheLiveLevel) {
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->vehiclesData.size(), 1u);
     EXPECT_NEAR(stored->vehiclesData[0].vehicleRemainingFuel, live, 0.01f);
+}
+
+TEST_F(PlayerTruckTest, TheTankComesBackFromTheFirstRecordFoundClampedToItsCapacity) {
+    const float capacity = car->fuelTankCapacity;
+    auto record = [](std::vector<VehiclesData> entries) {
+        auto r = std::make_shared<VehicleSaveableData>();
+        r->vehiclesData = std::move(entries);
+        return r;
+    };
+    enum class Source { SaveFile, OlderFile, DamagedOlderFile };
+    struct Case {
+        const char* what;
+        Source source;
+        std::vector<VehiclesData> entries;
+        float expected;  // < 0: the template's tank
+        size_t entriesAfter;
+    };
+    const Case cases[] = {
+        {"the save file's record", Source::SaveFile, {{"Hauler100", 0, 33}}, 33, 1},
+        {"an older single-record file", Source::OlderFile, {{"Hauler100", 0, 21}}, 21, 1},
+        {"a level above the tank's capacity", Source::SaveFile, {{"Hauler100", 0, 999}}, capacity, 1},
+        {"a negative level", Source::SaveFile, {{"Hauler100", 0, -5}}, 0, 1},
+        {"only another truck's entry, which is kept", Source::SaveFile, {{"Other", 2, 5}}, -1, 2},
+        {"a damaged older file", Source::DamagedOlderFile, {}, -1, 1},
+    };
+    const std::string olderFile = SerializationManager::GetFilePath("_vehicleSaveableData");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayServicesManager::instance->ClearDictionary();
+        std::filesystem::remove(olderFile);
+        if (c.source == Source::SaveFile)
+            PlayServicesManager::instance->AddFileInGameData("_vehicleSaveableData", record(c.entries));
+        if (c.source == Source::OlderFile) ASSERT_TRUE(SerializationManager::Save(*record(c.entries), "_vehicleSaveableData"));
+        if (c.source == Source::DamagedOlderFile) std::ofstream(olderFile, std::ios::binary) << "not a record";
+        StartGameplay();
+        float templateTank = car->fuelTankCapacity;  // the templates come with a full tank
+        EXPECT_FLOAT_EQ(car->fuelTank, c.expected < 0 ? templateTank : c.expected);
+        VehiclesData* entry = controller().GetVehicleDataByIndex(0);
+        ASSERT_TRUE(entry) << "the driven truck always has an entry";
+        EXPECT_EQ(controller().vehicleSaveableData->vehiclesData.size(), c.entriesAfter);
+    }
+    std::filesystem::remove(olderFile);
 }
 
 TEST_F(PlayerTruckTest, CameraButtonSwitchesToTheHoodAndBack) {
@@ -209,6 +271,7 @@ TEST_F(PlayerTruckTest, BackingOntoTheParkedTrailerHitchesItOnceAndTheDetachButt
     ASSERT_TRUE(car->attachedTrailer());
     EXPECT_TRUE(v->isTrailerAttached);
     EXPECT_EQ(log.Count("Camera set for trailer view."), 1) << "one hitch, one hook run";
+    EXPECT_EQ(log.Count("Job is null, cannot set end point."), 0) << "not a job's trailer: the jobs are not told";
     EXPECT_FLOAT_EQ(controller().drivingCamera->TPSDistance, 24);
     EXPECT_TRUE(Active("Canvas/DrivingHUD/DetachTrailerButton"));
 
@@ -222,6 +285,16 @@ TEST_F(PlayerTruckTest, BackingOntoTheParkedTrailerHitchesItOnceAndTheDetachButt
     EXPECT_FALSE(v->isTrailerAttached);
     EXPECT_FALSE(Active("Canvas/DrivingHUD/DetachTrailerButton"));
     EXPECT_FLOAT_EQ(controller().drivingCamera->TPSDistance, v->tpsCameraDistance);
+
+    // The same trailer as the running job's: the next hitch tells the jobs.
+    controller().SetJobTrailerRef(parked);
+    engine::Vector3 kingpin = parked->transform().position() + parked->transform().forward() * 10.5f;
+    car->transform().SetPositionAndRotation({kingpin.x, 0.3f, kingpin.z}, parked->transform().rotation());
+    car->body()->velocity = {};
+    Step(20);
+    Drive(-0.6f, 0, 3);
+    ASSERT_TRUE(car->attachedTrailer());
+    EXPECT_EQ(log.Count("Job is null, cannot set end point."), 1);
 }
 
 TEST_F(PlayerTruckTest, TheHornKeyAndTheHornButtonSoundTheTrucksHorn) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the city templates (Frankfurt.json, Nancy.json): a ground plate, streets, blocks of
-buildings off the streets and a sign. The origin is the city's centre. Run from this folder."""
+buildings off the streets, a sign and rails round the edge. The origin is the city's centre. Run from this folder."""
 import json
 
 ASPHALT = (0.18, 0.18, 0.2)
 MARK = (0.9, 0.9, 0.85)
+FENCE = (0.75, 0.75, 0.72)
 
 
 def color(c):
@@ -20,7 +21,21 @@ def part(name, pos, scale, c, collider=False, emission=None):
     return {"name": name, "position": list(pos), "scale": list(scale), "components": comps}
 
 
-def city(name, ground, building_colors, road_axis_z=True):
+def fences(road_ends):
+    """Rails round the ground plate so that a truck cannot drive off the edge; an end where the
+    road between the cities joins the main street stays open as wide as the road's rails."""
+    rails = [part("FenceWest", (-99.75, 0.6, 0), (0.5, 1.2, 200), FENCE, collider=True),
+             part("FenceEast", (99.75, 0.6, 0), (0.5, 1.2, 200), FENCE, collider=True)]
+    for end, z in (("North", 99.75), ("South", -99.75)):
+        if end in road_ends:
+            rails.append(part("Fence%sWest" % end, (-56, 0.6, z), (88, 1.2, 0.5), FENCE, collider=True))
+            rails.append(part("Fence%sEast" % end, (56, 0.6, z), (88, 1.2, 0.5), FENCE, collider=True))
+        else:
+            rails.append(part("Fence%s" % end, (0, 0.6, z), (200, 1.2, 0.5), FENCE, collider=True))
+    return rails
+
+
+def city(name, ground, building_colors, road_ends):
     children = [
         part("Ground", (0, -0.5, 0), (200, 1, 200), ground, collider=True),
         part("MainStreet", (0, 0.01, 0), (14, 0.02, 200), ASPHALT),
@@ -39,14 +54,16 @@ def city(name, ground, building_colors, road_axis_z=True):
                      "children": [part("Board", (0, 0, 0), (8, 2.5, 0.2), (0.1, 0.35, 0.15)),
                                   {"name": "Label", "position": [0, 0, -0.15],
                                    "components": [{"type": "Text", "text": name.upper()}]}]})
+    children += fences(road_ends)
     return {"name": name, "children": children}
 
 
+# Frankfurt's road leaves by its south end, towards Nancy; Nancy's comes in at its north end.
 CITIES = {
-    "Frankfurt": ((0.32, 0.45, 0.28), [(0.7, 0.62, 0.5), (0.55, 0.55, 0.6), (0.75, 0.45, 0.35)]),
-    "Nancy": ((0.45, 0.5, 0.3), [(0.85, 0.78, 0.6), (0.6, 0.4, 0.35), (0.5, 0.6, 0.7)]),
+    "Frankfurt": ((0.32, 0.45, 0.28), [(0.7, 0.62, 0.5), (0.55, 0.55, 0.6), (0.75, 0.45, 0.35)], ("South",)),
+    "Nancy": ((0.45, 0.5, 0.3), [(0.85, 0.78, 0.6), (0.6, 0.4, 0.35), (0.5, 0.6, 0.7)], ("North",)),
 }
-for name, (ground, colors) in CITIES.items():
+for name, (ground, colors, road_ends) in CITIES.items():
     with open(name + ".json", "w") as f:
-        json.dump(city(name, ground, colors), f, indent=1)
+        json.dump(city(name, ground, colors, road_ends), f, indent=1)
         f.write("\n")

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/desktop/ImageFile.h"
 #include "platform/fx/Outline.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -196,6 +197,20 @@ SceneRenderer::GpuMesh* SceneRenderer::MeshFor(int shape, const std::string& ass
     return &meshAssets_.emplace(asset, Upload(*data)).first->second;
 }
 
+std::optional<Color> SceneRenderer::EmissionMapColor(const std::string& texture) {
+    if (texture.empty()) return std::nullopt;
+    if (auto it = emissionMaps_.find(texture); it != emissionMaps_.end()) return it->second;
+    std::optional<Color> glow;
+    if (auto picture = ReadPng(SceneLoader(runtime_).ResolvePath(texture)); picture && !picture->rgba.empty()) {
+        double sum[3] = {0, 0, 0};
+        for (size_t i = 0; i < picture->rgba.size(); i += 4)
+            for (int c = 0; c < 3; ++c) sum[c] += picture->rgba[i + c];
+        const double n = 255.0 * static_cast<double>(picture->rgba.size() / 4);
+        glow = Color{static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n), 1};
+    }
+    return emissionMaps_[texture] = glow;
+}
+
 void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStats& stats) {
     const Color sky = lighting_ ? lighting_->SkyColor(camera.backgroundColor) : camera.backgroundColor;
     glClearColor(sky.r, sky.g, sky.b, 1);
@@ -234,6 +249,8 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
             in.color = lighting_->MaterialColor(r->material, "_Color", r->color);
             in.emission = lighting_->MaterialColor(r->material, "_EmissionColor", r->emission);
         }
+        if (const Material* own = r->materialInstance(); own && own->IsKeywordEnabled("_EMISSION"))
+            if (auto glow = EmissionMapColor(own->GetTexture("_EmissionMap"))) in.emission = *glow;
         (in.color.a < 0.999f ? blended : opaque)[mesh].push_back(in);
         ++stats.objectsDrawn;
     }

@@ -6,6 +6,7 @@
 // kCoarseBelowPixels across are drawn with fewer triangles.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ private:
     // The mesh of a renderer; round shapes that look small on screen get their coarse one.
     GpuMesh* MeshFor(int shape, const std::string& asset, bool coarse = false);
     GpuMesh Upload(const render::MeshData& data);
+    // The glow of an emission map: shapes carry no texture coordinates, so the picture's mean
+    // colour lights the whole object. Nullopt for none or a picture that cannot be read (warned
+    // about once).
+    std::optional<Color> EmissionMapColor(const std::string& texture);
     void DrawBatches(std::map<GpuMesh*, std::vector<Instance>>& batches, RenderStats& stats);
     void DrawOutlines(const Camera& camera, int height, RenderStats& stats);
     void DrawLines(Vector3 eye, std::vector<FlatVertex>& triangles);
@@ -88,6 +93,7 @@ private:
     GLuint instanceBuffer_ = 0;
     GLuint flatArray_ = 0, flatBuffer_ = 0;
     std::map<const fx::ParticleBurst*, BurstState> bursts_;
+    std::map<std::string, std::optional<Color>> emissionMaps_;  // by texture path
     const DesktopLighting* lighting_ = nullptr;
 };
 

@@ -18,6 +18,7 @@ using input::TouchPhase;
 constexpr int kMouseFinger = 0;
 constexpr int kLookFinger = 1;
 constexpr int kFirstTouchFinger = 2;
+constexpr float kKeyTilt = 0.6f;  // the accelerometer's x while Q or E is held
 
 KeyCode KeyFromSdl(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
@@ -105,6 +106,11 @@ void SdlInput::Key(int sdlKey, bool down) {
         return;
     }
     Input::InjectKey(KeyFromSdl(sdlKey), down);
+    // A desktop has no accelerometer: Q and E held tilt the "phone" left and right.
+    if (sdlKey == SDLK_q) tiltLeft_ = down;
+    if (sdlKey == SDLK_e) tiltRight_ = down;
+    if (sdlKey == SDLK_q || sdlKey == SDLK_e)
+        Input::SetAccelerometer({kKeyTilt * ((tiltRight_ ? 1.0f : 0.0f) - (tiltLeft_ ? 1.0f : 0.0f)), 0, -1});
 }
 
 void SdlInput::Handle(const SDL_Event& e, SDL_Window* window) {

@@ -7,7 +7,8 @@
 //   over the touch pad looks around and a click taps; the wheel scrolls what is under it;
 // - the right button locks the mouse for looking (moves drive a finger on the touch pad) and
 //   clicks then press at the crosshair; the right button again or Escape frees it;
-// - touch screens send their fingers as pointers.
+// - touch screens send their fingers as pointers;
+// - Q and E held tilt the accelerometer left and right (a desktop has none), for tilt steering.
 #include <map>
 
 #include "platform/runtime/Math.h"
@@ -55,6 +56,7 @@ private:
     bool lookFingerDown_ = false;
     bool lookMoved_ = false;
     Vector2 lookAt_{};
+    bool tiltLeft_ = false, tiltRight_ = false;
 };
 
 }  // namespace engine::desktop

@@ -98,7 +98,10 @@ struct Builder {
 
 void UiDrawList::AddQuad(const std::array<Vector2, 4>& c, Vector2 uvMin, Vector2 uvMax, Color color,
                          const UiTexture& texture, const std::optional<ui::Rect>& clip, const UiStencil& stencil) {
-    if (color.a <= 0) return;
+    // A clear quad shows nothing, unless it marks the stencil.
+    const bool marksStencil = stencil.compare != static_cast<int>(CompareFunction::Disabled) &&
+                              stencil.operation != static_cast<int>(StencilOp::Keep);
+    if (color.a <= 0 && !marksStencil) return;
     if (batches.empty() || !(batches.back().texture == texture) || batches.back().clip != clip ||
         !(batches.back().stencil == stencil))
         batches.push_back({texture, clip, stencil, vertices.size(), 0});

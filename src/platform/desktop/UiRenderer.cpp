@@ -31,10 +31,11 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uTexture, vUv) * vColor;
-    // Clear parts of a picture leave the stencil alone, so a mask takes its sprite's shape.
-    if (c.a < 0.002) discard;
-    fragColor = c;
+    vec4 t = texture(uTexture, vUv);
+    // Clear parts of a picture leave the stencil alone, so a mask takes its sprite's shape;
+    // a picture tinted fully clear still marks it (an unseen mask).
+    if (t.a < 0.002) discard;
+    fragColor = t * vColor;
 }
 )";
 

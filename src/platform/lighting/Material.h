@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -45,7 +46,7 @@ public:
     int GetInt(const std::string& property) const;
     bool HasInt(const std::string& property) const { return ints_.count(property) > 0; }
 
-    // A texture by asset path ("Textures/SignOn.png").
+    // A texture by asset path ("textures/BeaconOn.png").
     void SetTexture(const std::string& property, const std::string& texture) { textures_[property] = texture; }
     // Empty for none.
     std::string GetTexture(const std::string& property) const;

@@ -157,13 +157,21 @@ TileData BuildTile(const NavMeshBuildSettings& s, const TileGrid& grid, const So
     cfg.bmax[1] = grid.maxY;
     cfg.bmax[2] = grid.origin.z + (tz + 1) * grid.tileWidth + border;
 
+    // Most tiles of a large, sparse area (roads across open land) hold nothing to walk on.
+    auto overlaps = [&](const Rect& b) {
+        return !(b.maxX < cfg.bmin[0] || b.minX > cfg.bmax[0] || b.maxZ < cfg.bmin[2] || b.minZ > cfg.bmax[2]);
+    };
+    bool anyWalkable = false;
+    for (size_t t = 0; t < geometry.walkable.size() && !anyWalkable; ++t)
+        anyWalkable = geometry.walkable[t] && overlaps(geometry.triBounds[t]);
+    if (!anyWalkable) return {};
+
     RecastPtr<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return {};
     const float walkableNormalY = std::cos(cfg.walkableSlopeAngle * engine::kDegToRad);
     for (size_t t = 0; t < geometry.walkable.size(); ++t) {
-        const Rect& b = geometry.triBounds[t];
-        if (b.maxX < cfg.bmin[0] || b.minX > cfg.bmax[0] || b.maxZ < cfg.bmin[2] || b.minZ > cfg.bmax[2]) continue;
+        if (!overlaps(geometry.triBounds[t])) continue;
         const float* v0 = &geometry.verts[geometry.tris[t * 3] * 3];
         const float* v1 = &geometry.verts[geometry.tris[t * 3 + 1] * 3];
         const float* v2 = &geometry.verts[geometry.tris[t * 3 + 2] * 3];

@@ -83,6 +83,40 @@ std::optional<detail::CarveShape> ShapeOf(const NavMeshObstacle& obstacle) {
     return detail::MakeCarveShape(corners);
 }
 
+// Building the tiles is a pure function of the shapes, the obstacles carved at the build and
+// the settings, and a scene that loads again (a restart, a test's next run) asks for the same
+// mesh: the last build's tiles are kept and handed out again instead of voxelizing the roads anew.
+struct LastBuild {
+    bool valid = false;
+    NavMeshBuildSettings settings;
+    std::vector<float> verts;
+    std::vector<int> tris;
+    std::vector<bool> walkable;
+    std::vector<float> carved;  // each carved shape's heights, then its outline
+    struct Tile {
+        int tx, tz;
+        std::vector<unsigned char> data;  // as built, before the mesh links it
+    };
+    std::vector<Tile> tiles;
+
+    bool SameInput(const NavMeshBuildSettings& s, const detail::SourceGeometry& g, const std::vector<float>& c) const {
+        return valid && settings == s && verts == g.verts && tris == g.tris && walkable == g.walkable && carved == c;
+    }
+};
+LastBuild& lastBuild() {
+    static LastBuild last;
+    return last;
+}
+
+std::vector<float> CarvedKey(const std::vector<const detail::CarveShape*>& shapes) {
+    std::vector<float> key;
+    for (const detail::CarveShape* shape : shapes) {
+        key.insert(key.end(), {shape->minY, shape->maxY, static_cast<float>(shape->outline.size())});
+        key.insert(key.end(), shape->outline.begin(), shape->outline.end());
+    }
+    return key;
+}
+
 }  // namespace
 
 const char* ToString(NavMeshPathStatus status) {
@@ -240,8 +274,28 @@ bool Navigation::Build() {
         im.mesh.reset();
         return false;
     }
-    for (int tz = 0; tz < grid.tilesZ; ++tz)
-        for (int tx = 0; tx < grid.tilesX; ++tx) RebuildTile(tx, tz);
+    std::vector<float> carvedKey = CarvedKey(im.Carved());
+    LastBuild& last = lastBuild();
+    if (last.SameInput(s, im.geometry, carvedKey)) {
+        for (const LastBuild::Tile& t : last.tiles) {
+            auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(t.data.size()), DT_ALLOC_PERM));
+            if (!data) continue;
+            std::copy(t.data.begin(), t.data.end(), data);
+            AddTile(data, static_cast<int>(t.data.size()), t.tx, t.tz);
+        }
+    } else {
+        LastBuild fresh{true, s, im.geometry.verts, im.geometry.tris, im.geometry.walkable, std::move(carvedKey), {}};
+        for (int tz = 0; tz < grid.tilesZ; ++tz)
+            for (int tx = 0; tx < grid.tilesX; ++tx) {
+                detail::TileData tile = detail::BuildTile(s, grid, im.geometry, im.Carved(), tx, tz);
+                if (!tile) continue;
+                const int size = tile.size();
+                unsigned char* data = tile.Release();
+                fresh.tiles.push_back({tx, tz, std::vector<unsigned char>(data, data + size)});
+                AddTile(data, size, tx, tz);
+            }
+        last = std::move(fresh);
+    }
 
     im.query.reset(dtAllocNavMeshQuery());
     im.crowd.reset(dtAllocCrowd());
@@ -262,11 +316,14 @@ void Navigation::RebuildTile(int tx, int tz) {
     detail::TileData tile = detail::BuildTile(im.builtWith, im.grid, im.geometry, im.Carved(), tx, tz);
     if (!tile) return;
     const int size = tile.size();
-    unsigned char* data = tile.Release();
-    if (dtStatusFailed(im.mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data);
-        Log::Warning("Navigation: tile " + std::to_string(tx) + "," + std::to_string(tz) + " could not be added");
-    }
+    AddTile(tile.Release(), size, tx, tz);
+}
+
+bool Navigation::AddTile(unsigned char* data, int size, int tx, int tz) {
+    if (!dtStatusFailed(impl_->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) return true;
+    dtFree(data);
+    Log::Warning("Navigation: tile " + std::to_string(tx) + "," + std::to_string(tz) + " could not be added");
+    return false;
 }
 
 void Navigation::ApplyObstacleChanges() {

@@ -30,6 +30,7 @@ struct NavMeshBuildSettings {
     float cellSize = 0.15f;     // horizontal voxel size
     float cellHeight = 0.1f;    // vertical voxel size
     int tileSize = 128;         // voxels along a tile's side; obstacles rebuild whole tiles
+    friend bool operator==(const NavMeshBuildSettings&, const NavMeshBuildSettings&) = default;
 };
 
 enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
@@ -89,6 +90,8 @@ private:
     Vector3 QueryExtents() const;
     void ApplyObstacleChanges();
     void RebuildTile(int tx, int tz);
+    // Hands a built tile to the mesh; false (logged) when the mesh refuses it.
+    bool AddTile(unsigned char* data, int size, int tx, int tz);
     bool PlaceAgent(NavMeshAgent& agent);
     void RequestMove(NavMeshAgent& agent);
     void StopAgent(NavMeshAgent& agent);

@@ -11,6 +11,11 @@ constexpr const char* kShapeNames[] = {"Box", "Cylinder", "Sphere", "Capsule", "
 constexpr int kShapeCount = sizeof(kShapeNames) / sizeof(kShapeNames[0]);
 }  // namespace
 
+std::shared_ptr<Material> MeshRenderer::InstanceMaterial() {
+    if (!materialInstance_) materialInstance_ = std::make_shared<Material>(material + " (Instance)");
+    return materialInstance_;
+}
+
 const char* MeshShapeName(MeshShape shape) {
     int i = static_cast<int>(shape);
     return i >= 0 && i < kShapeCount ? kShapeNames[i] : nullptr;

@@ -5,11 +5,13 @@
 // Shapes are those of the usual unit primitives, centred on the object: Box 1 x 1 x 1; Sphere
 // of diameter 1; Cylinder and Capsule of diameter 1 and height 2 along y; Plane 10 x 10 in the
 // x-z plane, facing up. Headless runs keep the values only.
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/json/JsonCodec.h"
+#include "platform/lighting/Material.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Math.h"
@@ -37,6 +39,18 @@ public:
 
     // For bindings and animation events.
     void SetMaterial(const std::string& name) { material = name; }
+
+    // This renderer's own copy of its material, made on the first call, for a component that
+    // changes it without touching the other renderers of the material. The desktop renderer
+    // draws its emission map (keyword "_EMISSION", texture "_EmissionMap") as the glow.
+    std::shared_ptr<Material> InstanceMaterial();
+    // Null until asked for or after release.
+    const Material* materialInstance() const { return materialInstance_.get(); }
+    // Back to the shared material: whoever asked for the copy lets it go when done.
+    void ReleaseMaterialInstance() { materialInstance_.reset(); }
+
+private:
+    std::shared_ptr<Material> materialInstance_;
 };
 
 }  // namespace engine::render

@@ -137,6 +137,9 @@ void Component::SetEnabled(bool enabled) {
 void Component::StartRoutine(Routine routine) { gameObject_->runtime().StartRoutine(this, std::move(routine)); }
 void Component::StopAllRoutines() { gameObject_->runtime().StopRoutines(this); }
 void Component::Invoke(const std::string& method, float delay) { gameObject_->runtime().Invoke(this, method, delay); }
+void Component::InvokeRepeating(const std::string& method, float delay, float interval) {
+    gameObject_->runtime().InvokeRepeating(this, method, delay, interval);
+}
 void Component::CancelInvoke(const std::string& method) { gameObject_->runtime().CancelInvoke(this, &method); }
 void Component::CancelInvoke() { gameObject_->runtime().CancelInvoke(this, nullptr); }
 bool Component::IsInvoking(const std::string& method) const { return gameObject_->runtime().IsInvoking(this, method); }

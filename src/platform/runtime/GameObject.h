@@ -92,6 +92,8 @@ public:
     void StopAllRoutines();
     // Delayed call of a registered method by name (scaled seconds).
     void Invoke(const std::string& method, float delaySeconds);
+    // Repeating delayed call: first after delaySeconds, then every intervalSeconds.
+    void InvokeRepeating(const std::string& method, float delaySeconds, float intervalSeconds);
     void CancelInvoke(const std::string& method);
     void CancelInvoke();
     bool IsInvoking(const std::string& method) const;

@@ -422,12 +422,26 @@ void Runtime::RunRoutinesAndInvokes() {
     std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    for (auto& call : due)
-        if (Component* c = call.target.Get()) Registry::Call(*c, call.method);
+    for (auto& call : due) {
+        Component* c = call.target.Get();
+        if (!c) continue;
+        // The next one is queued first, so that the call itself can cancel it.
+        if (call.interval > 0)
+            invocations_.push_back({call.target, call.method, call.due + call.interval, nextOrder_++, call.interval});
+        Registry::Call(*c, call.method);
+    }
 }
 
 void Runtime::Invoke(Component* target, const std::string& method, float delay) {
     invocations_.push_back({target, method, time_.time + std::max(0.0f, delay), nextOrder_++});
+}
+
+void Runtime::InvokeRepeating(Component* target, const std::string& method, float delay, float interval) {
+    if (!(interval > 0)) {
+        Log::Warning("InvokeRepeating " + method + " refused: the interval must be above 0");
+        return;
+    }
+    invocations_.push_back({target, method, time_.time + std::max(0.0f, delay), nextOrder_++, interval});
 }
 
 void Runtime::CancelInvoke(Component* target, const std::string* method) {

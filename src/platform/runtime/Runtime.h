@@ -130,6 +130,9 @@ public:
     std::shared_ptr<RoutineState> StartRoutine(Component* owner, Routine routine);
     void StopRoutines(Component* owner);
     void Invoke(Component* target, const std::string& method, float delay);
+    // First after `delay`, then every `interval` seconds counted from when each was due, so
+    // that the calls keep their beat at any frame rate; an interval not above 0 is refused.
+    void InvokeRepeating(Component* target, const std::string& method, float delay, float interval);
     void CancelInvoke(Component* target, const std::string* method);
     bool IsInvoking(const Component* target, const std::string& method) const;
     int RunningRoutineCount() const;
@@ -157,6 +160,7 @@ private:
         std::string method;
         double due;
         long long order;
+        double interval = 0;  // repeats every so many seconds; 0: once
     };
 
     void RunStarts();

@@ -15,6 +15,16 @@ using input::KeyCode;
 
 VehicleKit* VehicleKit::instance = nullptr;
 
+const char* ToString(ControlsLayout layout) {
+    switch (layout) {
+        case ControlsLayout::SteeringWheel: return "SteeringWheel";
+        case ControlsLayout::TouchScreen: return "TouchScreen";
+        case ControlsLayout::Tilt: return "Tilt";
+        case ControlsLayout::Joystick: return "Joystick";
+    }
+    return "TouchScreen";
+}
+
 void VehicleKit::Awake() {
     if (!instance) instance = this;
 }
@@ -55,12 +65,6 @@ void VehicleKit::Update() {
     keyBrake_ = key(KeyCode::S, KeyCode::DownArrow) ? 1.0f : 0.0f;
     keySteer_ = (key(KeyCode::D, KeyCode::RightArrow) ? 1.0f : 0.0f) - (key(KeyCode::A, KeyCode::LeftArrow) ? 1.0f : 0.0f);
     keyHandbrake_ = Input::GetKey(KeyCode::Space);
-    if (controls.layout == ControlsLayout::Tilt) {
-        float t = std::clamp(Time::deltaTime() * 5, 0.0f, 1.0f);
-        controls.tiltInput += (Input::acceleration().x * controls.tiltSensitivity - controls.tiltInput) * t;
-    } else {
-        controls.tiltInput = 0;
-    }
 }
 
 void VehicleKit::Apply(CarController& car) const {

@@ -15,6 +15,8 @@ class CarController;
 
 // The on-screen controls' layouts (the player picks 0 to 2).
 enum class ControlsLayout { SteeringWheel = 0, TouchScreen = 1, Tilt = 2, Joystick = 3 };
+// "SteeringWheel", "TouchScreen", "Tilt" or "Joystick".
+const char* ToString(ControlsLayout layout);
 
 // What the player's hands do this frame; every source adds in, the vehicle clamps.
 struct DrivingControls {
@@ -29,7 +31,10 @@ struct DrivingControls {
     bool mobileController = true;
     ControlsLayout layout = ControlsLayout::TouchScreen;
     float tiltSensitivity = 1;
+    // The tilt layout's steering, eased towards the accelerometer's x by the layout, and whether
+    // the accelerometer is read at all.
     float tiltInput = 0;
+    bool accelerometerInUse = false;
 };
 
 class VehicleKit : public Component {

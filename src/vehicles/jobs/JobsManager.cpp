@@ -1,5 +1,6 @@
 #include "vehicles/jobs/JobsManager.h"
 
+#include "platform/nav/Navigation.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
@@ -24,6 +25,20 @@ void JobsManager::OnDestroy() {
 engine::Routine JobsManager::InitializedJobsData() {
     engine::Log::Info("Cargo-job catalogue: none yet");
     co_return;
+}
+
+void JobsManager::OnTrailerAttached() {
+    // No job can be started yet, so no job trailer is hitched for one.
+    if (!isJobStarted) engine::Log::Error("Job is null, cannot set end point.");
+}
+
+float JobsManager::GetNavMeshPathDistance(engine::Vector3 from, engine::Vector3 to) {
+    engine::nav::Navigation* nav = engine::nav::Navigation::Instance();
+    engine::nav::NavMeshPath path = nav ? nav->CalculatePath(from, to) : engine::nav::NavMeshPath{};
+    if (path.status == engine::nav::NavMeshPathStatus::PathInvalid) return -1;
+    if (path.status != engine::nav::NavMeshPathStatus::PathComplete)
+        engine::Log::Info(std::string("Path not complete! Status: ") + engine::nav::ToString(path.status));
+    return path.Length();
 }
 
 MOTEL_REGISTER_COMPONENT(JobsManager);

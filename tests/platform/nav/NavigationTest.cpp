@@ -295,3 +295,34 @@ TEST_F(NavigationTest, TwoRunsOfTheSameCrowdEndInTheSamePlaces) {
 }
 
 }  // namespace
+
+namespace {
+// A scene loaded again gets its mesh without building it anew; any change of its shapes, of an
+// obstacle carved at the build or of the settings builds it again.
+TEST_F(NavigationTest, AMeshBuiltAgainFromTheSameShapesIsTheSameAndAChangedShapeIsSeen) {
+    const Vector3 island{14, 0, 0};
+    NavMeshPath first = nav->CalculatePath(kWest, kEast);
+    Restart();
+    NavMeshPath again = nav->CalculatePath(kWest, kEast);
+    EXPECT_EQ(again.status, first.status);
+    EXPECT_EQ(again.corners, first.corners);
+
+    // The wall's south part moved out of the way: the way east is straight now.
+    runtime->Find("WallSouth")->transform().SetPosition({0, 1.5f, -40});
+    ASSERT_TRUE(nav->Build());
+    EXPECT_NEAR(nav->CalculatePath(kWest, kEast).Length(), Vector3::Distance(kWest, kEast), 0.1f);
+
+    // An obstacle in the gap at the build closes it.
+    Restart();
+    runtime->Find("GapBlocker")->SetActive(true);
+    ASSERT_TRUE(nav->Build());
+    EXPECT_EQ(nav->CalculatePath(kWest, kEast).status, NavMeshPathStatus::PathPartial);
+
+    // Other settings: a wider agent no longer fits the same gap the same way.
+    Restart();
+    nav->settings.agentRadius = 0.9f;
+    ASSERT_TRUE(nav->Build());
+    EXPECT_NE(nav->CalculatePath(kWest, kEast).corners, first.corners);
+    EXPECT_EQ(nav->CalculatePath(kWest, island).status, NavMeshPathStatus::PathPartial);
+}
+}  // namespace

@@ -251,6 +251,26 @@ TEST_F(RuntimeTest, DelayedCallsByNameRunWhenDueAndCanBeCancelled) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No method Missing"));
 }
 
+TEST_F(RuntimeTest, RepeatingDelayedCallsKeepTheirBeatUntilCancelled) {
+    ProbeComponent* p = Spawn("r");
+    p->InvokeRepeating("Ping", 1.0f, 0.5f);
+    // Frames of 0.3 s land late on every beat; the beat stays at 1.0, 1.5, 2.0 ... all the same.
+    backend->frameTime = 0.3f;
+    Advance(0.9);
+    EXPECT_EQ(p->calls, 0);
+    Advance(2.1);  // to 3.0 s: 1.0, 1.5, 2.0, 2.5, 3.0
+    EXPECT_EQ(p->calls, 5);
+    p->CancelInvoke("Ping");
+    Advance(2);
+    EXPECT_EQ(p->calls, 5);
+
+    LogCapture log;
+    p->InvokeRepeating("Ping", 0, 0);
+    Step(3);
+    EXPECT_EQ(p->calls, 5);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "InvokeRepeating Ping refused"));
+}
+
 TEST_F(RuntimeTest, ApplicationPauseReachesActiveComponentsAndQuitComesOnce) {
     Spawn("a");
     ProbeComponent* b = Spawn("b");
