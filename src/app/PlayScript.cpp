@@ -26,6 +26,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiInput.h"
 #include "platform/vehicle/VehicleKit.h"
+#include "ui/tutorial/GameTutorialManager.h"
+#include "ui/tutorial/TutorialShortcut.h"
 
 using namespace engine;
 
@@ -432,6 +434,15 @@ bool Order(Runner& r, const Args& a) {
     return true;
 }
 
+// Test-only: the tutorial finished as a player who followed it finishes it, for scripts about
+// later play.
+bool SkipTutorial(Runner& r, const Args&) {
+    GameTutorialManager* tutorial = GameTutorialManager::instance;
+    if (!tutorial) return r.Fail("no tutorial in this scene");
+    if (!tutorial->isDataInitialized) return r.Fail("the tutorial has not loaded yet (wait a little first)");
+    return FinishTutorialTaskByTask(*tutorial) || r.Fail("the tutorial did not finish");
+}
+
 // The driving controls as the player's hands set them, held for a while on the simulated clock,
 // then let go. Only the truck the player sits in answers them.
 bool HoldDrivingControls(Runner& r, float gas, float brake, float steer, double seconds) {
@@ -524,6 +535,7 @@ const std::vector<Command>& Commands() {
         {"expect-exists", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectExists},
         {"restart", {}, Restart},
         {"order", {{K::Word, "ITEM"}, {K::Count, "COUNT"}}, Order},
+        {"skip-tutorial", {}, SkipTutorial},
     };
     return table;
 }

@@ -6,6 +6,7 @@
 #include "core/PlayerDataManager.h"
 #include "core/save/ItemsSavingManager.h"
 #include "floor/BoxManager.h"
+#include "floor/BoxTutorialReports.h"
 #include "floor/HeldTool.h"
 #include "floor/TriggerArea.h"
 #include "floor/delivery/DeliveryTruck.h"
@@ -54,6 +55,7 @@ void Box::OnHoverItems() {
         hud->DisplayHoverObjectName("Tap to Sell Box!", true, HoverInstructionType::General);
     } else if (!gc || !gc->IsAlreadyPickedItem()) {
         hud->DisplayHoverObjectName("Tap to Pick Box!", true, HoverInstructionType::General);
+        ReportBoxLookToTutorial();
     }
 }
 
@@ -101,6 +103,7 @@ bool Box::TryPick() {
     isBoxInRoom = false;
     isPlayerInteractingBox = true;
     if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Box_Interact");
+    if (itemData) ReportBoxPickToTutorial(*itemData);
     if (gc) gc->UpdateCurrentPickedItem(&gameObject());
     if (UIController::instance)
         UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);

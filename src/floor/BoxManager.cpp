@@ -7,6 +7,7 @@
 #include "core/SoundController.h"
 #include "core/save/ItemsSavingManager.h"
 #include "floor/Box.h"
+#include "floor/BoxTutorialReports.h"
 #include "floor/PlayerInteraction.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"
@@ -133,8 +134,10 @@ void BoxManager::OnPressOpenBoxPickedPanel() {
     engine::GameObject* carried = &box->gameObject();
     OnRemoveBox(carried);
     if (ItemsSavingManager::instance) ItemsSavingManager::instance->OnRemoveItem(box->itemsSavingProps);
+    const std::string tutorialKey = box->itemData ? BoxTutorialKey(*box->itemData) : std::string();
     box->SpawnFurnitureItems();
     if (UIController::instance) UIController::instance->OnChangeInteraction(0, false);
+    if (!tutorialKey.empty()) ReportBoxOpenToTutorial(tutorialKey);
     if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Box_Open");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIController.h"
+#include "ui/tutorial/GameTutorialManager.h"
 
 StoreCart* StoreCart::instance = nullptr;
 
@@ -135,6 +136,7 @@ void StoreCart::OnPressOrder() {
     if (GameManager::instance) GameManager::instance->CallFireBase("StoreOrderPlaced");
     Clear();
     if (hud) hud->OnClosePCPanel();
+    if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Order_Btn");
 }
 
 engine::GameObject* StoreCart::LineWidget(int index) {

@@ -1,9 +1,11 @@
 #include "ui/StoreItemTile.h"
 
 #include "core/PlayerDataManager.h"
+#include "floor/BoxTutorialReports.h"
 #include "platform/runtime/Registry.h"
 #include "ui/StoreCart.h"
 #include "ui/UIController.h"
+#include "ui/tutorial/GameTutorialManager.h"
 
 void StoreItemTile::Show(std::shared_ptr<ItemData> shownItem, const std::string& fallbackSprite) {
     item = std::move(shownItem);
@@ -32,6 +34,8 @@ void StoreItemTile::OnTileTapped() {
         return;
     }
     if (StoreCart::instance) StoreCart::instance->AddItem(item);
+    // The tutorial's order steps name the tile they ask for.
+    if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Tile_" + BoxTutorialKey(*item));
 }
 
 MOTEL_REGISTER_COMPONENT(StoreItemTile, MOTEL_METHOD(StoreItemTile, OnTileTapped));

@@ -397,8 +397,7 @@ bool UIController::ApplyMotelName(engine::ui::InputField* field) {
 void UIController::OnSetInitialName() {
     if (!ApplyMotelName(initialMotelRenameField.Get())) return;
     UpdateMotelNameField(GameController::instance->gameData->motelName);
-    // The tutorial step "MotelName_T0" / "MotelName_S_T0" is reported here once the tutorial
-    // offers OnSubTaskComplete.
+    if (GameTutorialManager::instance) GameTutorialManager::instance->OnSubTaskComplete("MotelName_T0", "MotelName_S_T0");
 }
 
 void UIController::OnUpdateMotelName() {

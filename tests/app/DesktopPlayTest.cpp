@@ -20,6 +20,8 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleKit.h"
 #include "vehicles/VehicleController.h"
+#include "ui/tutorial/GameTutorialManager.h"
+#include "ui/tutorial/TutorialShortcut.h"
 
 using namespace engine;
 
@@ -45,6 +47,9 @@ protected:
         GameController* gc = GameController::instance;
         for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
         ASSERT_TRUE(gc && gc->isDataInitialized);
+        // A new game starts the guided tutorial, whose overlay takes the clicks; these tests are
+        // about the window's controls.
+        if (GameTutorialManager::instance) ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
         Advance(0.3);  // the controls come on 0.2 s after start-up
         character = runtime->Find("Player/Character");
         view = runtime->Find("Player/PlayerCamera")->GetComponent<Camerafollow>();

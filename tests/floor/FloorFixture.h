@@ -21,6 +21,8 @@
 #include "platform/ui/UiInput.h"
 #include "support/HeadlessFixture.h"
 #include "ui/UIController.h"
+#include "ui/tutorial/GameTutorialManager.h"
+#include "ui/tutorial/TutorialShortcut.h"
 
 class FloorFixture : public HeadlessFixture {
 protected:
@@ -48,6 +50,11 @@ protected:
         GameController* gc = GameController::instance;
         for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
         ASSERT_TRUE(gc && gc->isDataInitialized);
+        FinishTutorial();
+    }
+    // A new game starts the guided tutorial; the floor's tests are about what comes after it.
+    void FinishTutorial() {
+        if (GameTutorialManager::instance) ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
     }
 
     // ---- aiming by hand ----

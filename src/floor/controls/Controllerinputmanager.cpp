@@ -33,8 +33,10 @@ void Controllerinputmanager::Update() {
     if (!moveStepReported && (characterInputs.MoveAxisForward != 0 || characterInputs.MoveAxisRight != 0)) {
         joystickHeldTime += engine::Time::deltaTime();
         if (joystickHeldTime >= tutorialMoveSeconds) {
-            moveStepReported = true;
-            ReportControlsTutorialStep("Controls_T0_Move");
+            // A report the tutorial could not take yet (not on screen, still loading) is sent
+            // again after the next stretch of walking, so the step can never be lost.
+            joystickHeldTime = 0;
+            ReportControlsTutorialStep("Controls_T0_Move", [this] { moveStepReported = true; });
         }
     }
     characterInputs.CameraRotation = camera->transform().rotation();

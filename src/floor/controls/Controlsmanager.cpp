@@ -3,13 +3,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/SingleInstance.h"
+#include "ui/tutorial/GameTutorialManager.h"
 
 Controlsmanager* Controlsmanager::instance = nullptr;
 
-void ReportControlsTutorialStep(const std::string& subTaskId) {
-    // The guided tutorial takes these steps (GameTutorialManager::OnSubTaskComplete with the
-    // current area) once it offers them; until then the step is only logged.
-    engine::Log::Info("Tutorial step done: Control_T0 / " + subTaskId);
+void ReportControlsTutorialStep(const std::string& subTaskId, std::function<void()> onNewlyDone) {
+    if (GameTutorialManager::instance)
+        GameTutorialManager::instance->OnSubTaskComplete("Control_T0", subTaskId, "", std::move(onNewlyDone));
 }
 
 void Controlsmanager::Awake() {

@@ -2,6 +2,7 @@
 // The game's switchboard for the first-person controls: switches them on after start-up,
 // changes the walking speed, teleports the character, lets go of the touch controls on demand
 // and drives the tool animator.
+#include <functional>
 #include <string>
 
 #include "floor/controls/Charactercontroller.h"
@@ -22,8 +23,9 @@ struct MobileController {
     MOTEL_FIELDS(MobileController, FIELD(mobileControllerIndex))
 };
 
-// Reports a finished step of the tutorial's controls task "Control_T0" in the current area.
-void ReportControlsTutorialStep(const std::string& subTaskId);
+// Reports a finished step of the tutorial's controls task "Control_T0" in the current area;
+// `onNewlyDone` runs only when the tutorial took the step as newly done.
+void ReportControlsTutorialStep(const std::string& subTaskId, std::function<void()> onNewlyDone = nullptr);
 
 class Controlsmanager : public engine::Component {
 public:

@@ -108,9 +108,10 @@ void EnvInteract::Update() {
             if (Vector3::Distance(currentPosition, deltaPosition) > kSwipeMovePixels) {
                 swipeTimer += dt;
                 if (swipeTimer >= kSwipeSeconds) {
-                    firstSwiped = true;
+                    // Counted as swiped only once the tutorial took the step; before that every
+                    // further second of swiping reports it again.
                     swipeTimer = 0;
-                    ReportControlsTutorialStep("Controls_T0_Swipe");
+                    ReportControlsTutorialStep("Controls_T0_Swipe", [this] { firstSwiped = true; });
                 }
             }
             deltaPosition = currentPosition;

@@ -381,7 +381,13 @@ void DeliveryTruck::SetMotelName(const std::string& name) {
 }
 
 void DeliveryTruck::UpdateDepandentTutorialTasks() {
-    if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Delivery_Arrive");
+    GameTutorialManager* tutorial = GameTutorialManager::instance;
+    if (!tutorial) return;
+    tutorial->OnActionBtnPressed("Delivery_Arrive");
+    // The wait for the first order ends with its arrival, whichever of its steps was on screen.
+    for (const char* step : {"R1_POrderWaitIns", "R1_POrderBlitz", "R1_POrderDeliver"})
+        if (!tutorial->IsAreaTutorialComplete("Room_1", "R1_OrderBlitz", step))
+            tutorial->OnSubTaskComplete("R1_OrderBlitz", step, "Room_1");
 }
 
 void DeliveryTruck::OnApplicationPause(bool paused) {

@@ -219,36 +219,6 @@ TEST_F(FirstPersonControlsTest, OnlyAQuickStillTapOnTheLookSideIsTheInteractActi
     EXPECT_EQ(target->interactCount, before);
 }
 
-TEST_F(FirstPersonControlsTest, DraggingForASecondReportsTheLookStepOnce) {
-    LogCapture log;
-    Vector2 at = LookSide();
-    Input::InjectTouch(6, TouchPhase::Began, at);
-    Step();
-    // Half a second of dragging, a pause, then the rest: pauses do not reset the time.
-    auto drag = [&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            at = at + Vector2{1, 0};
-            Input::InjectTouch(6, TouchPhase::Moved, at);
-            Step();
-        }
-    };
-    drag(30);
-    Step(30);
-    EXPECT_FALSE(EnvInteract::instance->firstSwiped);
-    drag(31);
-    EXPECT_TRUE(EnvInteract::instance->firstSwiped);
-    drag(90);
-    EXPECT_EQ(log.Count("Control_T0 / Controls_T0_Swipe"), 1);
-    Input::InjectTouch(6, TouchPhase::Ended, at);
-    Step();
-
-    // The joystick held beyond its dead zone for two seconds in all reports the move step.
-    HoldJoystick({0, 1}, 1.0);
-    EXPECT_EQ(log.Count("Control_T0 / Controls_T0_Move"), 0);
-    HoldJoystick({0, 1}, 1.1);
-    EXPECT_EQ(log.Count("Control_T0 / Controls_T0_Move"), 1);
-}
-
 TEST_F(FirstPersonControlsTest, TheCounterGlideStopsAtTheCounterView) {
     auto* glide = PlayerController::instance;
     ASSERT_NE(glide, nullptr);

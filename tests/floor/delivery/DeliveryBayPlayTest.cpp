@@ -34,6 +34,7 @@ protected:
         ASSERT_TRUE(LoadScene("gameplay"));
         for (int i = 0; i < 600 && !Ready(); ++i) Step();
         ASSERT_TRUE(Ready());
+        FinishTutorial();
         Advance(0.3);  // the controls come on 0.2 s after start-up
     }
     static bool Ready() {

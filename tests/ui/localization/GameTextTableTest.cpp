@@ -99,7 +99,7 @@ TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
         "Follow Tutorial Instrucions!", "Follow Tutorial Steps!", "You Already Have An Item!", "Item Locked!",
         "Cart Is Empty!", "Not Enough Cash!", "boxes", "Select", "Selected", "Vehicle Selected Successfully!",
         "Vehicle Purchased Successfully!", "Save Delivery Settings Updated!", "Paint Gun", "Area Locked!",
-        "Coming Soon!"};
+        "Coming Soon!", "Wall Painted!", "Floor Painted!", "Aim At A Wall Or The Floor!"};
     for (const char* text : fromCode) EXPECT_EQ(Missing(text), "") << '"' << text << '"';
 }
 
@@ -134,6 +134,28 @@ TEST_F(GameTextTableTest, EveryCatalogueItemHasItsPickLabelInEveryLanguage) {
         EXPECT_EQ(Missing(label), "") << '"' << label << '"';
     }
     EXPECT_GT(items, 0);
+}
+
+TEST_F(GameTextTableTest, EveryTextOfTheTutorialIsInEveryLanguage) {
+    std::ifstream in(kAssets + "/templates/Tutorial.json");
+    ordered_json tutorial = ordered_json::parse(in, nullptr, false);
+    ASSERT_TRUE(tutorial.is_object());
+    int texts = 0;
+    std::function<void(const ordered_json&)> walk = [&](const ordered_json& node) {
+        if (node.is_object())
+            for (const char* key : {"taskInstruction", "questInstruction", "questHeading", "overlayTapInstruction"})
+                if (node.contains(key) && !node[key].get<std::string>().empty()) {
+                    EXPECT_EQ(Missing(node[key].get<std::string>()), "") << node[key];
+                    ++texts;
+                }
+        if (node.is_structured())
+            for (const auto& child : node) walk(child);
+    };
+    walk(tutorial);
+    // The steps' defaults, shown wherever a step leaves them.
+    EXPECT_EQ(Missing("Tutorial"), "");
+    EXPECT_EQ(Missing("Tap To Continue"), "");
+    EXPECT_GT(texts, 30) << "the walk found the authored steps";
 }
 
 }  // namespace

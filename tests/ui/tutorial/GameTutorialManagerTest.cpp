@@ -678,6 +678,8 @@ TEST_F(GameTutorialManagerTest, TheCutOutLiesOverItsButtonAndGoesHomeTwoFramesLa
     EXPECT_NE(tutorial->tutorialOverlayPanel->GetComponent<StencilCutout>(), nullptr);
     EXPECT_LT(tutorial->cutOutObjectParent->transform().GetSiblingIndex(),
               tutorial->tutorialOverlayPanel->transform().GetSiblingIndex());
+    // So does the hand's picture: a hand left on its button (drawn before the overlay) stays bright.
+    EXPECT_NE(tutorial->animHandObj->transform().GetChild(0)->gameObject().GetComponent<InvertedUIMask>(), nullptr);
 }
 
 TEST_F(GameTutorialManagerTest, AStepShownWhileTheCutOutIsGoingHomeRestartsTheWait) {
