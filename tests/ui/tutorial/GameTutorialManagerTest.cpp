@@ -493,9 +493,9 @@ TEST_F(GameTutorialLoadingTest, ARecordIsAppliedByArrayPositionWhateverItsLength
 TEST_F(GameTutorialLoadingTest, ADamagedRecordKeepsWhatStillReadsAndStartsTheRestFresh) {
     const std::pair<const char*, GameDataValue> damaged[] = {
         {"not JSON", GameDataValue::Text("{\"areas\": [")},
-        {"areas not a list", GameDataValue::Node(nlohmann::ordered_json::parse(R"({"areas": 5})"))},
-        {"entries of the wrong kinds", GameDataValue::Node(nlohmann::ordered_json::parse(
-                                           R"({"areas": [{"isTutorialCompleted": "yes", "taskIds": "Clean_T0"}, 7]})"))},
+        {"areas not a list", GameDataValue::Parsed(R"({"areas": 5})")},
+        {"entries of the wrong kinds", GameDataValue::Parsed(
+                                           R"({"areas": [{"isTutorialCompleted": "yes", "taskIds": "Clean_T0"}, 7]})")},
     };
     for (const auto& [what, value] : damaged) {
         SCOPED_TRACE(what);
