@@ -96,10 +96,11 @@ bool ItemsSavingManager::ReadSavedList() {
                 }
             });
         }
-        if (!unreadableRecords_.empty()) unreadableSource_ = value->document();
-        if (!unreadableRecords_.empty())
+        if (!unreadableRecords_.empty()) {
+            unreadableSource_ = value->document();
             Log::Warning(std::to_string(unreadableRecords_.size()) +
                          " saved item record(s) would not read; kept unchanged, the others load");
+        }
         return true;
     }
     std::shared_ptr<PurchasedItemsData> data;

@@ -73,7 +73,10 @@ JsonNode JsonNode::Of(const void* parserElement) {
 }
 
 // The accessors are asked only after type() said so; a wrong one gives the type's zero.
-bool JsonNode::AsBool() const { return valid_ && ElementOf(element_).get_bool().value_unsafe(); }
+bool JsonNode::AsBool() const {
+    bool v = false;
+    return valid_ && !ElementOf(element_).get_bool().get(v) && v;
+}
 
 int64_t JsonNode::AsInt() const {
     int64_t v = 0;
