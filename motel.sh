@@ -3,6 +3,7 @@
 #   ./motel.sh run [game options]   play the game (a window when there is a display, else headless)
 #   ./motel.sh test                 build and run every test, then again under ASan and UBSan
 #   ./motel.sh fuzz [SECONDS]       build the libFuzzer harnesses (fuzz/) with clang, run each SECONDS
+#   ./motel.sh format               rewrite the C++ files in the style of .clang-format
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -124,8 +125,12 @@ case "$cmd" in
         done
         exit $failed
         ;;
+    format)
+        install_packages clang-format
+        exec tools/format.sh
+        ;;
     *)
-        echo "usage: $0 run [options] | test | fuzz [SECONDS]" >&2
+        echo "usage: $0 run [options] | test | fuzz [SECONDS] | format" >&2
         exit 2
         ;;
 esac

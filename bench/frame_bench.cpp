@@ -98,8 +98,10 @@ std::vector<Vector3> FreeFloorSpots(physics::BoxCollider& floor, int count) {
     const float top = middle.y + half.y;
     constexpr float kMargin = 0.5f, kColumn = 0.62f, kRow = 0.46f;  // the plant is 0.6 x 0.3
     std::vector<Vector3> spots;
-    for (float z = middle.z - half.z + kMargin; z < middle.z + half.z - kMargin && static_cast<int>(spots.size()) < count; z += kRow) {
-        for (float x = middle.x - half.x + kMargin; x < middle.x + half.x - kMargin && static_cast<int>(spots.size()) < count; x += kColumn) {
+    for (float z = middle.z - half.z + kMargin;
+         z < middle.z + half.z - kMargin && static_cast<int>(spots.size()) < count; z += kRow) {
+        for (float x = middle.x - half.x + kMargin;
+             x < middle.x + half.x - kMargin && static_cast<int>(spots.size()) < count; x += kColumn) {
             bool free = true;
             for (Collider* c : physics::Physics::OverlapSphere({x, top + 0.35f, z}, 0.34f))
                 if (c != &floor && !c->isTrigger) free = false;
@@ -162,13 +164,21 @@ void BM_FramePlacedInPlay(benchmark::State& state) {
     game.backend->Advance(5);  // what was put down comes to rest
     TimeFrames(state, game);
 }
-BENCHMARK(BM_FramePlacedInPlay)->Arg(0)->Arg(100)->Arg(500)->Arg(2000)->Iterations(FrameIterations())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FramePlacedInPlay)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Iterations(FrameIterations())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_FrameLoadedFromSave(benchmark::State& state) {
     FreshDataDir();
     {
         Game first;
-        if (!first.Start() || !PlaceItems(first, static_cast<int>(state.range(0)))) return state.SkipWithError("no game");
+        if (!first.Start() || !PlaceItems(first, static_cast<int>(state.range(0))))
+            return state.SkipWithError("no game");
         first.backend->Advance(5);
         first.SaveAndQuit();
     }
@@ -177,7 +187,14 @@ void BM_FrameLoadedFromSave(benchmark::State& state) {
     game.backend->Advance(5);
     TimeFrames(state, game);
 }
-BENCHMARK(BM_FrameLoadedFromSave)->Arg(0)->Arg(100)->Arg(500)->Arg(2000)->Iterations(FrameIterations())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrameLoadedFromSave)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Iterations(FrameIterations())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // From loading the gameplay scene to its first frame after the start-up, with 2,000 saved items.
 // The item loader waits a frame after every second item it re-creates, so these are 1,000 frames

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/EngineServices.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/desktop/DesktopBackend.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Prefs.h"

@@ -18,8 +18,8 @@ struct BenchItem {
     engine::Vector3 itemPosition;
     engine::Quaternion itemRotation;
     std::string itemName;
-    MOTEL_FIELDS(BenchItem, FIELD(mainCatId), FIELD(subCatId), FIELD(itemId), FIELD(isInBox),
-                 FIELD(itemPosition), FIELD(itemRotation), FIELD(itemName))
+    MOTEL_FIELDS(BenchItem, FIELD(mainCatId), FIELD(subCatId), FIELD(itemId), FIELD(isInBox), FIELD(itemPosition),
+                 FIELD(itemRotation), FIELD(itemName))
 };
 
 struct BenchItems {

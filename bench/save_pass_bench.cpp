@@ -46,9 +46,7 @@ GameDataDictionary BigDictionary() {
     return dict;
 }
 
-std::string TempFile() {
-    return (std::filesystem::temp_directory_path() / "motel-save-bench.meta").string();
-}
+std::string TempFile() { return (std::filesystem::temp_directory_path() / "motel-save-bench.meta").string(); }
 
 void BM_JsonWrite(benchmark::State& state) {
     GameDataDictionary dict = BigDictionary();

@@ -23,7 +23,6 @@ namespace {
 
 using namespace engine;
 
-
 struct Headless {
     explicit Headless(const char* name) {
         Log::SetEchoToStderr(false);
@@ -58,7 +57,8 @@ void PhysicsStepTruckAndTrailerOnTheRoad(benchmark::State& state) {
     GameObject* truck = game.runtime->Instantiate("templates/trucks/PlayerTruck0.json", {0, 0.3f, -1900}, {});
     auto* car = truck ? truck->GetComponent<vehicle::CarController>() : nullptr;
     if (!car) return state.SkipWithError("no truck template");
-    GameObject* trailerObject = game.runtime->Instantiate("templates/trucks/CargoTrailer.json", {0, 0.3f, -1908.5f}, {});
+    GameObject* trailerObject =
+        game.runtime->Instantiate("templates/trucks/CargoTrailer.json", {0, 0.3f, -1908.5f}, {});
     auto* trailer = trailerObject ? trailerObject->GetComponent<vehicle::TruckTrailer>() : nullptr;
     for (int i = 0; i < 5; ++i) game.runtime->Frame(0.02f);
     if (!trailer || !trailer->AttachTo(*car)) return state.SkipWithError("the trailer did not hitch");

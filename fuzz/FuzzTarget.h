@@ -38,22 +38,22 @@ std::string AssetsDir();
 
 }  // namespace fuzz
 
-#define MOTEL_FUZZ_CHECK(condition) \
-    do {                            \
-        if (!(condition)) ::fuzz::Fail(#condition);  \
+#define MOTEL_FUZZ_CHECK(condition)                 \
+    do {                                            \
+        if (!(condition)) ::fuzz::Fail(#condition); \
     } while (0)
 
 #ifdef MOTEL_LIBFUZZER
-#define MOTEL_FUZZ_TARGET(name)                                                   \
-    static void name##Entry(const uint8_t* data, size_t size);                   \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {    \
-        name##Entry(data, size);                                                  \
-        return 0;                                                                 \
-    }                                                                             \
+#define MOTEL_FUZZ_TARGET(name)                                               \
+    static void name##Entry(const uint8_t* data, size_t size);                \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { \
+        name##Entry(data, size);                                              \
+        return 0;                                                             \
+    }                                                                         \
     static void name##Entry(const uint8_t* data, size_t size)
 #else
-#define MOTEL_FUZZ_TARGET(name)                                                   \
-    static void name##Entry(const uint8_t* data, size_t size);                   \
-    static ::fuzz::Registration name##Registration(#name, name##Entry);           \
+#define MOTEL_FUZZ_TARGET(name)                                         \
+    static void name##Entry(const uint8_t* data, size_t size);          \
+    static ::fuzz::Registration name##Registration(#name, name##Entry); \
     static void name##Entry(const uint8_t* data, size_t size)
 #endif

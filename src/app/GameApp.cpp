@@ -5,8 +5,8 @@
 
 #include "app/PlayScript.h"
 
-#include "platform/desktop/DesktopBackend.h"
 #include "platform/EngineServices.h"
+#include "platform/desktop/DesktopBackend.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Files.h"
@@ -43,8 +43,8 @@ struct HeadlessGame {
         services = std::make_unique<EngineServices>(*runtime);
         backend = std::make_unique<HeadlessBackend>(*runtime);
         backend->frameTime = options.frameTime;
-        Log::Info("motel-sim " + App::Version() + " starting scene " + scene + " (data: " +
-                  App::PersistentDataPath() + ")");
+        Log::Info("motel-sim " + App::Version() + " starting scene " + scene + " (data: " + App::PersistentDataPath() +
+                  ")");
         if (runtime->LoadSceneNow(scene)) return true;
         Log::Error("Cannot start: scene " + scene + " did not load");
         return false;
@@ -124,7 +124,8 @@ int RunGame(const GameOptions& options) {
     runtime.SetAssetsRoot(options.assetsDir);
     EngineServices services(runtime);  // torn down before the runtime
     std::string scene = FirstScene(runtime, options.scene);
-    Log::Info("motel-sim " + App::Version() + " starting scene " + scene + " (data: " + App::PersistentDataPath() + ")");
+    Log::Info("motel-sim " + App::Version() + " starting scene " + scene + " (data: " + App::PersistentDataPath() +
+              ")");
     // The window comes first so that the scene starts with the real screen size.
     desktop::WindowSettings settings;
     settings.width = options.width;

@@ -4,11 +4,11 @@
 
 struct GameOptions {
     bool headless = true;
-    std::string dataDir;    // empty: the XDG data directory
+    std::string dataDir;  // empty: the XDG data directory
     std::string assetsDir;
-    std::string scene;      // empty: the gameplay scene
-    double seconds = 200;   // headless: seconds of game time to run
-    std::string script;     // headless: a play script to run instead of a fixed time
+    std::string scene;     // empty: the gameplay scene
+    double seconds = 200;  // headless: seconds of game time to run
+    std::string script;    // headless: a play script to run instead of a fixed time
     float frameTime = 1.0f / 60.0f;
     // Desktop: write the frame seen after `seconds` of simulated play to this PNG, then exit.
     std::string screenshot;

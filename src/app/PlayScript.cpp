@@ -35,15 +35,15 @@ namespace {
 
 // What one argument of a command may hold; checked when the script is read, before anything runs.
 enum class ArgKind {
-    Word,        // one word, or a "quoted text" with spaces
-    Text,        // the rest of the line (quote it to keep outer spaces or to give "")
-    Seconds,     // a number >= 0
-    FrameTime,   // seconds, 0.001 to 1 as a float
-    Number,      // any number
-    Count,       // a whole number >= 0
-    Key,         // a key name: Space, C, UpArrow, Alpha1...
-    Bool,        // true | false
-    OnOff,       // on | off
+    Word,       // one word, or a "quoted text" with spaces
+    Text,       // the rest of the line (quote it to keep outer spaces or to give "")
+    Seconds,    // a number >= 0
+    FrameTime,  // seconds, 0.001 to 1 as a float
+    Number,     // any number
+    Count,      // a whole number >= 0
+    Key,        // a key name: Space, C, UpArrow, Alpha1...
+    Bool,       // true | false
+    OnOff,      // on | off
 };
 
 struct ArgSpec {
@@ -80,10 +80,15 @@ std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 class Runner {
 public:
     Runner(Runtime& runtime, HeadlessBackend& backend, std::ostream& out, const PlayScriptHooks& hooks)
-        : runtime(&runtime), backend(&backend), out(out), ui(std::make_unique<ui::UiInput>(runtime)),
-          log(hooks.log ? *hooks.log : ownLog), screenshot(hooks.screenshot), restart(hooks.restart) {}
+        : runtime(&runtime),
+          backend(&backend),
+          out(out),
+          ui(std::make_unique<ui::UiInput>(runtime)),
+          log(hooks.log ? *hooks.log : ownLog),
+          screenshot(hooks.screenshot),
+          restart(hooks.restart) {}
 
-    Runtime* runtime;          // both change when the game restarts
+    Runtime* runtime;  // both change when the game restarts
     HeadlessBackend* backend;
     std::ostream& out;
     std::unique_ptr<ui::UiInput> ui;
@@ -150,8 +155,7 @@ bool ExpectActive(Runner& r, const Args& a) {
     GameObject* go = r.Object(a[0].text);
     if (!go) return false;
     bool wanted = a[1].flag;
-    return r.Expect(go->activeInHierarchy() == wanted, a[0].text + (wanted ? " active" : " inactive"),
-                    Describe(*go));
+    return r.Expect(go->activeInHierarchy() == wanted, a[0].text + (wanted ? " active" : " inactive"), Describe(*go));
 }
 
 bool ExpectLog(Runner& r, const Args& a) {
@@ -287,7 +291,6 @@ Vector3 AimPoint(GameObject& go) {
     return chosen ? chosen->transform().TransformPoint(chosen->center) : go.transform().position();
 }
 
-
 // The crosshair's origin and direction; null (after Fail) when no crosshair is in play.
 Transform* Crosshair(Runner& r) {
     if (!PlayerInteraction::instance) {
@@ -353,8 +356,8 @@ bool AimAt(Runner& r, Vector3 target, bool yawOnly, const std::string& what) {
             elevationPerPixel = de / pixels.y;
     }
     std::ostringstream off;
-    off << "the crosshair still " << yawError << " degrees left-right and " << elevationError
-        << " degrees up-down off " << what;
+    off << "the crosshair still " << yawError << " degrees left-right and " << elevationError << " degrees up-down off "
+        << what;
     return r.Fail(off.str());
 }
 
@@ -454,7 +457,8 @@ bool HoldDrivingControls(Runner& r, float gas, float brake, float steer, double 
     kit->controls.steer = steer;
     r.backend->Advance(seconds);
     // The hands let go; the player's settings (the layout chosen) stay.
-    if (vehicle::VehicleKit* still = vehicle::VehicleKit::instance) still->controls.gas = still->controls.brake = still->controls.steer = 0;
+    if (vehicle::VehicleKit* still = vehicle::VehicleKit::instance)
+        still->controls.gas = still->controls.brake = still->controls.steer = 0;
     return true;
 }
 
@@ -499,27 +503,60 @@ const std::vector<Command>& Commands() {
     using K = ArgKind;
     static const std::vector<Command> table = {
         {"scene", {{K::Word, "NAME"}}, LoadScene},
-        {"wait", {{K::Seconds, "SECONDS"}}, [](Runner& r, const Args& a) { r.backend->Advance(a[0].number); return true; }},
-        {"frames", {{K::Count, "N"}},
-         [](Runner& r, const Args& a) { r.backend->Steps(static_cast<int>(a[0].number)); return true; }},
-        {"dt", {{K::FrameTime, "SECONDS"}},
-         [](Runner& r, const Args& a) { r.backend->frameTime = static_cast<float>(a[0].number); return true; }},
-        {"pause", {}, [](Runner& r, const Args&) { r.runtime->SendApplicationPause(true); return true; }},
-        {"resume", {}, [](Runner& r, const Args&) { r.runtime->SendApplicationPause(false); return true; }},
-        {"quit", {}, [](Runner& r, const Args&) { r.runtime->SendApplicationQuit(); r.quit = true; return true; }},
+        {"wait",
+         {{K::Seconds, "SECONDS"}},
+         [](Runner& r, const Args& a) {
+             r.backend->Advance(a[0].number);
+             return true;
+         }},
+        {"frames",
+         {{K::Count, "N"}},
+         [](Runner& r, const Args& a) {
+             r.backend->Steps(static_cast<int>(a[0].number));
+             return true;
+         }},
+        {"dt",
+         {{K::FrameTime, "SECONDS"}},
+         [](Runner& r, const Args& a) {
+             r.backend->frameTime = static_cast<float>(a[0].number);
+             return true;
+         }},
+        {"pause",
+         {},
+         [](Runner& r, const Args&) {
+             r.runtime->SendApplicationPause(true);
+             return true;
+         }},
+        {"resume",
+         {},
+         [](Runner& r, const Args&) {
+             r.runtime->SendApplicationPause(false);
+             return true;
+         }},
+        {"quit",
+         {},
+         [](Runner& r, const Args&) {
+             r.runtime->SendApplicationQuit();
+             r.quit = true;
+             return true;
+         }},
         {"expect-active", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectActive},
         {"expect-log", {{K::Text, "TEXT"}}, ExpectLog},
         {"print", {{K::Word, "PATH"}}, Print},
         {"click", {{K::Word, "PATH"}}, [](Runner& r, const Args& a) { return UiDone(r, r.ui->Click(a[0].text)); }},
-        {"type", {{K::Word, "PATH"}, {K::Text, "TEXT"}},
+        {"type",
+         {{K::Word, "PATH"}, {K::Text, "TEXT"}},
          [](Runner& r, const Args& a) { return UiDone(r, r.ui->Type(a[0].text, a[1].text)); }},
-        {"select", {{K::Word, "PATH"}, {K::Count, "INDEX"}},
+        {"select",
+         {{K::Word, "PATH"}, {K::Count, "INDEX"}},
          [](Runner& r, const Args& a) { return UiDone(r, r.ui->Select(a[0].text, static_cast<int>(a[1].number))); }},
-        {"toggle", {{K::Word, "PATH"}, {K::OnOff, "on|off"}},
+        {"toggle",
+         {{K::Word, "PATH"}, {K::OnOff, "on|off"}},
          [](Runner& r, const Args& a) { return UiDone(r, r.ui->SetToggle(a[0].text, a[1].flag)); }},
         {"expect-text", {{K::Word, "PATH"}, {K::Text, "TEXT"}}, ExpectText},
         {"tap", {{K::Number, "X"}, {K::Number, "Y"}}, Tap},
-        {"drag", {{K::Number, "X1"}, {K::Number, "Y1"}, {K::Number, "X2"}, {K::Number, "Y2"}, {K::Seconds, "SECONDS"}},
+        {"drag",
+         {{K::Number, "X1"}, {K::Number, "Y1"}, {K::Number, "X2"}, {K::Number, "Y2"}, {K::Seconds, "SECONDS"}},
          Drag},
         {"joystick", {{K::Number, "X"}, {K::Number, "Y"}, {K::Seconds, "SECONDS"}}, Joystick},
         {"look", {{K::Number, "DX"}, {K::Number, "DY"}}, Look},
@@ -530,7 +567,8 @@ const std::vector<Command>& Commands() {
         {"screenshot", {{K::Word, "FILE"}}, Screenshot},
         {"aim", {{K::Word, "PATH"}}, Aim},
         {"walk-to", {{K::Word, "PATH"}, {K::Seconds, "METRES"}}, WalkTo},
-        {"expect-near", {{K::Word, "PATH"}, {K::Number, "X"}, {K::Number, "Y"}, {K::Number, "Z"}, {K::Seconds, "TOLERANCE"}},
+        {"expect-near",
+         {{K::Word, "PATH"}, {K::Number, "X"}, {K::Number, "Y"}, {K::Number, "Z"}, {K::Seconds, "TOLERANCE"}},
          ExpectNear},
         {"expect-exists", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectExists},
         {"restart", {}, Restart},
@@ -602,11 +640,12 @@ bool ParseNumber(const std::string& s, double& out) {
 // Checks one argument against its kind; an error text when it does not fit.
 std::optional<std::string> ReadArg(const ArgSpec& spec, const std::string& token, ArgValue& value) {
     value.text = token;
-    auto notA = [&](const char* what) { return spec.name + std::string(" must be ") + what + ", not " + Quoted(token); };
+    auto notA = [&](const char* what) {
+        return spec.name + std::string(" must be ") + what + ", not " + Quoted(token);
+    };
     switch (spec.kind) {
         case ArgKind::Word:
-        case ArgKind::Text:
-            return std::nullopt;
+        case ArgKind::Text: return std::nullopt;
         case ArgKind::Bool:
             if (token != "true" && token != "false") return notA("true or false");
             value.flag = token == "true";
@@ -631,7 +670,8 @@ std::optional<std::string> ReadArg(const ArgSpec& spec, const std::string& token
             return std::nullopt;
         }
         case ArgKind::Key:
-            if (input::KeyFromName(token) == input::KeyCode::None) return notA("a key name such as Space, C or UpArrow");
+            if (input::KeyFromName(token) == input::KeyCode::None)
+                return notA("a key name such as Space, C or UpArrow");
             return std::nullopt;
         case ArgKind::Count:
             if (!ParseNumber(token, value.number) || value.number < 0 || value.number != std::floor(value.number) ||

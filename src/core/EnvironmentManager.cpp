@@ -1,10 +1,10 @@
 #include "core/EnvironmentManager.h"
 
-#include "platform/runtime/SingleInstance.h"
 #include "core/GameController.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 #include "ui/UIController.h"
 
 EnvironmentManager* EnvironmentManager::instance = nullptr;
@@ -59,7 +59,8 @@ void EnvironmentManager::ChangeMaps() {
     for (size_t i = 0; i < envObjectMaterials.size() && i < set.objectsEmissionColor.size(); ++i)
         out.SetMaterialColor(envObjectMaterials[i], "_EmissionColor", set.objectsEmissionColor[i].emissionColor);
     for (size_t i = 0; i < textMeshes.size() && i < set.textMaterials.size(); ++i)
-        if (engine::GameObject* text = textMeshes[i].Get()) out.SetRendererMaterial(*text, set.textMaterials[i].meshMaterial);
+        if (engine::GameObject* text = textMeshes[i].Get())
+            out.SetRendererMaterial(*text, set.textMaterials[i].meshMaterial);
 }
 
 MOTEL_REGISTER_COMPONENT(EnvironmentManager);

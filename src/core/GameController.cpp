@@ -65,9 +65,7 @@ void GameController::Awake() {
     gameData = std::make_shared<GameData>();
 }
 
-void GameController::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void GameController::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 void GameController::Start() {
     if (instance != this) return;
@@ -202,9 +200,8 @@ void GameController::TellOfADamagedSave() {
     if (!store || !store->saveDamaged) return;
     store->saveDamaged = false;  // told once
     if (!UIController::instance) return;
-    UIController::instance->DisplayInstructions(store->damagedSaveKeptRecords > 0
-                                                    ? kDamagedSaveKeptMessage
-                                                    : kDamagedSaveLostMessage);
+    UIController::instance->DisplayInstructions(store->damagedSaveKeptRecords > 0 ? kDamagedSaveKeptMessage
+                                                                                  : kDamagedSaveLostMessage);
 }
 
 void GameController::SaveGameData(bool) {

@@ -5,7 +5,6 @@
 #include "core/GameController.h"
 #include "core/GamePlaySound.h"
 #include "core/PlayerDataManager.h"
-#include "platform/runtime/SingleInstance.h"
 #include "core/SoundController.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/RestoreDataManager.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/Prefs.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 #include "services/ads/AdsMediationManager.h"
 #include "services/purchases/StoreManager.h"
 #include "ui/MainMenu.h"
@@ -58,9 +58,7 @@ void ShowLocalized(engine::ui::Text* text, const std::string& source) {
         text->text = source;
 }
 
-PlayerData* Player() {
-    return PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr;
-}
+PlayerData* Player() { return PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr; }
 
 void Step(const std::string& what) { Log::Info("Menu start-up: " + what); }
 
@@ -112,7 +110,8 @@ void GameManager::CallFireBase(const std::string& eventName, const std::vector<A
 // ---------------- loading screen ----------------
 
 void GameManager::EnableLoadingScreen(bool _enable, const std::string& _msg) {
-    engine::ui::Image* background = loadingPanel ? loadingPanel->GetComponentInChildren<engine::ui::Image>(true) : nullptr;
+    engine::ui::Image* background =
+        loadingPanel ? loadingPanel->GetComponentInChildren<engine::ui::Image>(true) : nullptr;
     if (background && !loadingImages.empty())
         background->sprite = loadingImages[engine::Random::Range(0, static_cast<int>(loadingImages.size()))];
     ShowLocalized(loadingIns.Get(), _msg);
@@ -141,7 +140,8 @@ engine::Routine GameManager::InitializeGameData() {
     if (PlayerDataManager::instance) PlayerDataManager::instance->LoadPlayerData();
     if (PlayerData* p = Player()) {
         if (p->isProfileCreated) {
-            if (purchasVehicles->TruckDynamicData.empty() && MainMenu::instance) MainMenu::instance->OnClickGarageButton();
+            if (purchasVehicles->TruckDynamicData.empty() && MainMenu::instance)
+                MainMenu::instance->OnClickGarageButton();
         } else {
             p->currentCitySelectedId = 1;  // Frankfurt
             // Until profiles can be made, a player without one plays on as a guest: the empty
@@ -215,7 +215,8 @@ engine::Routine GameManager::LoadDataForDirectStart() {
     // Analytics first (the remote configuration follows it), so the scene's first events count.
     if (FirebaseManager* analytics = FirebaseManager::instance; analytics && !analytics->isInitialized) {
         analytics->InitializeFirebase();
-        for (int frame = 0; frame < 10 && analytics->initializationStatus == PluginInitializationStatus::Loading; ++frame)
+        for (int frame = 0; frame < 10 && analytics->initializationStatus == PluginInitializationStatus::Loading;
+             ++frame)
             co_await engine::NextFrame{};
     }
     if (!isDataLoaded) {
@@ -265,7 +266,8 @@ void GameManager::ApplyQualityChoice() {
     if (!p) return;
     DecideQualitySettings();
     if (p->selectedQualitySettings > kQualityLevels) {
-        Log::Warning("Stored quality " + std::to_string(p->selectedQualitySettings) + " is not a level; choosing again");
+        Log::Warning("Stored quality " + std::to_string(p->selectedQualitySettings) +
+                     " is not a level; choosing again");
         p->selectedQualitySettings = 0;
     }
     if (p->selectedQualitySettings <= 0) {
@@ -394,7 +396,8 @@ void GameManager::OnInitialLanguageSelected(int index) {
 void GameManager::OnContinueInitialLanguagePanel() {
     Show(selectLanguagePanel, false);
     SetLocalization(false);
-    if (PlayerData* p = Player(); p && availableLanguages) availableLanguages->SetValueWithoutNotify(p->selectedLanguage);
+    if (PlayerData* p = Player(); p && availableLanguages)
+        availableLanguages->SetValueWithoutNotify(p->selectedLanguage);
     Invoke("OnChangeLocalizationLanguage", 0.5f);
     CallFireBase("InintLngPnlCls");
     // The first run goes on to play (the profile panel that would come next is not built yet);
@@ -593,12 +596,14 @@ std::string GameManager::GetVehicleName(int _vehicleIndex) const {
 
 bool GameManager::OwnsTruck(int vehicleIndex) const {
     const auto& owned = purchasVehicles->TruckDynamicData;
-    return std::any_of(owned.begin(), owned.end(), [&](const TruckDynamicData& t) { return t.vehicleIndex == vehicleIndex; });
+    return std::any_of(owned.begin(), owned.end(),
+                       [&](const TruckDynamicData& t) { return t.vehicleIndex == vehicleIndex; });
 }
 
 engine::Routine GameManager::LoadVehicleTruckData() {
     co_await engine::NextFrame{};
-    std::shared_ptr<PurchasedVehiclesData> data = SerializationManager::LoadFile<PurchasedVehiclesData>("_MvehiclesData");
+    std::shared_ptr<PurchasedVehiclesData> data =
+        SerializationManager::LoadFile<PurchasedVehiclesData>("_MvehiclesData");
     if (!data) data = SerializationManager::Load<PurchasedVehiclesData>("_MvehiclesData");
     if (!data && PlayServicesManager::instance)
         data = PlayServicesManager::instance->FetchData<PurchasedVehiclesData>("_vehiclesData");
@@ -640,7 +645,8 @@ void GameManager::OnPurchaseTruck(int _vehicleIndex) {
 
 void GameManager::UpdateCurrentSelectedVehicle(int _vehicleIndex) {
     if (!GetVehicle(_vehicleIndex) || !OwnsTruck(_vehicleIndex)) {
-        Log::Error("Truck selection refused: " + std::to_string(_vehicleIndex) + " is not an owned truck of the catalogue");
+        Log::Error("Truck selection refused: " + std::to_string(_vehicleIndex) +
+                   " is not an owned truck of the catalogue");
         return;
     }
     currentSelectedTruck = _vehicleIndex;
@@ -675,16 +681,13 @@ bool GameManager::ClearMainMenuFilesData() {
     return existed;
 }
 
-MOTEL_REGISTER_COMPONENT(GameManager, MOTEL_METHOD(GameManager, OnPressSettings),
-                         MOTEL_METHOD(GameManager, OnCloseSetting), MOTEL_METHOD(GameManager, OnPrivacyPress),
-                         MOTEL_METHOD(GameManager, OnUpdateSlider), MOTEL_METHOD(GameManager, OnChangeSound),
-                         MOTEL_METHOD(GameManager, OnChangeMusic), MOTEL_METHOD(GameManager, OnRestorePressed),
-                         MOTEL_METHOD(GameManager, UpdateQualitySettings),
-                         MOTEL_METHOD(GameManager, OnChangeQualityFromInitialPanel),
-                         MOTEL_METHOD(GameManager, OnChangeLanguage),
-                         MOTEL_METHOD(GameManager, OnInitialLanguageSelected),
-                         MOTEL_METHOD(GameManager, OnContinueInitialLanguagePanel),
-                         MOTEL_METHOD(GameManager, OnChangeLocalizationLanguage),
-                         MOTEL_METHOD(GameManager, OnContinueFailedFetching),
-                         MOTEL_METHOD(GameManager, OnDiscordLinkPressed), MOTEL_METHOD(GameManager, OnSignInBtnClicked),
-                         MOTEL_METHOD(GameManager, LoadMenu));
+MOTEL_REGISTER_COMPONENT(
+    GameManager, MOTEL_METHOD(GameManager, OnPressSettings), MOTEL_METHOD(GameManager, OnCloseSetting),
+    MOTEL_METHOD(GameManager, OnPrivacyPress), MOTEL_METHOD(GameManager, OnUpdateSlider),
+    MOTEL_METHOD(GameManager, OnChangeSound), MOTEL_METHOD(GameManager, OnChangeMusic),
+    MOTEL_METHOD(GameManager, OnRestorePressed), MOTEL_METHOD(GameManager, UpdateQualitySettings),
+    MOTEL_METHOD(GameManager, OnChangeQualityFromInitialPanel), MOTEL_METHOD(GameManager, OnChangeLanguage),
+    MOTEL_METHOD(GameManager, OnInitialLanguageSelected), MOTEL_METHOD(GameManager, OnContinueInitialLanguagePanel),
+    MOTEL_METHOD(GameManager, OnChangeLocalizationLanguage), MOTEL_METHOD(GameManager, OnContinueFailedFetching),
+    MOTEL_METHOD(GameManager, OnDiscordLinkPressed), MOTEL_METHOD(GameManager, OnSignInBtnClicked),
+    MOTEL_METHOD(GameManager, LoadMenu));

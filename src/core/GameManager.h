@@ -70,10 +70,10 @@ public:
                  FIELD(SettingPanel), FIELD(languageLoadingTxt), FIELD(availableLanguages), FIELD(avlQualityStngs),
                  FIELD(soundBtn), FIELD(musicBtn), FIELD(soundBtnSprites), FIELD(musicBtnSprites),
                  FIELD(sensitivitySlider), FIELD(versionText), FIELD(selectLanguagePanel), FIELD(languageBtnCntnr),
-                 FIELD(languageBtnRef), FIELD(languageContinueBtn), FIELD(initialLnguageBtnImgs),
-                 FIELD(lngugBtnColors), FIELD(noInternetPanel), FIELD(notificationMsgBar),
-                 FIELD(notificationMsgText), FIELD(loadingImages), FIELD(gameTips), FIELD(loadingPanel),
-                 FIELD(loadingIns), FIELD(uiButtonSound), FIELD(inGameAdsTimer), FIELD(interDalayTime))
+                 FIELD(languageBtnRef), FIELD(languageContinueBtn), FIELD(initialLnguageBtnImgs), FIELD(lngugBtnColors),
+                 FIELD(noInternetPanel), FIELD(notificationMsgBar), FIELD(notificationMsgText), FIELD(loadingImages),
+                 FIELD(gameTips), FIELD(loadingPanel), FIELD(loadingIns), FIELD(uiButtonSound), FIELD(inGameAdsTimer),
+                 FIELD(interDalayTime))
 
     bool loadingScreenShown = false;
     // The first-run language buttons, in language order.
@@ -202,7 +202,8 @@ private:
     void ApplyQualityChoice();
     void PlayClickSound();
     // Flips a sound or music switch and shows its sprite.
-    void FlipSwitch(int& counter, const engine::Handle<engine::ui::Image>& button, const std::vector<std::string>& sprites);
+    void FlipSwitch(int& counter, const engine::Handle<engine::ui::Image>& button,
+                    const std::vector<std::string>& sprites);
     // Gives a first-run language button its normal (0) or selected (1) look.
     void SetLanguageButtonLook(engine::GameObject& button, int look);
     // The language drop-down's caption shows entry `index` ("" when there is none).

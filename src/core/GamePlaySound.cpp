@@ -1,9 +1,9 @@
 #include "core/GamePlaySound.h"
 
-#include "platform/runtime/SingleInstance.h"
 #include "core/SoundController.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 GamePlaySound* GamePlaySound::instance = nullptr;
 

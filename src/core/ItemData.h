@@ -11,7 +11,17 @@
 #include "platform/runtime/GameObject.h"
 
 // Saved and compared as int.
-enum class CategoryName { Furniture = 0, Accessories = 1, Paint = 2, Products = 3, Racks = 4, Pool = 5, Laundary = 6, Gym = 7, Cafe = 8 };
+enum class CategoryName {
+    Furniture = 0,
+    Accessories = 1,
+    Paint = 2,
+    Products = 3,
+    Racks = 4,
+    Pool = 5,
+    Laundary = 6,
+    Gym = 7,
+    Cafe = 8
+};
 inline constexpr int kCategoryCount = 9;
 // The enum's name ("Laundary"); "" for a value out of range.
 const char* CategoryNameText(CategoryName category);

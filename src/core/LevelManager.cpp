@@ -17,9 +17,7 @@
 LevelManager* LevelManager::Instance = nullptr;
 
 namespace {
-PlayerData* Player() {
-    return PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr;
-}
+PlayerData* Player() { return PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr; }
 }  // namespace
 
 void LevelManager::Awake() {

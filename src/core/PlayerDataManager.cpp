@@ -1,9 +1,9 @@
 #include "core/PlayerDataManager.h"
 
-#include "platform/runtime/SingleInstance.h"
 #include <algorithm>
 #include <limits>
 #include <string_view>
+#include "platform/runtime/SingleInstance.h"
 
 #include "core/GameController.h"
 #include "core/Saturate.h"

@@ -1,9 +1,9 @@
 #include "core/SoundController.h"
 
-#include "platform/runtime/SingleInstance.h"
 #include "platform/runtime/Prefs.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 SoundController* SoundController::instance = nullptr;
 

@@ -70,8 +70,8 @@ void Box::OnInteract() {
     GameController* gc = GameController::instance;
     // The hover offers a sale with the sell tool, so the tap sells, but never a box that is still
     // on a truck or claimed by a restocker.
-    bool sellable = !isStockerOccupyBox && (boxCurrentStatus == BoxDeliveryStatus::None ||
-                                            boxCurrentStatus == BoxDeliveryStatus::Delivered);
+    bool sellable = !isStockerOccupyBox &&
+                    (boxCurrentStatus == BoxDeliveryStatus::None || boxCurrentStatus == BoxDeliveryStatus::Delivered);
     if (HoldsSellTool(gc) && !gc->IsAlreadyPickedItem() && sellable) {
         OnSellItem();
         return;
@@ -114,7 +114,8 @@ bool Box::TryPick() {
             const ItemSavingProps& r = *itemsSavingProps;
             manager->RemovePlacedDeliveryItem(r.mainCatId, r.subCatId, r.itemId);
             if (manager->currentActiveTruck)
-                manager->currentActiveTruck->RemoveItemFromDeliveryData(r.mainCatId, r.subCatId, r.itemId, &gameObject());
+                manager->currentActiveTruck->RemoveItemFromDeliveryData(r.mainCatId, r.subCatId, r.itemId,
+                                                                        &gameObject());
         }
     }
     return true;
@@ -230,7 +231,8 @@ void Box::SpawnBoxItem() {
     object->SetActive(true);
     auto* item = object->GetComponent<ItemPickandPlace>();
     if (!item) {
-        engine::Log::Warning("Item template " + itemData->itemTemplate + " has no ItemPickandPlace; it cannot be saved");
+        engine::Log::Warning("Item template " + itemData->itemTemplate +
+                             " has no ItemPickandPlace; it cannot be saved");
         return;
     }
     item->TakeCatalogueEntry(*itemData);

@@ -24,8 +24,8 @@ public:
                  FIELD(pickedPosition), FIELD(pickedAngle), FIELD(camChildScale), FIELD(throwForceMul),
                  FIELD(normalScale), FIELD(itemPickSound), FIELD(itemThrowSound), FIELD(canPlaceDynamically),
                  FIELD(objectRelatedTo), FIELD(rotationAxis), FIELD(initialplayerDistance), FIELD(validTags),
-                 FIELD(placableTags), FIELD(ignoredTags), FIELD(saveInitialParent), FIELD(itemSellPrice),
-                 FIELD(areaId), FIELD(storageRackShelfIndex))
+                 FIELD(placableTags), FIELD(ignoredTags), FIELD(saveInitialParent), FIELD(itemSellPrice), FIELD(areaId),
+                 FIELD(storageRackShelfIndex))
 
     std::shared_ptr<ItemData> itemData;
     // What the box shows of its item (the item's picture).

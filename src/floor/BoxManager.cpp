@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/GameController.h"
-#include "platform/runtime/SingleInstance.h"
 #include "core/SoundController.h"
 #include "core/save/ItemsSavingManager.h"
 #include "floor/Box.h"
@@ -11,12 +10,13 @@
 #include "floor/PlayerInteraction.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"
+#include "platform/fx/Outline.h"
 #include "platform/json/JsonReader.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/fx/Outline.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 #include "ui/UIController.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
@@ -85,7 +85,8 @@ Box* BoxManager::SpawnBox(const SpawnItemData& data, std::shared_ptr<ItemSavingP
     object->transform().localScale = point->localScale;
     auto* body = object->GetComponent<engine::physics::Rigidbody>();
     if (!body) body = object->AddComponent<engine::physics::Rigidbody>();
-    bool onTruck = !spawnPoint || engine::Vector3::Distance(point->position(), spawnPoint->transform().position()) > 0.01f;
+    bool onTruck =
+        !spawnPoint || engine::Vector3::Distance(point->position(), spawnPoint->transform().position()) > 0.01f;
     if (onTruck) {
         body->useGravity = false;
         body->isKinematic = true;
@@ -141,8 +142,7 @@ void BoxManager::OnPressOpenBoxPickedPanel() {
     if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Box_Open");
 }
 
-bool BoxManager::ParseTutorialIds(const std::vector<std::string>& ids, int& category, int& sub, int& id,
-                                  bool& withId) {
+bool BoxManager::ParseTutorialIds(const std::vector<std::string>& ids, int& category, int& sub, int& id, bool& withId) {
     if (ids.size() < 2) return false;
     category = -1;
     for (int c = 0; c < kCategoryCount; ++c)

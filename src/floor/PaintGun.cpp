@@ -42,9 +42,11 @@ bool PaintGun::PaintTargetSurface() {
         if (UIController::instance) UIController::instance->DisplayInstructions("Aim At A Wall Or The Floor!");
         return false;
     }
-    if (auto* look = painted->GetComponent<engine::render::MeshRenderer>()) look->color = wall ? wallPaintColor : floorPaintColor;
+    if (auto* look = painted->GetComponent<engine::render::MeshRenderer>())
+        look->color = wall ? wallPaintColor : floorPaintColor;
     if (UIController::instance) UIController::instance->DisplayInstructions(wall ? "Wall Painted!" : "Floor Painted!");
-    if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed(wall ? "Paint_Wall" : "Paint_Floor");
+    if (GameTutorialManager::instance)
+        GameTutorialManager::instance->OnActionBtnPressed(wall ? "Paint_Wall" : "Paint_Floor");
     return true;
 }
 

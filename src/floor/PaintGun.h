@@ -16,8 +16,8 @@ public:
                  FIELD(pickedPosition), FIELD(pickedAngle), FIELD(camChildScale), FIELD(throwForceMul),
                  FIELD(normalScale), FIELD(itemPickSound), FIELD(itemThrowSound), FIELD(canPlaceDynamically),
                  FIELD(objectRelatedTo), FIELD(rotationAxis), FIELD(initialplayerDistance), FIELD(validTags),
-                 FIELD(placableTags), FIELD(ignoredTags), FIELD(saveInitialParent), FIELD(itemSellPrice),
-                 FIELD(areaId), FIELD(wallPaintColor), FIELD(floorPaintColor))
+                 FIELD(placableTags), FIELD(ignoredTags), FIELD(saveInitialParent), FIELD(itemSellPrice), FIELD(areaId),
+                 FIELD(wallPaintColor), FIELD(floorPaintColor))
 
     void OnHoverItems() override;
     void OnInteract() override;

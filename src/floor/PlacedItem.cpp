@@ -42,7 +42,8 @@ void PlacedItem::OnInteract() {
     InteractableObjects* target = InteractableObjects::FindOn(*placingItem);
     if (!target || target == this) return;
     target->OnInteract();
-    if (UIController::instance) UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
+    if (UIController::instance)
+        UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
     TurnOffOutline();
     // A refused pick leaves the handle where it is.
     if (gc->currentPicketItem.Get() == placingItem.Get()) gameObject().SetActive(false);

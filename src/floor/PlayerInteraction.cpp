@@ -19,20 +19,17 @@ constexpr float kPlacementRayLength = 7;
 constexpr float kPlacementRayTilt = 30;
 
 void HideHoverLabel() {
-    if (UIController::instance) UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
+    if (UIController::instance)
+        UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
 }
 
 }  // namespace
 
 void PlayerInteraction::Awake() { InstanceCheck(); }
 
-void PlayerInteraction::InstanceCheck() {
-    RegisterSingleInstance(this, instance, false);
-}
+void PlayerInteraction::InstanceCheck() { RegisterSingleInstance(this, instance, false); }
 
-void PlayerInteraction::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void PlayerInteraction::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 void PlayerInteraction::Update() { InteractWithEnv(); }
 
@@ -54,9 +51,9 @@ void PlayerInteraction::InteractWithEnv() {
     Vector3 direction = transform().forward();
     direction = direction.Magnitude() > 1e-5f ? direction.Normalized() : Vector3{};
     engine::physics::RaycastHit hit;
-    bool hitSomething = direction != Vector3{} &&
-                        engine::physics::Physics::Raycast(origin, direction, hit,
-                                                          envInteractionDistance + toolDistance, interactingLayer);
+    bool hitSomething =
+        direction != Vector3{} && engine::physics::Physics::Raycast(
+                                      origin, direction, hit, envInteractionDistance + toolDistance, interactingLayer);
     if (!hitSomething || !hit.collider) {
         ForgetTarget();
         HideHoverLabel();

@@ -5,7 +5,17 @@
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 
-enum class AreaType { Room = 0, Pool = 1, SuperStore = 2, Trolley = 3, StorageRoom = 4, Gym = 5, Laundary = 6, CarWasher = 7, Cafe = 8 };
+enum class AreaType {
+    Room = 0,
+    Pool = 1,
+    SuperStore = 2,
+    Trolley = 3,
+    StorageRoom = 4,
+    Gym = 5,
+    Laundary = 6,
+    CarWasher = 7,
+    Cafe = 8
+};
 
 class TriggerArea : public engine::Component {
 public:

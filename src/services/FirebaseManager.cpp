@@ -101,12 +101,14 @@ void FirebaseManager::LogOnly(const std::string& eventName, const std::vector<An
     for (size_t i = 0; i < parameters.size(); ++i) {
         if (i) line += ", ";
         line += parameters[i].name + "=";
-        std::visit([&](const auto& v) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-                line += v;
-            else
-                line += std::to_string(v);
-        }, parameters[i].value);
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                    line += v;
+                else
+                    line += std::to_string(v);
+            },
+            parameters[i].value);
     }
     Log::Info(line + ")");
 }

@@ -47,12 +47,14 @@ engine::Routine InternetConnectivity::CheckInternetConnectivity() {
             available = true;  // no probe configured: online
         } else if (reachable && web) {
             auto answer = std::make_shared<int>(0);  // 0 waiting, 1 ok, 2 failed
-            web->Get(url, 60, [answer](const engine::web::Response& r) { *answer = r.ok ? 1 : 2; }, this);
+            web->Get(
+                url, 60, [answer](const engine::web::Response& r) { *answer = r.ok ? 1 : 2; }, this);
             while (*answer == 0) co_await engine::NextFrame{};
             available = *answer == 1;
         }
         if (!available && GameManager::instance) GameManager::instance->CallFireBase("NoInternet");
-        if (InterNetAvailable != available) engine::Log::Info(available ? "Connectivity: online" : "Connectivity: offline");
+        if (InterNetAvailable != available)
+            engine::Log::Info(available ? "Connectivity: online" : "Connectivity: offline");
         InterNetAvailable = available;
         ShowOverlay(canCheckConnectivity && !available);
         co_await engine::WaitRealSeconds{5};

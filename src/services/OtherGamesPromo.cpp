@@ -15,7 +15,8 @@ std::string Lower(std::string text) {
 }
 }  // namespace
 
-std::string OtherGamesPromo::PageAddress(const std::string& base, const std::string& packageId, const std::string& game) {
+std::string OtherGamesPromo::PageAddress(const std::string& base, const std::string& packageId,
+                                         const std::string& game) {
     std::string page = StorePage::Address(base, packageId);
     return page.empty() ? "" : page + CampaignQuery(game);
 }

@@ -59,7 +59,8 @@ void PushNotificationsManager::CheckAndPromptForPushPermissions() {
 void PushNotificationsManager::PromptForPush() {
     engine::sdk::PushService* sdk = Sdk();
     if (!sdk) return;
-    Log::Info(std::string("Can request push notification permission: ") + (sdk->CanRequestPermission() ? "True" : "False"));
+    Log::Info(std::string("Can request push notification permission: ") +
+              (sdk->CanRequestPermission() ? "True" : "False"));
     Log::Info("Opening permission prompt for push notifications and awaiting result...");
     sdk->RequestPermission([](bool granted) {
         Log::Info(granted ? "Notification permission accepeted" : "Notification permission denied");

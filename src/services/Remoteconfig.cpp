@@ -79,13 +79,24 @@ engine::Routine Remoteconfig::InitializeWithTimeout(float timeoutDuration) {
         OnInitializationFailed();
         co_return;
     }
-    nlohmann::ordered_json defaults = {
-        {"mediation", 0},           {"adsTimer", 180},           {"deliveryMode", 0},
-        {"requiredVersion", "nan"}, {"latestVersion", "nan"},    {"updateMsg", "nan"},
-        {"connectivity", 1},        {"rvAmount", 40},            {"theifPercentage", 5},
-        {"theifMinAmount", 50},     {"rTDBRecordLimit", 30},     {"tournament_end_date", "nan"},
-        {"tournamentEnabled", false}, {"rewardDelivered", false}, {"showOrliskPromo", -1},
-        {"showPembrikPromo", -1},   {"customNotificationMsg", ""}, {"interstitialDelay", 100}};
+    nlohmann::ordered_json defaults = {{"mediation", 0},
+                                       {"adsTimer", 180},
+                                       {"deliveryMode", 0},
+                                       {"requiredVersion", "nan"},
+                                       {"latestVersion", "nan"},
+                                       {"updateMsg", "nan"},
+                                       {"connectivity", 1},
+                                       {"rvAmount", 40},
+                                       {"theifPercentage", 5},
+                                       {"theifMinAmount", 50},
+                                       {"rTDBRecordLimit", 30},
+                                       {"tournament_end_date", "nan"},
+                                       {"tournamentEnabled", false},
+                                       {"rewardDelivered", false},
+                                       {"showOrliskPromo", -1},
+                                       {"showPembrikPromo", -1},
+                                       {"customNotificationMsg", ""},
+                                       {"interstitialDelay", 100}};
     // The three steps in order, each with the error that ends the routine and the line that
     // leads to the next; one start time bounds all their waits together.
     struct Step {
@@ -94,7 +105,8 @@ engine::Routine Remoteconfig::InitializeWithTimeout(float timeoutDuration) {
         const char* next;
     };
     const Step steps[] = {
-        {[&] { return service->SetDefaults(defaults); }, "RemoteConfig: Failed to set defaults. Loading default values.",
+        {[&] { return service->SetDefaults(defaults); },
+         "RemoteConfig: Failed to set defaults. Loading default values.",
          "RemoteConfig: Defaults set successfully. Fetching data..."},
         {[&] { return service->Fetch(); }, "RemoteConfig: Fetch failed or timed out. Using default values.",
          "RemoteConfig: Fetch successful. Activating data..."},

@@ -59,8 +59,8 @@ void TenjinManager::AdmobImpressionJson(const std::string& json) {
 }
 
 void TenjinManager::OnAndroidPurcahaseTransaction(const std::string& productId, const std::string& currencyCode,
-                                                 int quantity, double unitPrice, const std::string& receipt,
-                                                 const std::string& signature) {
+                                                  int quantity, double unitPrice, const std::string& receipt,
+                                                  const std::string& signature) {
     // The receipt and its signature are the store's proof; only their presence is recorded.
     Record("transaction " + productId + " " + currencyCode + " x" + std::to_string(quantity) + " at " +
            std::to_string(unitPrice) + (receipt.empty() ? " without receipt" : " with receipt") +

@@ -9,9 +9,7 @@ PlayerProfileManager* PlayerProfileManager::instance = nullptr;
 
 void PlayerProfileManager::Start() { instance = this; }
 
-void PlayerProfileManager::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void PlayerProfileManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 void PlayerProfileManager::EnablePlayerProfileCreatedPanel(bool enable) {
     if (auto* panel = createProfilePanel.Get()) panel->SetActive(enable);

@@ -35,7 +35,8 @@ void StoreItemTile::OnTileTapped() {
     }
     if (StoreCart::instance) StoreCart::instance->AddItem(item);
     // The tutorial's order steps name the tile they ask for.
-    if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Tile_" + BoxTutorialKey(*item));
+    if (GameTutorialManager::instance)
+        GameTutorialManager::instance->OnActionBtnPressed("Tile_" + BoxTutorialKey(*item));
 }
 
 MOTEL_REGISTER_COMPONENT(StoreItemTile, MOTEL_METHOD(StoreItemTile, OnTileTapped));

@@ -98,9 +98,7 @@ void UIController::Awake() {
     questAnimation = "";
 }
 
-void UIController::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void UIController::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 void UIController::Start() {
     if (instance != this) return;
@@ -368,7 +366,8 @@ engine::Routine UIController::PlayQuestAnim() {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     if (questInstructionCntnr)
-        if (auto* animator = questInstructionCntnr->GetComponent<engine::anim::Animator>()) animator->Play(questAnimation);
+        if (auto* animator = questInstructionCntnr->GetComponent<engine::anim::Animator>())
+            animator->Play(questAnimation);
     isQuestRoutineCalled = false;
 }
 
@@ -397,7 +396,8 @@ bool UIController::ApplyMotelName(engine::ui::InputField* field) {
 void UIController::OnSetInitialName() {
     if (!ApplyMotelName(initialMotelRenameField.Get())) return;
     UpdateMotelNameField(GameController::instance->gameData->motelName);
-    if (GameTutorialManager::instance) GameTutorialManager::instance->OnSubTaskComplete("MotelName_T0", "MotelName_S_T0");
+    if (GameTutorialManager::instance)
+        GameTutorialManager::instance->OnSubTaskComplete("MotelName_T0", "MotelName_S_T0");
 }
 
 void UIController::OnUpdateMotelName() {
@@ -518,30 +518,24 @@ void UIController::CloseNoNetPanel() {
     Show(turnInternetOnPanel, false);
 }
 
-MOTEL_REGISTER_COMPONENT(UIController, MOTEL_METHOD(UIController, TurnOffInstruction),
-                         MOTEL_METHOD(UIController, OnInteractBtnPressed), MOTEL_METHOD(UIController, RotatePlacingItem),
-                         MOTEL_METHOD(UIController, PlaceDynamicItem), MOTEL_METHOD(UIController, SaveGameData),
-                         MOTEL_METHOD(UIController, OnPressTutorialPanelBtn), MOTEL_METHOD(UIController, OnSetInitialName),
-                         MOTEL_METHOD(UIController, OnUpdateMotelName), MOTEL_METHOD(UIController, SetPlayerCurrency),
-                         MOTEL_METHOD(UIController, EnableCashContainers), MOTEL_METHOD(UIController, EnableFPSPanel),
-                         MOTEL_METHOD(UIController, OnPressPC), MOTEL_METHOD(UIController, OnPressCashContainer),
-                         MOTEL_METHOD(UIController, OnClosePCPanel), MOTEL_METHOD(UIController, OnPressPause),
-                         MOTEL_METHOD(UIController, OnPressResume), MOTEL_METHOD(UIController, OnClosePausePanel),
-                         MOTEL_METHOD(UIController, OnGetAJobsBtnClicked),
-                         MOTEL_METHOD(UIController, DisbaleJobSelectionPanel),
-                         MOTEL_METHOD(UIController, OnEngineStartBtnPressed), MOTEL_METHOD(UIController, OnPressPcTutorial),
-                         MOTEL_METHOD(UIController, OnCloseNoCashPanel), MOTEL_METHOD(UIController, OnPcTabPressed),
-                         MOTEL_METHOD(UIController, StoreCategorySelectedByIndex),
-                         MOTEL_METHOD(UIController, StoreSubCategorySelected),
-                         MOTEL_METHOD(UIController, ReleaseHandbrake), MOTEL_METHOD(UIController, OnHornButtonClicked),
-                         MOTEL_METHOD(UIController, OnCameraButtonClicked),
-                         MOTEL_METHOD(UIController, OnGetOutButtonClicked),
-                         MOTEL_METHOD(UIController, OnDetacheTrailerButtonPress),
-                         MOTEL_METHOD(UIController, EnableShowButtonPanel),
-                         MOTEL_METHOD(UIController, CloseAdditionalButtonPanel),
-                         MOTEL_METHOD(UIController, CloseNoNetPanel),
-                         MOTEL_METHOD(UIController, EnableSettingPanel), MOTEL_METHOD(UIController, DisableSettingPanel),
-                         MOTEL_METHOD(UIController, OnSettingPanelTabOpen),
-                         MOTEL_METHOD(UIController, OnStreeingWheelClicked),
-                         MOTEL_METHOD(UIController, OnButtonsControlClicked),
-                         MOTEL_METHOD(UIController, OnTiltControlClicked));
+MOTEL_REGISTER_COMPONENT(
+    UIController, MOTEL_METHOD(UIController, TurnOffInstruction), MOTEL_METHOD(UIController, OnInteractBtnPressed),
+    MOTEL_METHOD(UIController, RotatePlacingItem), MOTEL_METHOD(UIController, PlaceDynamicItem),
+    MOTEL_METHOD(UIController, SaveGameData), MOTEL_METHOD(UIController, OnPressTutorialPanelBtn),
+    MOTEL_METHOD(UIController, OnSetInitialName), MOTEL_METHOD(UIController, OnUpdateMotelName),
+    MOTEL_METHOD(UIController, SetPlayerCurrency), MOTEL_METHOD(UIController, EnableCashContainers),
+    MOTEL_METHOD(UIController, EnableFPSPanel), MOTEL_METHOD(UIController, OnPressPC),
+    MOTEL_METHOD(UIController, OnPressCashContainer), MOTEL_METHOD(UIController, OnClosePCPanel),
+    MOTEL_METHOD(UIController, OnPressPause), MOTEL_METHOD(UIController, OnPressResume),
+    MOTEL_METHOD(UIController, OnClosePausePanel), MOTEL_METHOD(UIController, OnGetAJobsBtnClicked),
+    MOTEL_METHOD(UIController, DisbaleJobSelectionPanel), MOTEL_METHOD(UIController, OnEngineStartBtnPressed),
+    MOTEL_METHOD(UIController, OnPressPcTutorial), MOTEL_METHOD(UIController, OnCloseNoCashPanel),
+    MOTEL_METHOD(UIController, OnPcTabPressed), MOTEL_METHOD(UIController, StoreCategorySelectedByIndex),
+    MOTEL_METHOD(UIController, StoreSubCategorySelected), MOTEL_METHOD(UIController, ReleaseHandbrake),
+    MOTEL_METHOD(UIController, OnHornButtonClicked), MOTEL_METHOD(UIController, OnCameraButtonClicked),
+    MOTEL_METHOD(UIController, OnGetOutButtonClicked), MOTEL_METHOD(UIController, OnDetacheTrailerButtonPress),
+    MOTEL_METHOD(UIController, EnableShowButtonPanel), MOTEL_METHOD(UIController, CloseAdditionalButtonPanel),
+    MOTEL_METHOD(UIController, CloseNoNetPanel), MOTEL_METHOD(UIController, EnableSettingPanel),
+    MOTEL_METHOD(UIController, DisableSettingPanel), MOTEL_METHOD(UIController, OnSettingPanelTabOpen),
+    MOTEL_METHOD(UIController, OnStreeingWheelClicked), MOTEL_METHOD(UIController, OnButtonsControlClicked),
+    MOTEL_METHOD(UIController, OnTiltControlClicked));

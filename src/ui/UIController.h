@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/GameController.h"
+#include "core/ItemData.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "core/ItemData.h"
 #include "ui/HoverInstructionType.h"
 #include "ui/StorePanelRecords.h"
 
@@ -124,11 +124,11 @@ public:
                  FIELD(vechicleControllerPanel), FIELD(dashboardRef), FIELD(pcTabs), FIELD(tabBtnsSprites),
                  FIELD(tabTextColors), FIELD(storeCatBtnsContent), FIELD(storeSubCatsParent), FIELD(storeCartPanel),
                  FIELD(storeCatBtnRef), FIELD(storeCatPanelRef), FIELD(storeSubCatBtnRef), FIELD(storeItemPanelRef),
-                 FIELD(storeItemTileRef),
-                 FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn), FIELD(turnInternetOnPanel),
-                 FIELD(settingPanel), FIELD(setingPanelTabs), FIELD(settingPanelTabBtn), FIELD(mobileControllerButtons),
-                 FIELD(selectedTabBtnSprite), FIELD(unSelectedTabBtnSprite), FIELD(selectedTabBtnColor),
-                 FIELD(unSelectedTabBtnColor), FIELD(streeringWheelContainer), FIELD(tiltContainer))
+                 FIELD(storeItemTileRef), FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn),
+                 FIELD(turnInternetOnPanel), FIELD(settingPanel), FIELD(setingPanelTabs), FIELD(settingPanelTabBtn),
+                 FIELD(mobileControllerButtons), FIELD(selectedTabBtnSprite), FIELD(unSelectedTabBtnSprite),
+                 FIELD(selectedTabBtnColor), FIELD(unSelectedTabBtnColor), FIELD(streeringWheelContainer),
+                 FIELD(tiltContainer))
 
     // ---- state ----
     // Built when created: "Monday" to "Sunday".

@@ -225,8 +225,9 @@ engine::Routine UIController::SetGameStorePanel() {
 
         std::vector<const ItemSubCategories*> subs;
         for (const auto& [id, sub] : entries.subCategories) subs.push_back(&sub);
-        std::stable_sort(subs.begin(), subs.end(),
-                         [](const ItemSubCategories* a, const ItemSubCategories* b) { return a->reqLevel < b->reqLevel; });
+        std::stable_sort(subs.begin(), subs.end(), [](const ItemSubCategories* a, const ItemSubCategories* b) {
+            return a->reqLevel < b->reqLevel;
+        });
         co_await engine::NextFrame{};
 
         GameObject* subButtons = Descend(categoryPanel, {0, 0, 0, 0});
@@ -346,7 +347,7 @@ void UIController::StoreSubCategorySelected(int subCatId) {
 }
 
 UIController::GridSize UIController::StoreGridSize(float width, float padLeft, float padRight, float padTop,
-                                                  engine::Vector2 cell, engine::Vector2 spacing, int tiles) {
+                                                   engine::Vector2 cell, engine::Vector2 spacing, int tiles) {
     GridSize size;
     const float w = width - padLeft - padRight;
     const float step = cell.x + spacing.x;
@@ -366,9 +367,9 @@ engine::Routine UIController::UpdateItemsScrollerPanel(engine::Handle<GameObject
     auto* layout = grid->GetComponent<engine::ui::GridLayoutGroup>();
     engine::ui::RectTransform* rect = Rect(grid.Get());
     if (!layout || !rect) co_return;
-    const GridSize size =
-        StoreGridSize(rect->rect().width, static_cast<float>(layout->padding.left), static_cast<float>(layout->padding.right),
-                      static_cast<float>(layout->padding.top), layout->cellSize, layout->spacing, grid->transform().childCount());
+    const GridSize size = StoreGridSize(
+        rect->rect().width, static_cast<float>(layout->padding.left), static_cast<float>(layout->padding.right),
+        static_cast<float>(layout->padding.top), layout->cellSize, layout->spacing, grid->transform().childCount());
     rect->sizeDelta.y = size.height;
 }
 

@@ -11,9 +11,7 @@ void FuelStationManger::Start() {
     if (!instance) instance = this;
 }
 
-void FuelStationManger::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void FuelStationManger::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 engine::Routine FuelStationManger::InitializedFuelStationdata() { co_return; }
 

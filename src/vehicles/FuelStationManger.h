@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/runtime/Routine.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Routine.h"
 
 class FuelStationManger : public engine::Component {
 public:

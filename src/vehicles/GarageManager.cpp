@@ -9,9 +9,7 @@ GarageManager* GarageManager::instance = nullptr;
 
 void GarageManager::Start() { instance = this; }
 
-void GarageManager::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void GarageManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 void GarageManager::CreateVehicles() { engine::Log::Info("Garage showroom: no truck copies yet"); }
 

@@ -19,9 +19,7 @@ void PlayerVehicleSpawner::Start() {
     if (!instance) instance = this;
 }
 
-void PlayerVehicleSpawner::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void PlayerVehicleSpawner::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 engine::Routine PlayerVehicleSpawner::SpawnVehicle() {
     co_await engine::NextFrame{};
@@ -51,8 +49,8 @@ engine::Routine PlayerVehicleSpawner::SpawnVehicle() {
         Log::Error("No player spawn point in the current city: no truck is spawned");
         co_return;
     }
-    engine::vehicle::CarController* car = kit->Spawn(game->currentSelectedTruck, spawnPoint->position(),
-                                                     spawnPoint->rotation(), true, true, false);
+    engine::vehicle::CarController* car =
+        kit->Spawn(game->currentSelectedTruck, spawnPoint->position(), spawnPoint->rotation(), true, true, false);
     if (!car) co_return;
     currentVehicle = &car->gameObject();
     if (GameController::instance) GameController::instance->UpdateCurrentVehicle(car);

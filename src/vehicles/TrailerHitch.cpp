@@ -26,7 +26,8 @@ void TrailerHitch::OnTriggerEnter(engine::Collider* other) {
 
 void TrailerHitch::SnapToAttachPoint(engine::Transform* truckAttachPoint, Vehicle* connectVehicle) {
     CargoTrailer* cargo = gameObject().GetComponentInParent<CargoTrailer>();
-    if (!cargo || !cargo->trailerAttachPoint || !truckAttachPoint || (connectVehicle && connectVehicle->isTrailerAttached))
+    if (!cargo || !cargo->trailerAttachPoint || !truckAttachPoint ||
+        (connectVehicle && connectVehicle->isTrailerAttached))
         return;
     engine::Transform& trailer = cargo->transform();
     engine::Vector3 offset = cargo->trailerAttachPoint->transform().position() - trailer.position();

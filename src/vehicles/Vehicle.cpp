@@ -23,9 +23,7 @@ engine::Transform* Vehicle::GetTrailerAttachedPoint() const {
     return trailerAttchPoint ? &trailerAttchPoint->transform() : nullptr;
 }
 
-engine::Transform* Vehicle::GetMapObject() const {
-    return vehicleMapObject ? &vehicleMapObject->transform() : nullptr;
-}
+engine::Transform* Vehicle::GetMapObject() const { return vehicleMapObject ? &vehicleMapObject->transform() : nullptr; }
 
 void Vehicle::EnableSideMirrorCamera() {
     Show(sideMirror, true);

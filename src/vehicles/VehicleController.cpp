@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
@@ -20,17 +20,17 @@
 #include "platform/scene/Camera.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/TruckTrailer.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleKit.h"
 #include "ui/UIController.h"
-#include "platform/vehicle/TruckTrailer.h"
 #include "vehicles/CargoTrailer.h"
 #include "vehicles/TrailerHitch.h"
 #include "vehicles/TruckFuelTank.h"
+#include "vehicles/Vehicle.h"
 #include "vehicles/VehicleLoadoutStore.h"
 #include "vehicles/city/RegionManager.h"
 #include "vehicles/jobs/JobsManager.h"
-#include "vehicles/Vehicle.h"
 
 using engine::Log;
 using engine::vehicle::CarController;
@@ -54,9 +54,7 @@ void VehicleController::Start() {
     if (!instance) instance = this;
 }
 
-void VehicleController::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void VehicleController::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 Vehicle* VehicleController::currentVehicle() const {
     CarController* car = currentCarController.Get();
@@ -443,7 +441,8 @@ void VehicleController::OnGetOutBtnPressed() {
 void VehicleController::ReturnFallenTruck() {
     CarController* car = currentCarController.Get();
     if (!car) return;
-    engine::Transform* at = RegionManager::instance ? RegionManager::instance->GetSelectedCityVehicleSpawnPoint() : nullptr;
+    engine::Transform* at =
+        RegionManager::instance ? RegionManager::instance->GetSelectedCityVehicleSpawnPoint() : nullptr;
     if (!at && motelParking) at = &motelParking->transform();
     if (!at) return;
     StopVehicle();
@@ -469,18 +468,16 @@ void VehicleController::Update() {
     // The desktop's horn key, beside the HUD's horn button.
     if (engine::input::Input::GetKeyDown(engine::input::KeyCode::H) && SoundController::instance)
         SoundController::instance->OnPlayHornSound("");
-    if (engine::ui::Text* text = fuelText.Get()) text->text = std::to_string(static_cast<int>(std::ceil(car->fuelTank))) + " L";
+    if (engine::ui::Text* text = fuelText.Get())
+        text->text = std::to_string(static_cast<int>(std::ceil(car->fuelTank))) + " L";
     if (engine::ui::Text* text = speedText.Get())
         text->text = std::to_string(static_cast<int>(std::lround(std::abs(car->speed())))) + " km/h";
 }
 
-MOTEL_REGISTER_COMPONENT(VehicleController, MOTEL_METHOD(VehicleController, StopVehicle),
-                         MOTEL_METHOD(VehicleController, EnableVehicleCamera),
-                         MOTEL_METHOD(VehicleController, OnClickEngineStart),
-                         MOTEL_METHOD(VehicleController, EnableSideMirror),
-                         MOTEL_METHOD(VehicleController, DisableHandeBrake),
-                         MOTEL_METHOD(VehicleController, CheckEngineStartOrStop),
-                         MOTEL_METHOD(VehicleController, OnRefillFuel),
-                         MOTEL_METHOD(VehicleController, OnSpecificLiterFuelAdd),
-                         MOTEL_METHOD(VehicleController, OnGetOutBtnPressed),
-                         MOTEL_METHOD(VehicleController, DetachTrailer));
+MOTEL_REGISTER_COMPONENT(
+    VehicleController, MOTEL_METHOD(VehicleController, StopVehicle),
+    MOTEL_METHOD(VehicleController, EnableVehicleCamera), MOTEL_METHOD(VehicleController, OnClickEngineStart),
+    MOTEL_METHOD(VehicleController, EnableSideMirror), MOTEL_METHOD(VehicleController, DisableHandeBrake),
+    MOTEL_METHOD(VehicleController, CheckEngineStartOrStop), MOTEL_METHOD(VehicleController, OnRefillFuel),
+    MOTEL_METHOD(VehicleController, OnSpecificLiterFuelAdd), MOTEL_METHOD(VehicleController, OnGetOutBtnPressed),
+    MOTEL_METHOD(VehicleController, DetachTrailer));

@@ -40,8 +40,9 @@ public:
     engine::Handle<engine::ui::Text> fuelText;
     engine::Handle<engine::ui::Text> speedText;
     MOTEL_FIELDS(VehicleController, FIELD(drivingCamera), FIELD(cameraRotateDuration), FIELD(tpscameraHeight),
-                 FIELD(tpscameraDistance), FIELD(walkingPlayer), FIELD(walkingControls), FIELD(getOutButton), FIELD(detachTrailerButton),
-                 FIELD(motelParking), FIELD(getOutDistance), FIELD(fuelText), FIELD(speedText))
+                 FIELD(tpscameraDistance), FIELD(walkingPlayer), FIELD(walkingControls), FIELD(getOutButton),
+                 FIELD(detachTrailerButton), FIELD(motelParking), FIELD(getOutDistance), FIELD(fuelText),
+                 FIELD(speedText))
 
     std::vector<int> purchaseVehicleIndex;
     std::shared_ptr<VehicleSaveableData> vehicleSaveableData = std::make_shared<VehicleSaveableData>();

@@ -16,10 +16,10 @@ using engine::vehicle::VehicleLoadout;
 namespace {
 
 // The keys the save file's own records use; a loadout under one would overwrite it.
-const std::set<std::string> kRecordKeys = {"_gameData",        "Player",         "_vehiclesData", "UserID",
-                                           "PurchasedItems",   "_TruckData",     "TutorialData",  "NotificationData",
-                                           "_vehicleSaveableData", "_completedJobs", "ObjectivesData", "MPlayer",
-                                           "_MvehiclesData",   "AllGameData"};
+const std::set<std::string> kRecordKeys = {
+    "_gameData",      "Player",           "_vehiclesData",        "UserID",         "PurchasedItems", "_TruckData",
+    "TutorialData",   "NotificationData", "_vehicleSaveableData", "_completedJobs", "ObjectivesData", "MPlayer",
+    "_MvehiclesData", "AllGameData"};
 
 std::shared_ptr<VehicleLoadout> FromText(const std::shared_ptr<std::string>& text) {
     if (!text) return nullptr;
@@ -78,9 +78,12 @@ void VehicleLoadoutStore::Load() {
             loadout = l;
             return;
         }
-    if (auto l = SerializationManager::LoadFile<VehicleLoadout>(saveFileName)) loadout = l;
-    else if (auto older = SerializationManager::Load<VehicleLoadout>(saveFileName)) loadout = older;
-    else loadout = std::make_shared<VehicleLoadout>();
+    if (auto l = SerializationManager::LoadFile<VehicleLoadout>(saveFileName))
+        loadout = l;
+    else if (auto older = SerializationManager::Load<VehicleLoadout>(saveFileName))
+        loadout = older;
+    else
+        loadout = std::make_shared<VehicleLoadout>();
     Log::Info("Data in Menu: loadout of " + saveFileName + " from its own file or new");
 }
 
@@ -111,7 +114,8 @@ void VehicleLoadoutStore::Save(bool) {
 }
 
 void VehicleLoadoutStore::SaveInMainMneu() {
-    if (loadout && CheckLoadoutKeys({saveFileName}).empty()) SerializationManager::Save(engine::vehicle::LoadoutToJson(*loadout), "M" + saveFileName);
+    if (loadout && CheckLoadoutKeys({saveFileName}).empty())
+        SerializationManager::Save(engine::vehicle::LoadoutToJson(*loadout), "M" + saveFileName);
 }
 
 void VehicleLoadoutStore::ClearMainMenuSaveData() {

@@ -13,7 +13,13 @@
 class VehicleLoadoutStore : public engine::Component {
 public:
     // When the kit applies the loadout.
-    enum InitializeMethod { InitOnAwake = 0, InitOnEnable = 1, InitOnStart = 2, InitDelayedWithFixedUpdate = 3, InitNever = 4 };
+    enum InitializeMethod {
+        InitOnAwake = 0,
+        InitOnEnable = 1,
+        InitOnStart = 2,
+        InitDelayedWithFixedUpdate = 3,
+        InitNever = 4
+    };
 
     std::string saveFileName;
     bool autoLoadLoadout = true;

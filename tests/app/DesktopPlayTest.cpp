@@ -8,20 +8,20 @@
 #include "core/GameController.h"
 #include "core/PlayerDataManager.h"
 #include "core/save/SerializationManager.h"
-#include "platform/runtime/Math.h"
 #include "floor/PlayerInteraction.h"
 #include "floor/TestInteractable.h"
 #include "floor/controls/Camerafollow.h"
+#include "platform/desktop/RenderFixture.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchPad.h"
+#include "platform/runtime/Math.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/desktop/RenderFixture.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleKit.h"
-#include "vehicles/VehicleController.h"
 #include "ui/tutorial/GameTutorialManager.h"
 #include "ui/tutorial/TutorialShortcut.h"
+#include "vehicles/VehicleController.h"
 
 using namespace engine;
 

@@ -12,18 +12,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // Scripts that need a prepared data dir are played by their own tests.
-const std::vector<std::string> kPlayedElsewhere = {"damaged_save.script", "boxes_fall_saved.script",
-                                                   "ads_video_skip.script", "ads_level_up_double.script",
-                                                   "services_push.script", "services_update.script",
-                                                   "services_update_forced.script",
-                                                   "damaged_prefs.script", "stocked_floor.script"};
+const std::vector<std::string> kPlayedElsewhere = {
+    "damaged_save.script",           "boxes_fall_saved.script", "ads_video_skip.script",
+    "ads_level_up_double.script",    "services_push.script",    "services_update.script",
+    "services_update_forced.script", "damaged_prefs.script",    "stocked_floor.script"};
 
 std::vector<std::string> ExampleScripts() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(MOTEL_TESTS_DIR "/../examples"))
-        if (entry.path().extension() == ".script" &&
-            std::find(kPlayedElsewhere.begin(), kPlayedElsewhere.end(), entry.path().filename()) ==
-                kPlayedElsewhere.end())
+        if (entry.path().extension() == ".script" && std::find(kPlayedElsewhere.begin(), kPlayedElsewhere.end(),
+                                                               entry.path().filename()) == kPlayedElsewhere.end())
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -43,7 +41,8 @@ TEST_P(ExampleScriptTest, PlaysToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleScriptTest, testing::ValuesIn(ExampleScripts()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param.substr(0, info.param.size() - 7);
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
 

@@ -1,11 +1,11 @@
 #pragma once
 // Runs the real game binary headless on a play script, as a player's run would.
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
-#include <sys/wait.h>
 
 struct RunResult {
     int exitCode;

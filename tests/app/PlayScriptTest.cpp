@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/PlayScript.h"
 #include "app/GameBinary.h"
+#include "app/PlayScript.h"
 #include "platform/desktop/ImageFile.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/input/Input.h"
@@ -90,23 +90,23 @@ protected:
 
 TEST_F(PlayScriptTest, SupportedCommandsPlayOnTheSimulatedClock) {
     LogCapture log;
-    RunResult r = Run(
-        "# the sleeper wakes one second after the first frame\n"
-        "\n"
-        "dt 0.1\n"
-        "wait 1\n"
-        "expect-active Root/Sleeper false\n"
-        "frames 2\n"
-        "expect-active Root/Sleeper true\n"
-        "expect-log probe root woke its sleeper\n"
-        "  pause\r\n"
-        "resume\n"
-        "expect-log \"root resumed\"\n"
-        "print Root\n"
-        "scene tests/app/play_other_scene.json\n"
-        "expect-active Other true\n"
-        "quit\n"
-        "expect-active Root true\n");
+    RunResult r =
+        Run("# the sleeper wakes one second after the first frame\n"
+            "\n"
+            "dt 0.1\n"
+            "wait 1\n"
+            "expect-active Root/Sleeper false\n"
+            "frames 2\n"
+            "expect-active Root/Sleeper true\n"
+            "expect-log probe root woke its sleeper\n"
+            "  pause\r\n"
+            "resume\n"
+            "expect-log \"root resumed\"\n"
+            "print Root\n"
+            "scene tests/app/play_other_scene.json\n"
+            "expect-active Other true\n"
+            "quit\n"
+            "expect-active Root true\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Root: active at (0, 0, 0), components ScriptProbe, children Sleeper\n"), std::string::npos)
         << r.output;
@@ -120,22 +120,22 @@ TEST_F(PlayScriptTest, SupportedCommandsPlayOnTheSimulatedClock) {
 }
 
 TEST_F(PlayScriptTest, WidgetsTakeInputAndShowTexts) {
-    RunResult r = Run(
-        "expect-text Canvas/Title Welcome\n"
-        "click Canvas/Ping\n"
-        "expect-log probe root pinged 1\n"
-        "# screen pixels from the lower left: the Ping button sits 600 left of and 300 above the middle\n"
-        "tap 360 840\n"
-        "expect-log probe root pinged 2\n"
-        "toggle Canvas/Sound off\n"
-        "expect-log probe root sound off\n"
-        "select Canvas/Language 1\n"
-        "expect-text Canvas/Language Deutsch\n"
-        "type Canvas/Name   Blue Motel  \n"
-        "expect-log probe root named Blue Motel\n"
-        "expect-text Canvas/Name \"Blue Motel\"\n"
-        "print Canvas/Ping\n"
-        "print Canvas/Hidden/Note\n");
+    RunResult r =
+        Run("expect-text Canvas/Title Welcome\n"
+            "click Canvas/Ping\n"
+            "expect-log probe root pinged 1\n"
+            "# screen pixels from the lower left: the Ping button sits 600 left of and 300 above the middle\n"
+            "tap 360 840\n"
+            "expect-log probe root pinged 2\n"
+            "toggle Canvas/Sound off\n"
+            "expect-log probe root sound off\n"
+            "select Canvas/Language 1\n"
+            "expect-text Canvas/Language Deutsch\n"
+            "type Canvas/Name   Blue Motel  \n"
+            "expect-log probe root named Blue Motel\n"
+            "expect-text Canvas/Name \"Blue Motel\"\n"
+            "print Canvas/Ping\n"
+            "print Canvas/Hidden/Note\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Canvas/Ping: \"Ping\"\nCanvas/Hidden/Note: \"Secret\" (inactive)\n"), std::string::npos)
         << r.output;
@@ -143,21 +143,21 @@ TEST_F(PlayScriptTest, WidgetsTakeInputAndShowTexts) {
 }
 
 TEST_F(PlayScriptTest, TouchesKeysAndOnScreenControlsReachTheGame) {
-    RunResult r = Run(
-        "joystick 1 0 0.5\n"
-        "expect-log probe joystick (1, 0)\n"
-        "expect-log probe joystick (0, 0)\n"
-        "look 30 -10\n"
-        "expect-log probe look (30, -10)\n"
-        "key Space\n"
-        "expect-log probe key Space down\n"
-        "expect-log probe key Space up\n"
-        "drag 100 900 400 800 0.25\n"
-        "expect-log probe touch began at (100, 900)\n"
-        "expect-log probe touch ended at (400, 800)\n"
-        "# a tap on the game view, away from every widget, is a touch as well\n"
-        "tap 20 1000\n"
-        "expect-log probe touch ended at (20, 1000)\n");
+    RunResult r =
+        Run("joystick 1 0 0.5\n"
+            "expect-log probe joystick (1, 0)\n"
+            "expect-log probe joystick (0, 0)\n"
+            "look 30 -10\n"
+            "expect-log probe look (30, -10)\n"
+            "key Space\n"
+            "expect-log probe key Space down\n"
+            "expect-log probe key Space up\n"
+            "drag 100 900 400 800 0.25\n"
+            "expect-log probe touch began at (100, 900)\n"
+            "expect-log probe touch ended at (400, 800)\n"
+            "# a tap on the game view, away from every widget, is a touch as well\n"
+            "tap 20 1000\n"
+            "expect-log probe touch ended at (20, 1000)\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("script: 13 lines run, 8 expectations met\n"), std::string::npos) << r.output;
     auto* probe = runtime->Find("Root")->GetComponent<ScriptProbe>();
@@ -190,7 +190,8 @@ TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
         {"scene scenes/", "scene scenes/ did not load", false},  // a folder, not a file
         {"expect-active Root/Sleeper true",
          "expected Root/Sleeper active but found Root/Sleeper: inactive at (1, 2, 3)", false},
-        {"expect-log probe root flew", "expected a log line containing \"probe root flew\" but found no such line", false},
+        {"expect-log probe root flew", "expected a log line containing \"probe root flew\" but found no such line",
+         false},
         {"click Canvas/Locked", "Canvas/Locked is not interactable", false},
         {"click Canvas/Hidden/Note", "Canvas/Hidden/Note has no Button", false},
         {"select Canvas/Language 2", "Canvas/Language has no entry 2", false},
@@ -239,8 +240,8 @@ TEST_F(PlayScriptTest, TheGamePlaysTheExampleFirstMinute) {
 TEST_F(PlayScriptTest, ScreenshotsOfAScriptShowTheFrameAtTheHeadlessScreenSize) {
     const std::string script = dataDir + "/shots.script";
     const std::string first = dataDir + "/menu.png", second = dataDir + "/later.png";
-    std::ofstream(script) << "wait 1\nscreenshot " << first << "\nwait 1\nscreenshot " << second
-                          << "\nscreenshot " << dataDir << "/no/such/folder/x.png\n";
+    std::ofstream(script) << "wait 1\nscreenshot " << first << "\nwait 1\nscreenshot " << second << "\nscreenshot "
+                          << dataDir << "/no/such/folder/x.png\n";
     RunResult r = RunGameBinary(dataDir + "/game", script);
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("script:5: the screenshot " + dataDir + "/no/such/folder/x.png could not be written"),

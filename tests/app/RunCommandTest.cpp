@@ -8,8 +8,8 @@
 namespace {
 
 std::string DryRun(const std::string& display, const std::string& args) {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + display + " MOTEL_RUN_DRY=1 bash '" MOTEL_TESTS_DIR
-                          "/../motel.sh' run " + args + " 2>&1";
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + display +
+                          " MOTEL_RUN_DRY=1 bash '" MOTEL_TESTS_DIR "/../motel.sh' run " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return "cannot run motel.sh";
     std::string output;

@@ -2,10 +2,10 @@
 
 #include <set>
 
+#include "CoreSceneTest.h"
 #include "core/LevelManager.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
-#include "CoreSceneTest.h"
 #include "platform/nrbf/NrbfReader.h"
 
 using namespace engine;
@@ -177,7 +177,8 @@ TEST_F(AuthoredCatalogueTest, TheFirstTasksItemsExistFromLevelOneAndEachOfTheFir
 
 TEST_F(AuthoredCatalogueTest, TrucksAreIndexedWithoutGapsAndTheLevelTableReachesPastItsLastLevel) {
     ASSERT_GE(gm->allVehicles.size(), 3u);
-    for (size_t i = 0; i < gm->allVehicles.size(); ++i) EXPECT_EQ(gm->allVehicles[i]->vehicleIndex, static_cast<int>(i));
+    for (size_t i = 0; i < gm->allVehicles.size(); ++i)
+        EXPECT_EQ(gm->allVehicles[i]->vehicleIndex, static_cast<int>(i));
 
     StartGameplay();
     const auto& table = LevelManager::Instance->levels;

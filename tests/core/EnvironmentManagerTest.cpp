@@ -2,12 +2,12 @@
 
 #include <climits>
 
+#include "CoreSceneTest.h"
 #include "core/EnvironmentManager.h"
 #include "core/GameController.h"
-#include "core/save/SerializationManager.h"
 #include "core/GamePlaySound.h"
 #include "core/SoundController.h"
-#include "CoreSceneTest.h"
+#include "core/save/SerializationManager.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/lighting/Lighting.h"
 #include "platform/runtime/Prefs.h"
@@ -40,8 +40,8 @@ TEST_F(GameClockTest, ADayOfFourMinutesRollsOverAfter240SecondsOfPlay) {
 TEST_F(GameClockTest, ASavedClockOutOfRangeStillRunsAndTheDayNeverOverflows) {
     // Saved values no game writes: the largest day, and a time so far below zero that adding a
     // frame to it changes nothing.
-    ASSERT_TRUE(SerializationManager::Save(R"({"_gameData":{"currentDay":2147483647,"currentTime":-1e30}})",
-                                           "AllGameData"));
+    ASSERT_TRUE(
+        SerializationManager::Save(R"({"_gameData":{"currentDay":2147483647,"currentTime":-1e30}})", "AllGameData"));
     LogCapture log;
     GameController* gc = StartGameplay();
     GameData& clock = *gc->gameData;
@@ -88,7 +88,8 @@ TEST_F(LightingTest, SetsAreBuiltFromTheSceneLightMapsAndSwappedOnlyOnAChange) {
     EXPECT_EQ(applied.skybox, "");
 
     env->UpdateTimeSpan(EnvironmentManager::CurrentTimeSpan::Night);
-    EXPECT_EQ(applied.lightmaps, (std::vector<LightmapData>{{"sceneDir0", "sceneColor0"}, {"sceneDir1", "nightColor1"}}));
+    EXPECT_EQ(applied.lightmaps,
+              (std::vector<LightmapData>{{"sceneDir0", "sceneColor0"}, {"sceneDir1", "nightColor1"}}));
     EXPECT_EQ(applied.skybox, "NightSky");
     EXPECT_EQ(applied.materialColors.at("Neon._EmissionColor"), (Color{1, 0, 0, 1}));
     EXPECT_EQ(applied.rendererMaterials.at("Sign"), "NightText");

@@ -38,9 +38,7 @@ protected:
         return bytes ? nrbf::ReadStringRoot(*bytes).value_or("") : "";
     }
     // Keys of the save file in their order.
-    std::vector<std::string> SavedKeys() const {
-        return PlayServicesManager::LoadDataToDictionary(SavedText()).Keys();
-    }
+    std::vector<std::string> SavedKeys() const { return PlayServicesManager::LoadDataToDictionary(SavedText()).Keys(); }
 };
 
 TEST_F(GameControllerTest, StartUpRunsToTheEndAndTheGameStarts) {
@@ -63,9 +61,9 @@ TEST_F(GameControllerTest, AutosaveWritesTheFileAndTheNextRunReadsItBack) {
     LogCapture log;
     Advance(gc->autoSaveTimeInterval + 0.5);
     EXPECT_EQ(log.Count("in SaveData"), 2);  // the owned trucks write first, then the whole pass
-    EXPECT_EQ(SavedKeys(), (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID",
-                                                     "hauler100_loadout", "_vehicleSaveableData", "PurchasedItems",
-                                                     "_TruckData", "TutorialData"}));
+    EXPECT_EQ(SavedKeys(),
+              (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID", "hauler100_loadout",
+                                        "_vehicleSaveableData", "PurchasedItems", "_TruckData", "TutorialData"}));
 
     NewRuntime();
     gc = StartGameplay();
@@ -153,7 +151,8 @@ TEST_F(GameControllerTest, MenuCopiesAreMergedAndAPassFollowsAtOnce) {
     GameController* gc = StartGameplay();
     EXPECT_FALSE(SerializationManager::HasFile("MPlayer"));
     EXPECT_TRUE(gc->isSavingData);
-    EXPECT_FALSE(UIController::instance->savingNoticeVisible && UIController::instance->savingNoticeText == "Saving Progress!");
+    EXPECT_FALSE(UIController::instance->savingNoticeVisible &&
+                 UIController::instance->savingNoticeText == "Saving Progress!");
     EXPECT_NE(SavedText().find("\"playerCash\":4321"), std::string::npos);
 }
 
@@ -197,7 +196,10 @@ TEST_F(GameControllerTest, ARecordWithoutASavingActionIsNotCarriedIntoTheFile) {
 
 TEST_F(GameControllerTest, QualityChangesTheCameraAndPauseSaves) {
     GameController* gc = StartGameplay();
-    struct Case { int quality; float fov, far; };
+    struct Case {
+        int quality;
+        float fov, far;
+    };
     for (Case c : {Case{1, 45, 150}, Case{2, 55, 200}, Case{3, 60, 300}, Case{7, 60, 300}}) {
         gc->UpdateGameQualitySettings(c.quality);
         EXPECT_EQ(gc->gameMainCamera->fieldOfView, c.fov) << c.quality;
@@ -209,9 +211,11 @@ TEST_F(GameControllerTest, QualityChangesTheCameraAndPauseSaves) {
 }
 
 TEST(GameControllerRules, CalculateAdsRequired) {
-    struct Case { int cost, ads; };
-    for (Case c : {Case{0, 1}, Case{999, 1}, Case{1000, 2}, Case{2999, 4}, Case{3000, 5}, Case{4999, 6},
-                   Case{5000, 7}, Case{9999, 11}, Case{10000, 10}, Case{25000, 25}})
+    struct Case {
+        int cost, ads;
+    };
+    for (Case c : {Case{0, 1}, Case{999, 1}, Case{1000, 2}, Case{2999, 4}, Case{3000, 5}, Case{4999, 6}, Case{5000, 7},
+                   Case{9999, 11}, Case{10000, 10}, Case{25000, 25}})
         EXPECT_EQ(GameController::CalculateAdsRequired(c.cost), c.ads) << c.cost;
 }
 

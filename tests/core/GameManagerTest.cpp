@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sys/wait.h>
+#include <cstdio>
 
+#include "CoreSceneTest.h"
 #include "core/SoundController.h"
 #include "core/save/SerializationManager.h"
-#include "CoreSceneTest.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/device/DeviceProfile.h"
 #include "platform/runtime/App.h"
@@ -40,9 +40,10 @@ protected:
 TEST_F(GameManagerTest, TheMenuStartUpRunsItsStepsInOrderAndASecondStartSkipsTheFirstRun) {
     LogCapture log;
     StartMenu();
-    const std::vector<std::string> steps = {"started", "loading files (first run of the process)", "player and profile",
-                                            "quality and store", "ads", "analytics and remote configuration",
-                                            "languages", "menu", "finished"};
+    const std::vector<std::string> steps = {
+        "started", "loading files (first run of the process)", "player and profile", "quality and store",
+        "ads",     "analytics and remote configuration",       "languages",          "menu",
+        "finished"};
     std::vector<int> at = StepPositions(log, steps);
     for (size_t i = 0; i < at.size(); ++i) {
         EXPECT_GE(at[i], 0) << steps[i];
@@ -104,8 +105,9 @@ TEST_F(GameManagerTest, QualityIsDetectedFromTheDeviceProfile) {
         const char* api;
         int level;
     };
-    for (Case c : {Case{1999, 1024, "OpenGLCore", 1}, Case{2000, 513, "OpenGLCore", 2}, Case{3999, 4096, "Vulkan", 2},
-                   Case{4000, 513, "OpenGLES3", 3}, Case{8000, 512, "OpenGLCore", 1}, Case{8000, 4096, "OpenGLES2", 1}}) {
+    for (Case c :
+         {Case{1999, 1024, "OpenGLCore", 1}, Case{2000, 513, "OpenGLCore", 2}, Case{3999, 4096, "Vulkan", 2},
+          Case{4000, 513, "OpenGLES3", 3}, Case{8000, 512, "OpenGLCore", 1}, Case{8000, 4096, "OpenGLES2", 1}}) {
         SetDevice("{\"systemMemorySize\": " + std::to_string(c.memory) + ", \"graphicsMemorySize\": " +
                   std::to_string(c.graphicsMemory) + ", \"graphicsDeviceType\": \"" + c.api + "\"}");
         gm()->DecideQualitySettings();
@@ -164,8 +166,9 @@ protected:
     // Starts the menu and lets a small text table (English, German, French) be read.
     void StartMenuWithLanguages() {
         files::CreateDirectories(dataDir + "/settings");
-        files::AtomicWrite(dataDir + "/settings/localization.json",
-                           "{\"localizationDataUrl\": \"\", \"localTable\": \"../tests/core/catalogue/Languages.tsv\"}");
+        files::AtomicWrite(
+            dataDir + "/settings/localization.json",
+            "{\"localizationDataUrl\": \"\", \"localTable\": \"../tests/core/catalogue/Languages.tsv\"}");
         StartMenu();
         for (int i = 0; i < 10 && !LocalizationManager::instance->IsLocalizationDataFethced(); ++i) Step();
         ASSERT_TRUE(LocalizationManager::instance->IsLocalizationDataFethced());

@@ -2,9 +2,9 @@
 
 #include <climits>
 
+#include "CoreSceneTest.h"
 #include "core/LevelManager.h"
 #include "core/LevelUpUiManager.h"
-#include "CoreSceneTest.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/fx/ParticleBurst.h"
 #include "services/ads/AdsMediationManager.h"

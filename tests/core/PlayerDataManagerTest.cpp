@@ -2,11 +2,11 @@
 
 #include <climits>
 
+#include "CoreSceneTest.h"
 #include "core/LevelManager.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "platform/nrbf/NrbfReader.h"
-#include "CoreSceneTest.h"
 #include "platform/runtime/Prefs.h"
 #include "services/ads/AdsMediationManager.h"
 
@@ -34,11 +34,11 @@ TEST_F(PlayerDataManagerTest, CashAndSpendingFollowTheBalanceRules) {
         int wantCash, wantSpending;
     };
     const Case cases[] = {
-        {300, 0, -500, 0, -1},            // the counter reaches 500 and stops for good
+        {300, 0, -500, 0, -1},  // the counter reaches 500 and stops for good
         {300, 0, -200, 100, 200},
         {1000, 499, -1, 999, -1},
-        {1000, -1, -50, 950, -1},         // once -1 it no longer counts
-        {1000, 120, 400, 1400, 120},      // income never counts as spending
+        {1000, -1, -50, 950, -1},           // once -1 it no longer counts
+        {1000, 120, 400, 1400, 120},        // income never counts as spending
         {INT_MAX - 5, 0, 100, INT_MAX, 0},  // saturates instead of wrapping
         {50, 0, INT_MIN, 0, -1},
     };
@@ -92,9 +92,11 @@ TEST_F(PlayerDataManagerTest, TheFirstSourceThatHasARecordWins) {
 
 TEST_F(PlayerDataManagerTest, ALoadedRecordIsBroughtIntoRangeWithOneWarningPerField) {
     const std::string longName(25, 'n');
-    store->gameDataDict.Set("Player", GameDataValue::Parsed(
-        R"({"playerName":")" + longName + R"(","playerCash":-5,"playerBlitz":7,"playerXP":-100,"playerLevel":-3,)"
-        R"("selectedLanguage":-1,"currentCitySelectedId":99,"playerTotalSpending":900})"));
+    store->gameDataDict.Set(
+        "Player",
+        GameDataValue::Parsed(R"({"playerName":")" + longName +
+                              R"(","playerCash":-5,"playerBlitz":7,"playerXP":-100,"playerLevel":-3,)"
+                              R"("selectedLanguage":-1,"currentCitySelectedId":99,"playerTotalSpending":900})"));
     LogCapture log;
     players->LoadPlayerData();
     const PlayerData& p = Player();

@@ -6,8 +6,8 @@
 
 #include "FloorFixture.h"
 #include "core/GameManager.h"
-#include "floor/Box.h"
 #include "core/save/ItemsSavingManager.h"
+#include "floor/Box.h"
 #include "floor/BoxManager.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/GameController.h"
-#include "platform/runtime/Math.h"
 #include "floor/ItemPickandPlace.h"
 #include "floor/PlayerInteraction.h"
 #include "floor/TestInteractable.h"
@@ -17,6 +16,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Math.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
 #include "support/HeadlessFixture.h"
@@ -73,7 +73,8 @@ protected:
     void HoldJoystick(engine::Vector2 stick, double seconds) {
         using engine::input::Input;
         using engine::input::TouchPhase;
-        auto* joystick = runtime->Find("Canvas/TouchControls/Joystick")->GetComponent<engine::input::FloatingJoystick>();
+        auto* joystick =
+            runtime->Find("Canvas/TouchControls/Joystick")->GetComponent<engine::input::FloatingJoystick>();
         engine::Vector2 origin{0.2f * Screen().x, 0.3f * Screen().y};
         Input::InjectTouch(1, TouchPhase::Began, origin);
         Step();

@@ -20,13 +20,10 @@ namespace {
 // The floor of each platform folder; runtime is the ground floor. A folder may include its own
 // files and those of any lower floor. A new folder takes its place here when it is made.
 const std::map<std::string, int> kFloors = {
-    {"runtime", 0},
-    {"json", 1}, {"scene", 1}, {"nrbf", 1}, {"text", 1}, {"lighting", 1}, {"audio", 1},
-    {"input", 1}, {"nav", 1}, {"web", 1}, {"fx", 1},
-    {"physics", 2}, {"ui", 2}, {"render", 2}, {"device", 2}, {"resources", 2},
-    {"anim", 3}, {"vehicle", 3}, {"sdk", 3},
-    {"headless", 4}, {"desktop", 4},
-    {"", 5},  // the files at src/platform itself, which install the services
+    {"runtime", 0}, {"json", 1},     {"scene", 1},   {"nrbf", 1},      {"text", 1}, {"lighting", 1},
+    {"audio", 1},   {"input", 1},    {"nav", 1},     {"web", 1},       {"fx", 1},   {"physics", 2},
+    {"ui", 2},      {"render", 2},   {"device", 2},  {"resources", 2}, {"anim", 3}, {"vehicle", 3},
+    {"sdk", 3},     {"headless", 4}, {"desktop", 4}, {"", 5},  // the files at src/platform itself, which install the services
 };
 
 const std::set<std::string> kGameFolders = {"core", "floor", "ui", "vehicles", "services", "app"};

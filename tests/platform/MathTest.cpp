@@ -6,7 +6,9 @@ using engine::Quaternion;
 using engine::Vector3;
 
 TEST(Math, EulerRoundTripsThroughEulerAngles) {
-    struct Case { float x, y, z; };
+    struct Case {
+        float x, y, z;
+    };
     for (Case c : {Case{0, 90, 0}, Case{30, 45, 0}, Case{10, 200, 20}}) {
         Vector3 e = Quaternion::Euler(c.x, c.y, c.z).EulerAngles();
         Quaternion back = Quaternion::Euler(e.x, e.y, e.z);
@@ -62,11 +64,15 @@ TEST(Math, PlaneAndMoveHelpers) {
     EXPECT_EQ(engine::ClampMagnitude({3, 4, 0}, 1), (Vector3{0.6f, 0.8f, 0}));
     EXPECT_EQ(engine::MoveTowards({0, 0, 0}, {0, 0, 10}, 4), (Vector3{0, 0, 4}));
     EXPECT_EQ(engine::MoveTowards({0, 0, 9}, {0, 0, 10}, 4), (Vector3{0, 0, 10}));
-    EXPECT_NEAR((engine::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vector3{1, 0, 0} - Vector3{-1, 0, 0}).Magnitude(), 0, 1e-4);
+    EXPECT_NEAR((engine::FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vector3{1, 0, 0} - Vector3{-1, 0, 0}).Magnitude(), 0,
+                1e-4);
 }
 
 TEST(Math, HeadingElevationAndWrappedAngles) {
-    struct Case { Vector3 dir; float yaw, elevation; };
+    struct Case {
+        Vector3 dir;
+        float yaw, elevation;
+    };
     for (Case c : {Case{{0, 0, 1}, 0, 0}, Case{{1, 0, 0}, 90, 0}, Case{{-1, 0, 0}, -90, 0}, Case{{0, 1, 1}, 0, 45},
                    Case{{0, -3, 0}, 0, -90}}) {
         EXPECT_NEAR(engine::YawDegrees(c.dir), c.yaw, 1e-3) << c.dir.x << " " << c.dir.y << " " << c.dir.z;

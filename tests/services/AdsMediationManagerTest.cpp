@@ -95,17 +95,22 @@ TEST_F(AdsMediationManagerTest, ALateRewardPaysTheAdItCameWithAndNeverTheNext) {
     sdk().settings().Set("rewardAfterCloseSeconds", 0.05);
     Start(1);
     int earned = 0, failed = 0;
-    ads->ShowRewardedVideo([&](const std::string& s) { earned++; EXPECT_EQ(s, "Reward Earned!"); },
-                           [&](const std::string&) { failed++; });
+    ads->ShowRewardedVideo(
+        [&](const std::string& s) {
+            earned++;
+            EXPECT_EQ(s, "Reward Earned!");
+        },
+        [&](const std::string&) { failed++; });
     Watch(5.1);
     EXPECT_EQ(earned, 1);
     // A reward that arrives after the check has given up pays nothing, now or later.
     sdk().settings().Set("rewardAfterCloseSeconds", 1.0);
     Advance(2);
-    ads->ShowRewardedVideo([&](const std::string&) { earned++; }, [&](const std::string& s) {
-        failed++;
-        EXPECT_EQ(s, "Reward Failed!");
-    });
+    ads->ShowRewardedVideo([&](const std::string&) { earned++; },
+                           [&](const std::string& s) {
+                               failed++;
+                               EXPECT_EQ(s, "Reward Failed!");
+                           });
     Watch(5.1);
     Advance(2);
     EXPECT_EQ(earned, 1);
@@ -329,8 +334,8 @@ TEST_F(AdsMediationManagerTest, ASecondNetworkImpressionReachesAnalyticsAndAttri
     ASSERT_NE(impression, nullptr);
     std::vector<std::string> names;
     for (const auto& p : impression->parameters) names.push_back(p.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value",
-                                               "currency"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
     EXPECT_EQ(std::get<std::string>(impression->parameters[0].value), "AppLovin");
     double value = std::get<double>(impression->parameters[4].value);
     EXPECT_GT(value, 0);

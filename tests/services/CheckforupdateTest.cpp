@@ -39,14 +39,21 @@ TEST_F(CheckforupdateTest, VersionComparison) {
         std::optional<int> result;
     };
     const Case cases[] = {
-        {"1.2", "1.2.0", 0},        {"1.10", "1.9", 1},        {"1.9", "2.0", -1},
-        {"2.0", "2.1", -1},         {"2.0.1", "2.0", 1},       {"nan", "1.0", std::nullopt},
-        {"1..2", "1.2", std::nullopt}, {"", "1", std::nullopt}, {"1.-2", "1.2", std::nullopt},
-        {"1.+2", "1.2", std::nullopt}, {"99999999999.0", "1.0", std::nullopt},
-        {"1.2a", "1.2", std::nullopt}, {"1.", "1", std::nullopt},
+        {"1.2", "1.2.0", 0},
+        {"1.10", "1.9", 1},
+        {"1.9", "2.0", -1},
+        {"2.0", "2.1", -1},
+        {"2.0.1", "2.0", 1},
+        {"nan", "1.0", std::nullopt},
+        {"1..2", "1.2", std::nullopt},
+        {"", "1", std::nullopt},
+        {"1.-2", "1.2", std::nullopt},
+        {"1.+2", "1.2", std::nullopt},
+        {"99999999999.0", "1.0", std::nullopt},
+        {"1.2a", "1.2", std::nullopt},
+        {"1.", "1", std::nullopt},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Checkforupdate::CompareVersions(c.a, c.b), c.result) << c.a << " vs " << c.b;
+    for (const Case& c : cases) EXPECT_EQ(Checkforupdate::CompareVersions(c.a, c.b), c.result) << c.a << " vs " << c.b;
 }
 
 TEST_F(CheckforupdateTest, TheCheckWaitsForBothVersionsThenShowsTheForcedOrTheOptionalPanel) {

@@ -1,8 +1,8 @@
 // The connectivity watchdog against a loopback endpoint, and F10's simulated offline.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <httplib.h>
+#include <atomic>
 #include <thread>
 
 #include "core/GameManager.h"

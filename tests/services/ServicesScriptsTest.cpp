@@ -2,9 +2,9 @@
 // ask for what a window shows: the consent form and ads that load, the push permission dialog.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>

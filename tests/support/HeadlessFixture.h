@@ -21,9 +21,9 @@ protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
         std::random_device rd;
-        dataDir = (std::filesystem::temp_directory_path() /
-                   ("motel-test-" + std::to_string(rd()) + std::to_string(rd())))
-                      .string();
+        dataDir =
+            (std::filesystem::temp_directory_path() / ("motel-test-" + std::to_string(rd()) + std::to_string(rd())))
+                .string();
         std::filesystem::create_directories(dataDir);
         engine::App::SetPersistentDataPath(dataDir);
         engine::App::Reset();

@@ -46,7 +46,8 @@ TEST_F(MenuLanguagePanelTest, EachLanguageHasItsOwnReadableButtonAndATapPicksThe
         ASSERT_TRUE(hands.Tap(ScreenRect(pick).center()).ok()) << pick;
         EXPECT_EQ(PlayerDataManager::instance->playerData->selectedLanguage, pick);
         EXPECT_EQ(gm->languageButtons[pick]->GetComponent<ui::Image>()->sprite, gm->initialLnguageBtnImgs.at(1));
-        EXPECT_EQ(gm->languageButtons[(pick + 1) % 5]->GetComponent<ui::Image>()->sprite, gm->initialLnguageBtnImgs.at(0));
+        EXPECT_EQ(gm->languageButtons[(pick + 1) % 5]->GetComponent<ui::Image>()->sprite,
+                  gm->initialLnguageBtnImgs.at(0));
     }
 }
 
@@ -55,8 +56,7 @@ TEST_F(MenuLanguagePanelTest, ContinueAppliesTheLanguageAndGoesOnToTheMotel) {
     ASSERT_TRUE(hands.Click("PersistentManagers/ManagersCanvas/SelectLanguagePanel/Languages/LanguageButton_4").ok());
     ASSERT_TRUE(hands.Click("PersistentManagers/ManagersCanvas/SelectLanguagePanel/ContinueButton").ok());
     EXPECT_TRUE(gm->loadingScreenShown);
-    for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->isDataInitialized); ++i)
-        Step();
+    for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->isDataInitialized); ++i) Step();
     ASSERT_TRUE(GameController::instance && GameController::instance->isDataInitialized);
     EXPECT_EQ(runtime->ActiveSceneName(), "gameplay");
     EXPECT_FALSE(gm->selectLanguagePanel->activeInHierarchy());

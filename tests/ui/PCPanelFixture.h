@@ -42,8 +42,12 @@ protected:
     }
     bool Press(const std::string& path) { return engine::ui::UiInput(*runtime).Click(path).ok(); }
     const CategoryPanel& Built(CategoryName category) { return hud->categoryPanels.at(category); }
-    engine::GameObject* SubButton(CategoryName category, int id) { return Built(category).subPanelRefs.at(id).storeBtn.Get(); }
-    bool LockShown(engine::GameObject* subButton) { return subButton->transform().GetChild(1)->GetChild(0)->gameObject().activeSelf(); }
+    engine::GameObject* SubButton(CategoryName category, int id) {
+        return Built(category).subPanelRefs.at(id).storeBtn.Get();
+    }
+    bool LockShown(engine::GameObject* subButton) {
+        return subButton->transform().GetChild(1)->GetChild(0)->gameObject().activeSelf();
+    }
     static int& Level() { return PlayerDataManager::instance->playerData->playerLevel; }
     std::vector<int> OpenPages() const {
         std::vector<int> open;
@@ -55,4 +59,3 @@ protected:
     UIController* hud = nullptr;
     GameTutorialManager* tutorial = nullptr;
 };
-

@@ -34,7 +34,8 @@ TEST_F(PCPanelTest, TheComputerAndTheCashCounterWaitForTheirTutorialAreas) {
     EXPECT_TRUE(DoneActions(*tutorial).empty()) << "a refused press reports nothing";
 
     // Both areas done; a probe area takes what the presses report, in order.
-    AuthorTutorial(*tutorial, {{"Open_Laundry", {}}, {"Serve_LaundryCustomer", {}},
+    AuthorTutorial(*tutorial, {{"Open_Laundry", {}},
+                               {"Serve_LaundryCustomer", {}},
                                {"Probe", {"PC_Press", "Tab_Press_0", "Tab_Press_3", "PC_Press"}}});
     hud->OnPressPC();
     EXPECT_TRUE(Shown(kPages + "HomePage"));
@@ -101,20 +102,23 @@ TEST_F(PCPanelTest, TheCatalogueIsBuiltInCatalogueOrderWithItsButtonsSpacedAndIt
         EXPECT_FLOAT_EQ(rect->anchoredPosition.y, y) << ref.storeBtn->name;
         y -= rect->rect().height + 5;
     }
-    auto* column = laundry.subPanelRefs.at(0).storeBtn->transform().parent()->gameObject().GetComponent<ui::RectTransform>();
+    auto* column =
+        laundry.subPanelRefs.at(0).storeBtn->transform().parent()->gameObject().GetComponent<ui::RectTransform>();
     EXPECT_FLOAT_EQ(column->sizeDelta.y, -(y - 40));
     // Tiles by price, each one recorded on its item and showing it.
     for (const auto& [category, entries] : gm.itemCategories)
         for (const auto& [id, sub] : entries.subCategories) {
             int last = -1;
-            for (auto* tile : Built(category).subPanelRefs.at(id).storePanel->GetComponentsInChildren<StoreItemTile>(true)) {
+            for (auto* tile :
+                 Built(category).subPanelRefs.at(id).storePanel->GetComponentsInChildren<StoreItemTile>(true)) {
                 EXPECT_GE(tile->item->itemPrice, last) << tile->item->itemName;
                 last = tile->item->itemPrice;
                 EXPECT_EQ(tile->item->uiItemObject.Get(), &tile->gameObject());
                 EXPECT_EQ(tile->priceText->text, "$" + std::to_string(tile->item->itemPrice));
             }
-            EXPECT_EQ(Built(category).subPanelRefs.at(id).storePanel->GetComponentsInChildren<StoreItemTile>(true).size(),
-                      sub.items.size());
+            EXPECT_EQ(
+                Built(category).subPanelRefs.at(id).storePanel->GetComponentsInChildren<StoreItemTile>(true).size(),
+                sub.items.size());
         }
 }
 
@@ -176,8 +180,8 @@ TEST_F(PCPanelTest, LocksFollowThePlayersLevelAfterALevelUpWhileTheStoreIsOpen) 
     hud->OnPcTabPressed(1);
     GameObject* dryers = SubButton(CategoryName::Laundary, 1);
     EXPECT_TRUE(LockShown(dryers)) << "dryers need level 2";
-    StoreItemTile* frontLoad = GameManager::instance->GetItem(CategoryName::Laundary, 0, 1)
-                                   ->uiItemObject->GetComponent<StoreItemTile>();
+    StoreItemTile* frontLoad =
+        GameManager::instance->GetItem(CategoryName::Laundary, 0, 1)->uiItemObject->GetComponent<StoreItemTile>();
     EXPECT_TRUE(frontLoad->lockIcon->activeSelf());
     EXPECT_EQ(frontLoad->lockLevelText->text, "4");
 
@@ -202,14 +206,14 @@ TEST_F(PCPanelTest, TheGridGetsItsRowsOneFrameAfterItsPanelShows) {
     };
     const Case cases[] = {
         {1210, 0, 0, 20, {200, 150}, {50, 10}, 11, 5, 3, 500},  // the last cell fits without its spacing
-        {1199, 0, 0, 20, {200, 150}, {50, 10}, 11, 4, 3, 500},
-        {1030, 10, 10, 10, {240, 200}, {10, 10}, 4, 4, 1, 220},
+        {1199, 0, 0, 20, {200, 150}, {50, 10}, 11, 4, 3, 500}, {1030, 10, 10, 10, {240, 200}, {10, 10}, 4, 4, 1, 220},
         {100, 0, 0, 0, {200, 150}, {50, 10}, 3, 1, 3, 480},  // a cell wider than the grid: one column
         {1210, 0, 0, 20, {200, 150}, {50, 10}, 0, 5, 0, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " wide, " + std::to_string(c.tiles) + " tiles");
-        UIController::GridSize size = UIController::StoreGridSize(c.width, c.padLeft, c.padRight, c.padTop, c.cell, c.spacing, c.tiles);
+        UIController::GridSize size =
+            UIController::StoreGridSize(c.width, c.padLeft, c.padRight, c.padTop, c.cell, c.spacing, c.tiles);
         EXPECT_EQ(size.columns, c.columns);
         EXPECT_EQ(size.rows, c.rows);
         EXPECT_FLOAT_EQ(size.height, c.height);
@@ -217,7 +221,8 @@ TEST_F(PCPanelTest, TheGridGetsItsRowsOneFrameAfterItsPanelShows) {
     // The real grid: three washers in one row of 200 + 10, below 10 of padding.
     hud->OnPressPC();
     hud->OnPcTabPressed(1);
-    auto* grid = runtime->Find(kStore + "Laundary_Panel/ItemPanels/Washing Machines_Panel/Viewport/Grid")->GetComponent<ui::RectTransform>();
+    auto* grid = runtime->Find(kStore + "Laundary_Panel/ItemPanels/Washing Machines_Panel/Viewport/Grid")
+                     ->GetComponent<ui::RectTransform>();
     Step(2);
     EXPECT_FLOAT_EQ(grid->sizeDelta.y, 220);
 }

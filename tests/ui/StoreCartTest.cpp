@@ -24,7 +24,9 @@ protected:
     static std::shared_ptr<ItemData> Item(CategoryName category, int sub, int id) {
         return GameManager::instance->GetItem(category, sub, id);
     }
-    std::string Text(const std::string& path) { return engine::ui::UiInput(*runtime).ReadText(kCart + path).value_or("<none>"); }
+    std::string Text(const std::string& path) {
+        return engine::ui::UiInput(*runtime).ReadText(kCart + path).value_or("<none>");
+    }
     static DeliveryTruckManager& Trucks() { return *DeliveryTruckManager::instance; }
     static int& Cash() { return PlayerDataManager::instance->playerData->playerCash; }
 
@@ -32,7 +34,7 @@ protected:
 };
 
 TEST_F(StoreCartTest, LinesAddUpWithTheActiveTrucksChargesPerTrip) {
-    auto washer = Item(CategoryName::Laundary, 0, 0);  // $1200
+    auto washer = Item(CategoryName::Laundary, 0, 0);   // $1200
     auto lamp = Item(CategoryName::Accessories, 0, 0);  // $60
     ASSERT_TRUE(washer && lamp);
     // Tapping a tile puts one in; the same item again raises its line.
@@ -51,7 +53,9 @@ TEST_F(StoreCartTest, LinesAddUpWithTheActiveTrucksChargesPerTrip) {
         int64_t sum;
     };
     // The van takes 4 boxes a trip at $50, and $20 more when its driver unloads.
-    const Case cases[] = {{1, true, 1, 2460 + 50 + 20}, {2, false, 1, 2520 + 50}, {3, true, 2, 2580 + 100 + 40},
+    const Case cases[] = {{1, true, 1, 2460 + 50 + 20},
+                          {2, false, 1, 2520 + 50},
+                          {3, true, 2, 2580 + 100 + 40},
                           {7, false, 3, 2820 + 150}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.lampCount) + " lamps");

@@ -56,7 +56,9 @@ protected:
         GameObject* go = At(path);
         return go && go->activeInHierarchy();
     }
-    std::string TextAt(const std::string& path) const { return ui::UiInput(*runtime).ReadText("Canvas/" + path).value_or("<none>"); }
+    std::string TextAt(const std::string& path) const {
+        return ui::UiInput(*runtime).ReadText("Canvas/" + path).value_or("<none>");
+    }
     std::string SpriteAt(const std::string& path) const { return At(path)->GetComponent<ui::Image>()->sprite; }
     static PlayerData& Player() { return *PlayerDataManager::instance->playerData; }
     // Reads the bundled table and selects a language, running the pass to its end.
@@ -75,9 +77,9 @@ TEST_F(UIControllerTest, TheStartUpShowsTheWalkingHudWithTheLoadedBalances) {
     EXPECT_TRUE(Shown("FPSModePanel"));
     // On foot the truck's engine can be started; its dashboard waits for that.
     EXPECT_TRUE(Shown("DrivingHUD/EngineStartButton"));
-    for (const char* hidden : {"FPSModePanel/PickButton", "AdsTimerBox", "PausePanel", "PCPanel", "GameProgressContainer",
-                               "DrivingHUD/Dashboard",
-                               "DrivingHUD/VehicleControllerPanel", "InstructionBanner"})
+    for (const char* hidden :
+         {"FPSModePanel/PickButton", "AdsTimerBox", "PausePanel", "PCPanel", "GameProgressContainer",
+          "DrivingHUD/Dashboard", "DrivingHUD/VehicleControllerPanel", "InstructionBanner"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_EQ(TextAt("TopBar/CashContainer/CashText"), "$" + std::to_string(Player().playerCash));
     EXPECT_EQ(TextAt("TopBar/BlitzContainer/BlitzText"), std::to_string(Player().playerBlitz));
@@ -374,12 +376,15 @@ TEST_F(UIControllerTest, HudLabelsFollowTheLanguage) {
     auto shown = [](const char* logical) {
         return text::ShapeForDisplay(logical, {.keepVowelMarks = true, .useEasternArabicDigits = true}).value();
     };
-    EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), shown("\u0625\u064A\u0642\u0627\u0641 \u0645\u0624\u0642\u062A"));
+    EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"),
+              shown("\u0625\u064A\u0642\u0627\u0641 \u0645\u0624\u0642\u062A"));
     hud->UpdateGameTime(0, 1);
     EXPECT_EQ(TextAt("TopBar/ClockContainer/DayText"), shown("\u0627\u0644\u062B\u0644\u0627\u062B\u0627\u0621"));
     hud->UpdateAdsTimer(3);
-    EXPECT_EQ(TextAt("AdsTimerBox/AdsTimerText"),
-              shown("\u0633\u064A\u0638\u0647\u0631 \u0625\u0639\u0644\u0627\u0646 \u0628\u0639\u062F 3 \u062B\u0648\u0627\u0646\u064D"));
+    EXPECT_EQ(
+        TextAt("AdsTimerBox/AdsTimerText"),
+        shown(
+            "\u0633\u064A\u0638\u0647\u0631 \u0625\u0639\u0644\u0627\u0646 \u0628\u0639\u062F 3 \u062B\u0648\u0627\u0646\u064D"));
 
     UseLanguage(2);
     EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), "PAUSA");
@@ -392,7 +397,8 @@ class HudContentTest : public HeadlessFixture {};
 
 TEST_F(HudContentTest, EveryFixedHudTextHasATranslationInEveryLanguage) {
     auto* texts = runtime->CreateObject("Localization")->AddComponent<LocalizationManager>();
-    texts->SortLanguagesData(files::ReadText(std::string(MOTEL_ASSETS_DIR) + "/" + texts->localTable).value_or(""), false);
+    texts->SortLanguagesData(files::ReadText(std::string(MOTEL_ASSETS_DIR) + "/" + texts->localTable).value_or(""),
+                             false);
     ASSERT_TRUE(texts->IsLocalizationDataFethced());
     GameObject* hud = runtime->Instantiate("templates/HUD.json");
     ASSERT_NE(hud, nullptr);
@@ -422,8 +428,9 @@ bool Overlap(const ui::Rect& a, const ui::Rect& b) {
 TEST_F(UIControllerTest, WhatShowsTogetherDoesNotCoverEachOther) {
     auto rect = [&](const std::string& path) { return At(path)->GetComponent<ui::RectTransform>()->ScreenRect(); };
     // The saving notice comes during free placement too: PLACE and the rotate buttons stay clear.
-    for (const char* button : {"FPSModePanel/PlacementButtons/PlaceButton", "FPSModePanel/PlacementButtons/RotateLeftButton",
-                               "FPSModePanel/PlacementButtons/RotateRightButton", "FPSModePanel/PickButton"})
+    for (const char* button :
+         {"FPSModePanel/PlacementButtons/PlaceButton", "FPSModePanel/PlacementButtons/RotateLeftButton",
+          "FPSModePanel/PlacementButtons/RotateRightButton", "FPSModePanel/PickButton"})
         EXPECT_FALSE(Overlap(rect("SavingNotification"), rect(button))) << button;
     // The panels leave the counters along the top in sight.
     for (const char* panel : {"PausePanel", "JobSelectionPanel", "PCPanel"})

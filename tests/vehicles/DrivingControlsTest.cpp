@@ -111,8 +111,8 @@ TEST_F(DrivingControlsTest, AFingerTurningTheWheelSteersTheTruckAndTheWheelComes
     Input::InjectKey(engine::input::KeyCode::A, false);
     Step();
     EXPECT_EQ(controls().wheel, 0) << "the keys do not write the wheel's control";
-    engine::Vector3 fullLeft = engine::Quaternion::AngleAxis(turned->maximumSteeringAngle, engine::Vector3::Forward()) *
-                               engine::Vector3::Up();
+    engine::Vector3 fullLeft =
+        engine::Quaternion::AngleAxis(turned->maximumSteeringAngle, engine::Vector3::Forward()) * engine::Vector3::Up();
     EXPECT_LT(engine::Vector3::Distance(rimTop, fullLeft), 0.02f) << "full left lock shown";
 }
 

@@ -24,8 +24,7 @@ TEST(LoadoutKeys, AreCheckedBeforeTheyNameAFile) {
         {{"_vehicleSaveableData"}, false, "the vehicle record's key"},
         {{"AllGameData"}, false, "the save file's own name"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(VehicleLoadoutStore::CheckLoadoutKeys(c.keys).empty(), c.ok) << c.why;
+    for (const Case& c : cases) EXPECT_EQ(VehicleLoadoutStore::CheckLoadoutKeys(c.keys).empty(), c.ok) << c.why;
 }
 
 class LoadoutTest : public DrivingFixture {

@@ -6,9 +6,9 @@
 
 #include "core/GameManager.h"
 #include "core/SoundController.h"
-#include "platform/audio/AudioSource.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -190,7 +190,8 @@ TEST_F(PlayerTruckTest, TheTankComesBackFromTheFirstRecordFoundClampedToItsCapac
         std::filesystem::remove(olderFile);
         if (c.source == Source::SaveFile)
             PlayServicesManager::instance->AddFileInGameData("_vehicleSaveableData", record(c.entries));
-        if (c.source == Source::OlderFile) ASSERT_TRUE(SerializationManager::Save(*record(c.entries), "_vehicleSaveableData"));
+        if (c.source == Source::OlderFile)
+            ASSERT_TRUE(SerializationManager::Save(*record(c.entries), "_vehicleSaveableData"));
         if (c.source == Source::DamagedOlderFile) std::ofstream(olderFile, std::ios::binary) << "not a record";
         StartGameplay();
         float templateTank = car->fuelTankCapacity;  // the templates come with a full tank

@@ -20,8 +20,8 @@ struct ItemSavingProps {
     engine::Quaternion itemRotation{};
     engine::Quaternion itemScale{0, 0, 0, 0};  // declared as a rotation; not used
     MOTEL_FIELDS(ItemSavingProps, FIELD(mainCatId), FIELD(subCatId), FIELD(itemId), FIELD(isInBox), FIELD(itemCount),
-                 FIELD(placedAreaId), FIELD(itemUniqueId), FIELD(isPlacedRight), FIELD(positionSaved),
-                 FIELD(isXpGiven), FIELD(itemPosition), FIELD(itemRotation), FIELD(itemScale))
+                 FIELD(placedAreaId), FIELD(itemUniqueId), FIELD(isPlacedRight), FIELD(positionSaved), FIELD(isXpGiven),
+                 FIELD(itemPosition), FIELD(itemRotation), FIELD(itemScale))
 };
 
 struct PurchasedItemsData {

@@ -4,7 +4,6 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
-#include "platform/runtime/SingleInstance.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
 #include "floor/Box.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 using engine::Log;
 
@@ -104,7 +104,8 @@ bool ItemsSavingManager::ReadSavedList() {
         return true;
     }
     std::shared_ptr<PurchasedItemsData> data;
-    if (PlayServicesManager::instance) data = PlayServicesManager::instance->FetchData<PurchasedItemsData>("PurchasedItems");
+    if (PlayServicesManager::instance)
+        data = PlayServicesManager::instance->FetchData<PurchasedItemsData>("PurchasedItems");
     if (!data) data = SerializationManager::LoadFile<PurchasedItemsData>("PurchasedItems");
     if (!data) return false;
     for (const auto& r : data->savedItems) savedItems.push_back(std::make_shared<ItemSavingProps>(r));
@@ -122,7 +123,8 @@ std::vector<ItemPickandPlace*> ItemsSavingManager::StarterItems() const {
 }
 
 void ItemsSavingManager::AdoptStarterItem(ItemPickandPlace& item) {
-    auto entry = GameManager::instance ? GameManager::instance->GetItem(item.mainCat, item.SubCatId, item.itemId) : nullptr;
+    auto entry =
+        GameManager::instance ? GameManager::instance->GetItem(item.mainCat, item.SubCatId, item.itemId) : nullptr;
     if (!entry) {
         Log::Warning("Starter item " + item.gameObject().name + " is not in the catalogue; it is not saved");
         return;
@@ -144,7 +146,8 @@ engine::Vector3 ItemsSavingManager::NextBoxSpawnPoint(engine::Vector3 fallback) 
     if (itemsSpawnPoint) fallback = itemsSpawnPoint->transform().position();
     if (spawnPoints.empty()) return fallback;
     if (spawnPointsCounter >= static_cast<int>(spawnPoints.size())) spawnPointsCounter = 0;
-    engine::Vector3 point = spawnPoints[spawnPointsCounter] ? spawnPoints[spawnPointsCounter]->transform().position() : fallback;
+    engine::Vector3 point =
+        spawnPoints[spawnPointsCounter] ? spawnPoints[spawnPointsCounter]->transform().position() : fallback;
     spawnPointsCounter = (spawnPointsCounter + 1) % static_cast<int>(spawnPoints.size());
     return point;
 }
@@ -170,7 +173,8 @@ engine::Routine ItemsSavingManager::LoadAndSpawnItems() {
             templatePath = BoxManager::instance ? BoxManager::instance->BoxTemplateOf(*item) : item->itemBoxTemplate;
         else
             templatePath = item->itemTemplate;
-        engine::GameObject* object = templatePath.empty() ? nullptr : engine::Runtime::Current().Instantiate(templatePath);
+        engine::GameObject* object =
+            templatePath.empty() ? nullptr : engine::Runtime::Current().Instantiate(templatePath);
         if (!object) {
             Log::Warning("Saved item " + item->itemName + " has no template to re-create it from");
             continue;

@@ -13,9 +13,9 @@ template <class T>
 void KeepInRange(T& value, T low, T high, std::string_view record, std::string_view field) {
     if (value >= low && value <= high) return;
     const T kept = value < low ? low : high;
-    engine::Log::Warning("Loaded " + std::string(record) + "." + std::string(field) + " was " +
-                         std::to_string(value) + ", outside " + std::to_string(low) + ".." + std::to_string(high) +
-                         "; it is set to " + std::to_string(kept));
+    engine::Log::Warning("Loaded " + std::string(record) + "." + std::string(field) + " was " + std::to_string(value) +
+                         ", outside " + std::to_string(low) + ".." + std::to_string(high) + "; it is set to " +
+                         std::to_string(kept));
     value = kept;
 }
 

@@ -196,9 +196,7 @@ void PlayServicesManager::Start() {
     if (instance == this) InitializeGameData();
 }
 
-void PlayServicesManager::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void PlayServicesManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 void PlayServicesManager::InitializeGameData() {
     localStringData.clear();
@@ -300,8 +298,8 @@ void PlayServicesManager::DecideGameData() {
     auto online = LoadPlayerDataForXPCheck(playServiceString);
     const std::string* winner = nullptr;
     if (local && online) {
-        bool otherAccount = local->playerAccountId && !local->playerAccountId->empty() &&
-                            *local->playerAccountId != playerAccountId;
+        bool otherAccount =
+            local->playerAccountId && !local->playerAccountId->empty() && *local->playerAccountId != playerAccountId;
         winner = (otherAccount || local->playerXP < online->playerXP) ? &playServiceString : &localStringData;
     } else if (local) {
         winner = &localStringData;

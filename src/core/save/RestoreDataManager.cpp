@@ -1,8 +1,8 @@
 #include "core/save/RestoreDataManager.h"
 
-#include "platform/runtime/SingleInstance.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 RestoreDataManager* RestoreDataManager::instance = nullptr;
 

@@ -75,9 +75,7 @@ bool SerializationManager::IsFileExist(const std::string& fileName) {
     return engine::files::Exists(GetFilePath(fileName));
 }
 
-bool SerializationManager::HasFile(const std::string& fileName) {
-    return engine::files::Exists(FilePath(fileName));
-}
+bool SerializationManager::HasFile(const std::string& fileName) { return engine::files::Exists(FilePath(fileName)); }
 
 bool SerializationManager::IsFileSaved(const std::string& fileName) {
     return engine::files::Exists(LegacyPath(fileName));
@@ -93,7 +91,6 @@ void SerializationManager::DeleteDataFolder() {
 
 std::string SerializationManager::KeepAside(const std::string& fileName) {
     std::string target = engine::files::KeepAside(FilePath(fileName));
-    if (!target.empty())
-        Log::Warning("The file " + fileName + " could not be loaded; it was kept aside as " + target);
+    if (!target.empty()) Log::Warning("The file " + fileName + " could not be loaded; it was kept aside as " + target);
     return target;
 }

@@ -4,11 +4,11 @@
 
 #include "platform/runtime/Registry.h"
 
-using engine::Quaternion;
-using engine::Vector3;
 using engine::LookRotation;
+using engine::Quaternion;
 using engine::Slerp;
 using engine::Smoothing;
+using engine::Vector3;
 
 void Camerafollow::Awake() {
     DefaultDistance = std::clamp(DefaultDistance, MinDistance, MaxDistance);
@@ -38,8 +38,8 @@ void Camerafollow::UpdateWithInput(float deltaTime, float zoomInput, Vector3 rot
     PlanarDirection = Quaternion::AngleAxis(rotationInput.x * RotationSpeed, up) * PlanarDirection;
     PlanarDirection = Vector3::Cross(up, Vector3::Cross(PlanarDirection, up));
     Quaternion planarRotation = LookRotation(PlanarDirection, up);
-    _targetVerticalAngle = std::clamp(_targetVerticalAngle - rotationInput.y * RotationSpeed, MinVerticalAngle,
-                                      MaxVerticalAngle);
+    _targetVerticalAngle =
+        std::clamp(_targetVerticalAngle - rotationInput.y * RotationSpeed, MinVerticalAngle, MaxVerticalAngle);
     Quaternion verticalRotation = Quaternion::AngleAxis(_targetVerticalAngle, Vector3::Right());
     Quaternion rotation =
         Slerp(self.rotation(), planarRotation * verticalRotation, Smoothing(RotationSharpness, deltaTime));

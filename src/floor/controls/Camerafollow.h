@@ -30,11 +30,11 @@ public:
     float ObstructionSharpness = 10000;
     std::vector<engine::Handle<engine::Collider>> IgnoredColliders;
     MOTEL_FIELDS(Camerafollow, FIELD(FollowPointFraming), FIELD(FollowingSharpness), FIELD(DefaultDistance),
-                 FIELD(MinDistance), FIELD(MaxDistance), FIELD(DistanceMovementSpeed),
-                 FIELD(DistanceMovementSharpness), FIELD(InvertX), FIELD(InvertY), FIELD(DefaultVerticalAngle),
-                 FIELD(MinVerticalAngle), FIELD(MaxVerticalAngle), FIELD(RotationSpeed), FIELD(RotationSharpness),
-                 FIELD(RotateWithPhysicsMover), FIELD(ObstructionCheckRadius), FIELD(ObstructionLayers),
-                 FIELD(ObstructionSharpness), FIELD(IgnoredColliders))
+                 FIELD(MinDistance), FIELD(MaxDistance), FIELD(DistanceMovementSpeed), FIELD(DistanceMovementSharpness),
+                 FIELD(InvertX), FIELD(InvertY), FIELD(DefaultVerticalAngle), FIELD(MinVerticalAngle),
+                 FIELD(MaxVerticalAngle), FIELD(RotationSpeed), FIELD(RotationSharpness), FIELD(RotateWithPhysicsMover),
+                 FIELD(ObstructionCheckRadius), FIELD(ObstructionLayers), FIELD(ObstructionSharpness),
+                 FIELD(IgnoredColliders))
 
     // ---- state ----
     engine::Handle<engine::GameObject> FollowTransform;

@@ -6,14 +6,14 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 
-using engine::Quaternion;
-using engine::Vector3;
 using engine::ClampMagnitude;
 using engine::FromToRotation;
 using engine::LookRotation;
 using engine::ProjectOnPlane;
+using engine::Quaternion;
 using engine::Slerp;
 using engine::Smoothing;
+using engine::Vector3;
 
 namespace {
 
@@ -43,8 +43,8 @@ void Charactercontroller::SetInputs(const PlayerCharacterInputs& inputs) {
 
     if (CurrentCharacterState != CharacterState::Default) return;
     _moveInputVector = cameraPlanarRotation * moveInput;
-    _lookInputVector = OrientationMethod == ::OrientationMethod::TowardsCamera ? cameraPlanarDirection
-                                                                              : _moveInputVector.Normalized();
+    _lookInputVector =
+        OrientationMethod == ::OrientationMethod::TowardsCamera ? cameraPlanarDirection : _moveInputVector.Normalized();
     if (inputs.JumpDown) RequestJump();
     if (inputs.CrouchDown) {
         _shouldBeCrouching = true;
@@ -80,9 +80,9 @@ void Charactercontroller::SetFollwTargetPos(float _pos) {
 void Charactercontroller::UpdateRotation(Quaternion& currentRotation, float deltaTime) {
     if (CurrentCharacterState != CharacterState::Default || !Motor) return;
     if (_lookInputVector.SqrMagnitude() > 0 && OrientationSharpness > 0) {
-        Vector3 smoothedLook = Slerp(currentRotation * Vector3::Forward(), _lookInputVector,
-                                     Smoothing(OrientationSharpness, deltaTime))
-                                   .Normalized();
+        Vector3 smoothedLook =
+            Slerp(currentRotation * Vector3::Forward(), _lookInputVector, Smoothing(OrientationSharpness, deltaTime))
+                .Normalized();
         currentRotation = LookRotation(smoothedLook, Motor->CharacterUp());
     }
 

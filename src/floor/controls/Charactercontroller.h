@@ -49,10 +49,10 @@ public:
     MOTEL_FIELDS(Charactercontroller, FIELD(MaxStableMoveSpeed), FIELD(StableMovementSharpness),
                  FIELD(OrientationSharpness), FIELD(OrientationMethod), FIELD(MaxAirMoveSpeed),
                  FIELD(AirAccelerationSpeed), FIELD(Drag), FIELD(AllowJumpingWhenSliding), FIELD(JumpUpSpeed),
-                 FIELD(JumpScalableForwardSpeed), FIELD(JumpPreGroundingGraceTime),
-                 FIELD(JumpPostGroundingGraceTime), FIELD(IgnoredColliders), FIELD(BonusOrientationMethod),
-                 FIELD(BonusOrientationSharpness), FIELD(Gravity), FIELD(MeshRoot), FIELD(CameraFollowPoint),
-                 FIELD(CrouchedCapsuleHeight), FIELD(FramePerfectRotation))
+                 FIELD(JumpScalableForwardSpeed), FIELD(JumpPreGroundingGraceTime), FIELD(JumpPostGroundingGraceTime),
+                 FIELD(IgnoredColliders), FIELD(BonusOrientationMethod), FIELD(BonusOrientationSharpness),
+                 FIELD(Gravity), FIELD(MeshRoot), FIELD(CameraFollowPoint), FIELD(CrouchedCapsuleHeight),
+                 FIELD(FramePerfectRotation))
 
     CharacterState CurrentCharacterState = CharacterState::Default;
     // The motor on the same object (found when created).

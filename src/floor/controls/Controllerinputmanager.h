@@ -22,9 +22,8 @@ public:
     float footstepInterval = 0.2f;
     // Seconds of joystick use (beyond its dead zone) that complete the tutorial's move step.
     float tutorialMoveSeconds = 2;
-    MOTEL_FIELDS(Controllerinputmanager, FIELD(Character), FIELD(CharacterCamera), FIELD(joystick),
-                 FIELD(audioSource), FIELD(footstep1), FIELD(footstep2), FIELD(footstepInterval),
-                 FIELD(tutorialMoveSeconds))
+    MOTEL_FIELDS(Controllerinputmanager, FIELD(Character), FIELD(CharacterCamera), FIELD(joystick), FIELD(audioSource),
+                 FIELD(footstep1), FIELD(footstep2), FIELD(footstepInterval), FIELD(tutorialMoveSeconds))
 
     // ---- state ----
     float footstepTimer = 0;

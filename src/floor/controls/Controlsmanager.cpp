@@ -18,9 +18,7 @@ void Controlsmanager::Awake() {
     anim = GetComponent<engine::anim::Animator>();
 }
 
-void Controlsmanager::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void Controlsmanager::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 void Controlsmanager::Start() { StartRoutine(EnableControlsAfterStartUp()); }
 

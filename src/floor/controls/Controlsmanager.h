@@ -38,8 +38,8 @@ public:
     engine::Handle<engine::input::FloatingJoystick> joystick;
     float characterStoppingSpeed = 0;
     engine::Handle<engine::ui::Image> crosshair;
-    MOTEL_FIELDS(Controlsmanager, FIELD(characterMotor), FIELD(touchpad), FIELD(charactercontroller),
-                 FIELD(joystick), FIELD(characterStoppingSpeed), FIELD(crosshair))
+    MOTEL_FIELDS(Controlsmanager, FIELD(characterMotor), FIELD(touchpad), FIELD(charactercontroller), FIELD(joystick),
+                 FIELD(characterStoppingSpeed), FIELD(crosshair))
 
     // ---- state ----
     // Copied from the character's MaxStableMoveSpeed when created.

@@ -30,9 +30,7 @@ Vector3 ScreenPoint(Vector2 p) { return {p.x, p.y, 0}; }
 
 }  // namespace
 
-void EnvInteract::Awake() {
-    RegisterSingleInstance(this, instance, false);
-}
+void EnvInteract::Awake() { RegisterSingleInstance(this, instance, false); }
 
 void EnvInteract::Start() {
     auto* graphic = GetComponent<engine::ui::Graphic>();
@@ -45,9 +43,7 @@ bool EnvInteract::PressedHere(Vector2 position) const {
     return ui.HitTest(position, Input::screenSize()) == &gameObject();
 }
 
-void EnvInteract::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void EnvInteract::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 void EnvInteract::OnPointerDown(int pointerId, Vector2 position) {
     if (tapPointerId != -1) return;

@@ -13,9 +13,7 @@ constexpr float kArrivedDistance = 0.1f;
 
 void PlayerController::Start() { instance = this; }
 
-void PlayerController::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void PlayerController::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 void PlayerController::LockAtCounter() {
     if (!CameraLockAtCounter) {
@@ -34,8 +32,7 @@ void PlayerController::Update() {
         return;
     }
     engine::Vector3 target = view->transform().position();
-    transform().SetPosition(
-        engine::MoveTowards(transform().position(), target, moveSpeed * engine::Time::deltaTime()));
+    transform().SetPosition(engine::MoveTowards(transform().position(), target, moveSpeed * engine::Time::deltaTime()));
     if (engine::Vector3::Distance(transform().position(), target) < kArrivedDistance) shouldMove = false;
 }
 

@@ -34,7 +34,8 @@ GameObject* RoutePoint(const engine::Handle<GameObject>& route, int index) {
 int RouteLength(const engine::Handle<GameObject>& route) { return route ? route->transform().childCount() : 0; }
 
 std::string MotelName() {
-    if (GameController::instance && GameController::instance->gameData) return GameController::instance->gameData->motelName;
+    if (GameController::instance && GameController::instance->gameData)
+        return GameController::instance->gameData->motelName;
     return "MOTEL";
 }
 
@@ -148,15 +149,15 @@ void DeliveryTruck::MoveTruck(float dt) {
     for (auto& wheel : truckWheels)
         if (wheel)
             wheel->transform().localRotation =
-                wheel->transform().localRotation * Quaternion::AngleAxis(WheelSpeed * dt * speedMultiplier, Vector3::Right());
+                wheel->transform().localRotation *
+                Quaternion::AngleAxis(WheelSpeed * dt * speedMultiplier, Vector3::Right());
 }
 
 void DeliveryTruck::LegIn(float dt) {
     if (!truckEntryRouteParent) return;
     if (!targetPoint) targetPoint = RoutePoint(truckEntryRouteParent, routePointsCounter);
     MoveTruck(dt);
-    if (!targetPoint || Vector3::Distance(transform().position(), targetPoint->transform().position()) >= 0.25f)
-        return;
+    if (!targetPoint || Vector3::Distance(transform().position(), targetPoint->transform().position()) >= 0.25f) return;
     ++routePointsCounter;
     int count = RouteLength(truckEntryRouteParent);
     if (routePointsCounter < count) {
@@ -183,8 +184,7 @@ void DeliveryTruck::LegOut(float dt) {
     }
     if (!targetPoint) targetPoint = RoutePoint(truckExitRouteParent, routePointsCounter);
     MoveTruck(dt);
-    if (!targetPoint || Vector3::Distance(transform().position(), targetPoint->transform().position()) >= 0.25f)
-        return;
+    if (!targetPoint || Vector3::Distance(transform().position(), targetPoint->transform().position()) >= 0.25f) return;
     ++routePointsCounter;
     if (routePointsCounter >= RouteLength(truckExitRouteParent)) {
         if (DeliveryTruckManager::instance) DeliveryTruckManager::instance->CheckForNextDelivery();
@@ -416,7 +416,8 @@ bool DeliveryTruck::PlayerInsideVolume() const {
 MOTEL_REGISTER_COMPONENT(DeliveryTruck, MOTEL_METHOD(DeliveryTruck, StartDeliveryDelay),
                          MOTEL_METHOD(DeliveryTruck, MannualDeliveryEnded), MOTEL_METHOD(DeliveryTruck, DeliveryEnded),
                          MOTEL_METHOD(DeliveryTruck, PlayHornSound), MOTEL_METHOD(DeliveryTruck, PlayDoorSound),
-                         MOTEL_METHOD(DeliveryTruck, PlayEngineStartSound), MOTEL_METHOD(DeliveryTruck, PlayBrakesSound),
-                         MOTEL_METHOD(DeliveryTruck, PlayEngineOffSound), MOTEL_METHOD(DeliveryTruck, ExitAnimState),
-                         MOTEL_METHOD(DeliveryTruck, StartAutoDelivery), MOTEL_METHOD(DeliveryTruck, OnRvWatched),
-                         MOTEL_METHOD(DeliveryTruck, AutoDeliveryEnded), MOTEL_METHOD(DeliveryTruck, ShowDoorsOpen));
+                         MOTEL_METHOD(DeliveryTruck, PlayEngineStartSound),
+                         MOTEL_METHOD(DeliveryTruck, PlayBrakesSound), MOTEL_METHOD(DeliveryTruck, PlayEngineOffSound),
+                         MOTEL_METHOD(DeliveryTruck, ExitAnimState), MOTEL_METHOD(DeliveryTruck, StartAutoDelivery),
+                         MOTEL_METHOD(DeliveryTruck, OnRvWatched), MOTEL_METHOD(DeliveryTruck, AutoDeliveryEnded),
+                         MOTEL_METHOD(DeliveryTruck, ShowDoorsOpen));

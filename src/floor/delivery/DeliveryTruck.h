@@ -71,8 +71,7 @@ public:
                               std::vector<DeliveryTruckItems> deliveryTruckItems);
     // A visit placed at the bay at once (a reloaded load that had arrived).
     void OnSpwanDeliveryTruck(bool autoDelivery, engine::GameObject* deliveryExitRouteParent,
-                              engine::GameObject* deliveryPoint,
-                              std::vector<DeliveryTruckItems> deliveryTruckItems);
+                              engine::GameObject* deliveryPoint, std::vector<DeliveryTruckItems> deliveryTruckItems);
     void UpdateSpeedMultiplier(float speed) { speedMultiplier = speed; }
     // A box picked from the truck leaves its list.
     void RemoveItemFromDeliveryData(int category, int subCatId, int itemId, engine::GameObject* box);

@@ -9,7 +9,6 @@
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/Saturate.h"
-#include "platform/runtime/SingleInstance.h"
 #include "core/SoundController.h"
 #include "core/save/LoadedRange.h"
 #include "core/save/PlayServicesManager.h"
@@ -20,6 +19,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 #include "services/ads/AdsMediationManager.h"
 #include "ui/UIController.h"
 
@@ -181,7 +181,7 @@ void DeliveryTruckManager::PlaceDelivery(std::vector<BoxDataToSpawn>& items) {
         for (int i = 0; i < capacity && !items.empty(); ++i) {
             BoxDataToSpawn& line = items.front();
             load.deliveryItems.emplace_back(static_cast<int>(line.item->mainCatID), line.item->subCatID,
-                                             line.item->itemID, 1);
+                                            line.item->itemID, 1);
             if (--line.count <= 0) items.erase(items.begin());
         }
         truckData->placedDeliveries.push_back(std::move(load));

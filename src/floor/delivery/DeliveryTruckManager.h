@@ -21,7 +21,8 @@ struct DeliveryTruckItems {
     int itemId = 0;
     int itemCount = 1;
     DeliveryTruckItems() = default;
-    DeliveryTruckItems(int cat, int sub, int item, int count) : catId(cat), subCatId(sub), itemId(item), itemCount(count) {}
+    DeliveryTruckItems(int cat, int sub, int item, int count)
+        : catId(cat), subCatId(sub), itemId(item), itemCount(count) {}
     MOTEL_FIELDS(DeliveryTruckItems, FIELD(catId), FIELD(subCatId), FIELD(itemId), FIELD(itemCount))
 };
 

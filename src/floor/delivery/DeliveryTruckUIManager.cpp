@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/runtime/SingleInstance.h"
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIController.h"
 #include "ui/localization/LocalizationManager.h"

@@ -49,10 +49,10 @@ public:
     int BlitzAmountForSkip = 10;
     MOTEL_FIELDS(DeliveryTruckUIManager, FIELD(vehicleBtnsContentCntnr), FIELD(vehicleBtnRef), FIELD(vehicleBtnHeight),
                  FIELD(vehicleNameText), FIELD(vehicleCapacityText), FIELD(vehicleChargesText),
-                 FIELD(vehicleUnloadingCharges), FIELD(vehiclePriceText), FIELD(purchaseBtnImg), FIELD(vehicleDisplyImg),
-                 FIELD(unloadToggle), FIELD(saveSettingToggle), FIELD(selectedBtnSprite), FIELD(selectBtnSprite),
-                 FIELD(purchaseBtnSprite), FIELD(deliveryCountPanel), FIELD(nextDeliveryTimer), FIELD(blitzButton),
-                 FIELD(adButton), FIELD(BlitzAmountForSkip))
+                 FIELD(vehicleUnloadingCharges), FIELD(vehiclePriceText), FIELD(purchaseBtnImg),
+                 FIELD(vehicleDisplyImg), FIELD(unloadToggle), FIELD(saveSettingToggle), FIELD(selectedBtnSprite),
+                 FIELD(selectBtnSprite), FIELD(purchaseBtnSprite), FIELD(deliveryCountPanel), FIELD(nextDeliveryTimer),
+                 FIELD(blitzButton), FIELD(adButton), FIELD(BlitzAmountForSkip))
 
     // The list buttons by truck id, once built.
     std::map<int, engine::Handle<engine::GameObject>> vehiclePanelList;

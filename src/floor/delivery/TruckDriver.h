@@ -11,7 +11,13 @@ class DeliveryTruck;
 
 class TruckDriver : public engine::Component {
 public:
-    enum class DriverStatus { Waiting = 0, MovingToDoorPos = 1, OpeningDoor = 2, CloseingDoor = 3, MovingBackToSpawnPoint = 4 };
+    enum class DriverStatus {
+        Waiting = 0,
+        MovingToDoorPos = 1,
+        OpeningDoor = 2,
+        CloseingDoor = 3,
+        MovingBackToSpawnPoint = 4
+    };
 
     // Scene values. A walk that has not arrived after walkTimeout seconds puts him at his target.
     float waitTime = 2;

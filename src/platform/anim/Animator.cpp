@@ -70,9 +70,7 @@ bool Animator::EnsureTimeline() {
     return true;
 }
 
-const AnimatorState* Animator::State() {
-    return EnsureTimeline() ? timeline_->Find(stateName_) : nullptr;
-}
+const AnimatorState* Animator::State() { return EnsureTimeline() ? timeline_->Find(stateName_) : nullptr; }
 
 const std::string& Animator::currentState() {
     EnsureTimeline();
@@ -115,9 +113,13 @@ void Animator::SetParameter(const std::string& name, float value, const std::str
     Record(AnimatorRecord::Kind::Parameter, name, shown);
 }
 
-void Animator::SetInteger(const std::string& name, int value) { SetParameter(name, static_cast<float>(value), std::to_string(value)); }
+void Animator::SetInteger(const std::string& name, int value) {
+    SetParameter(name, static_cast<float>(value), std::to_string(value));
+}
 void Animator::SetFloat(const std::string& name, float value) { SetParameter(name, value, Shown(value)); }
-void Animator::SetBool(const std::string& name, bool value) { SetParameter(name, value ? 1.0f : 0.0f, value ? "true" : "false"); }
+void Animator::SetBool(const std::string& name, bool value) {
+    SetParameter(name, value ? 1.0f : 0.0f, value ? "true" : "false");
+}
 
 void Animator::SetTrigger(const std::string& name) {
     triggers_.insert(name);
@@ -140,12 +142,18 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
         float v = GetFloat(c.parameter);
         bool holds;
-        if (c.mode == "if") holds = TriggerSet(c.parameter) || v != 0;
-        else if (c.mode == "ifNot") holds = !TriggerSet(c.parameter) && v == 0;
-        else if (c.mode == "equals") holds = v == c.threshold;
-        else if (c.mode == "notEquals") holds = v != c.threshold;
-        else if (c.mode == "greater") holds = v > c.threshold;
-        else if (c.mode == "less") holds = v < c.threshold;
+        if (c.mode == "if")
+            holds = TriggerSet(c.parameter) || v != 0;
+        else if (c.mode == "ifNot")
+            holds = !TriggerSet(c.parameter) && v == 0;
+        else if (c.mode == "equals")
+            holds = v == c.threshold;
+        else if (c.mode == "notEquals")
+            holds = v != c.threshold;
+        else if (c.mode == "greater")
+            holds = v > c.threshold;
+        else if (c.mode == "less")
+            holds = v < c.threshold;
         else {
             Log::Warning("Animation timeline " + timeline + ": unknown condition mode \"" + c.mode + "\"");
             holds = false;

@@ -11,8 +11,8 @@
 
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/GlResources.h"
-#include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/UiRenderer.h"
 #include "platform/runtime/Runtime.h"

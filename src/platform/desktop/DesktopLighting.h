@@ -12,7 +12,9 @@ public:
     // A colour set on a material ("_Color", "_EmissionColor", "_Tint"), else `fallback`.
     Color MaterialColor(const std::string& material, const std::string& property, Color fallback) const;
     // The sky: the skybox material's "_Tint" when one was set, else `fallback` (the camera's).
-    Color SkyColor(Color fallback) const { return skybox.empty() ? fallback : MaterialColor(skybox, "_Tint", fallback); }
+    Color SkyColor(Color fallback) const {
+        return skybox.empty() ? fallback : MaterialColor(skybox, "_Tint", fallback);
+    }
 };
 
 }  // namespace engine::desktop

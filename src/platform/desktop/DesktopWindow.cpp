@@ -41,8 +41,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
     // one, and a window meant for a person is refused rather than drawn where nobody sees it.
     if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) {
         if (settings.visible) {
-            Log::Error("No window: there is no display ($DISPLAY or $WAYLAND_DISPLAY); play with --headless, or "
-                       "draw a picture with --screenshot");
+            Log::Error(
+                "No window: there is no display ($DISPLAY or $WAYLAND_DISPLAY); play with --headless, or "
+                "draw a picture with --screenshot");
             return nullptr;
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

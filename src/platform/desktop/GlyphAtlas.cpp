@@ -61,7 +61,8 @@ FontFace* GlyphAtlas::Face(const std::string& requested) {
         }
     }
     if (!f) {
-        Log::Warning("Font " + name + " not found in " + kFontFolder + (name == kDefaultFont ? "" : "; using the default"));
+        Log::Warning("Font " + name + " not found in " + kFontFolder +
+                     (name == kDefaultFont ? "" : "; using the default"));
         faces_[name] = nullptr;
         return name == kDefaultFont ? nullptr : Face(kDefaultFont);
     }

@@ -13,8 +13,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/Camera.h"
 #include "platform/runtime/SceneLoader.h"
+#include "platform/scene/Camera.h"
 
 namespace engine::desktop {
 namespace {
@@ -124,9 +124,11 @@ SceneRenderer::SceneRenderer(Runtime& runtime)
     glBindVertexArray(flatArray_);
     glBindBuffer(GL_ARRAY_BUFFER, flatBuffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(offsetof(FlatVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
+                          reinterpret_cast<void*>(offsetof(FlatVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(offsetof(FlatVertex, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
+                          reinterpret_cast<void*>(offsetof(FlatVertex, color)));
     glBindVertexArray(0);
 }
 
@@ -174,10 +176,12 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const render::MeshData& data) {
         glVertexAttribDivisor(2 + i, 1);
     }
     glEnableVertexAttribArray(6);
-    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, color)));
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, color)));
     glVertexAttribDivisor(6, 1);
     glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, emission)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, emission)));
     glVertexAttribDivisor(7, 1);
     glBindVertexArray(0);
     return m;
@@ -220,10 +224,9 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
     if (!litProgram_.id() || width <= 0 || height <= 0) return;
 
     const Transform& eye = camera.transform();
-    const Matrix4 viewProjection =
-        Matrix4::Perspective(camera.fieldOfView, static_cast<float>(width) / height, camera.nearClipPlane,
-                             camera.farClipPlane) *
-        Matrix4::View(eye.position(), eye.rotation());
+    const Matrix4 viewProjection = Matrix4::Perspective(camera.fieldOfView, static_cast<float>(width) / height,
+                                                        camera.nearClipPlane, camera.farClipPlane) *
+                                   Matrix4::View(eye.position(), eye.rotation());
     const render::Frustum frustum(viewProjection);
     // World size that spans one pixel at depth 1.
     const float pixelAtOne = 2 * std::tan(camera.fieldOfView * kDegToRad * 0.5f) / height;
@@ -342,9 +345,11 @@ void SceneRenderer::DrawOutlines(const Camera& camera, int height, RenderStats& 
             const Vector3 scale = t.lossyScale();
             const Matrix4 model = Matrix4::TRS(t.position(), t.rotation(), scale);
             // The shell around the shape: wider by the outline's pixels at its distance.
-            const float depth = std::max(Vector3::Dot(t.position() - eye.position(), eye.forward()), camera.nearClipPlane);
+            const float depth =
+                std::max(Vector3::Dot(t.position() - eye.position(), eye.forward()), camera.nearClipPlane);
             const float width = outline->outlineWidth * pixelsToWorldAtOne * depth;
-            const Vector3 size = mesh->bounds.max - mesh->bounds.min, centre = (mesh->bounds.max + mesh->bounds.min) * 0.5f;
+            const Vector3 size = mesh->bounds.max - mesh->bounds.min,
+                          centre = (mesh->bounds.max + mesh->bounds.min) * 0.5f;
             auto grow = [&](float extent, float s) {
                 const float local = extent * std::fabs(s);
                 return local > 1e-6f ? (local + 2 * width) / local : 1.0f;
@@ -393,8 +398,8 @@ void SceneRenderer::DrawLines(Vector3 eye, std::vector<FlatVertex>& triangles) {
             // The ribbon lies across the segment and across the view direction.
             Vector3 side = Vector3::Cross(b - a, eye - (a + b) * 0.5f).Normalized() * half;
             if (side.SqrMagnitude() == 0) continue;
-            FlatVertex q[4] = {{a - side, line->color}, {a + side, line->color}, {b + side, line->color},
-                               {b - side, line->color}};
+            FlatVertex q[4] = {
+                {a - side, line->color}, {a + side, line->color}, {b + side, line->color}, {b - side, line->color}};
             triangles.insert(triangles.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
         }
     }
@@ -448,7 +453,8 @@ void SceneRenderer::DrawParticles(const Camera& camera, std::vector<FlatVertex>&
     }
 }
 
-void SceneRenderer::DrawFlat(const Matrix4& viewProjection, const std::vector<FlatVertex>& triangles, RenderStats& stats) {
+void SceneRenderer::DrawFlat(const Matrix4& viewProjection, const std::vector<FlatVertex>& triangles,
+                             RenderStats& stats) {
     if (triangles.empty() || !flatProgram_.id()) return;
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -13,9 +13,9 @@
 #include "platform/desktop/DesktopLighting.h"
 #include "platform/desktop/GlResources.h"
 #include "platform/fx/ParticleBurst.h"
-#include "platform/runtime/Handle.h"
 #include "platform/render/Matrix4.h"
 #include "platform/render/MeshData.h"
+#include "platform/runtime/Handle.h"
 #include "platform/runtime/Math.h"
 
 namespace engine {
@@ -87,9 +87,9 @@ private:
     Runtime& runtime_;
     GlProgram litProgram_;
     GlProgram flatProgram_;
-    std::vector<GpuMesh> shapes_;                 // by MeshShape
-    std::vector<GpuMesh> coarseShapes_;           // by MeshShape: the round ones, else empty
-    std::map<std::string, GpuMesh> meshAssets_;   // by asset path; a failed one holds a box
+    std::vector<GpuMesh> shapes_;                // by MeshShape
+    std::vector<GpuMesh> coarseShapes_;          // by MeshShape: the round ones, else empty
+    std::map<std::string, GpuMesh> meshAssets_;  // by asset path; a failed one holds a box
     GLuint instanceBuffer_ = 0;
     GLuint flatArray_ = 0, flatBuffer_ = 0;
     std::map<const fx::ParticleBurst*, BurstState> bursts_;

@@ -128,8 +128,7 @@ void SdlAudio::Play(const AudioSource& source, const std::string& clip, bool one
     if (!loaded || loaded->samples.empty()) return;
     Voice voice{&source, loaded, 0, !oneShot && source.loop, oneShot, std::clamp(source.volume, 0.0f, 1.0f)};
     std::lock_guard lock(voicesLock_);
-    if (!oneShot)
-        std::erase_if(voices_, [&](const Voice& v) { return v.source == &source && !v.oneShot; });
+    if (!oneShot) std::erase_if(voices_, [&](const Voice& v) { return v.source == &source && !v.oneShot; });
     if (static_cast<int>(voices_.size()) >= kMaxVoices) {
         // Too many at once: the oldest one-shot gives way.
         auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.oneShot; });

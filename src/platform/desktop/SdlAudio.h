@@ -58,9 +58,9 @@ private:
 
     std::string assetsRoot_;
     std::thread opener_;
-    unsigned device_ = 0;  // set by the opener; read only after it has been joined
-    mutable std::mutex voicesLock_;  // between the game and the device's mixing thread
-    std::vector<Voice> voices_;  // guarded by voicesLock_
+    unsigned device_ = 0;                                       // set by the opener; read only after it has been joined
+    mutable std::mutex voicesLock_;                             // between the game and the device's mixing thread
+    std::vector<Voice> voices_;                                 // guarded by voicesLock_
     std::map<std::string, std::shared_ptr<const Clip>> clips_;  // null: could not be read
 };
 

@@ -56,9 +56,7 @@ void SdlInput::SetScreen(Vector2 pixels, Vector2 pixelsPerUnit) {
     Input::SetScreenSize(pixels);
 }
 
-Vector2 SdlInput::ToPixels(float x, float y) const {
-    return {x * pixelsPerUnit_.x, screen_.y - y * pixelsPerUnit_.y};
-}
+Vector2 SdlInput::ToPixels(float x, float y) const { return {x * pixelsPerUnit_.x, screen_.y - y * pixelsPerUnit_.y}; }
 
 Vector2 SdlInput::LookStart() const {
     for (input::TouchPad* pad : runtime_.FindObjectsOfType<input::TouchPad>())
@@ -81,8 +79,9 @@ void SdlInput::ReleaseMouse(SDL_Window* window) {
     if (!locked_) return;
     locked_ = false;
     SDL_SetRelativeMouseMode(SDL_FALSE);
-    if (window) SDL_WarpMouseInWindow(window, static_cast<int>(screen_.x / 2 / pixelsPerUnit_.x),
-                                      static_cast<int>(screen_.y / 2 / pixelsPerUnit_.y));
+    if (window)
+        SDL_WarpMouseInWindow(window, static_cast<int>(screen_.x / 2 / pixelsPerUnit_.x),
+                              static_cast<int>(screen_.y / 2 / pixelsPerUnit_.y));
 }
 
 void SdlInput::FollowTyping() {
@@ -124,9 +123,7 @@ void SdlInput::Handle(const SDL_Event& e, SDL_Window* window) {
             }
             Key(e.key.keysym.sym, e.type == SDL_KEYDOWN);
             break;
-        case SDL_TEXTINPUT:
-            ui_.TypeText(e.text.text);
-            break;
+        case SDL_TEXTINPUT: ui_.TypeText(e.text.text); break;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             if (locked_) {

@@ -11,8 +11,8 @@ namespace {
 
 std::optional<Color> ParseColor(const std::string& v) {
     static const std::pair<const char*, Color> kNames[] = {
-        {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}},   {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}},      {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
         {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
     };
     for (auto& [name, c] : kNames)
@@ -151,7 +151,8 @@ TextBlock LayoutText(GlyphAtlas& atlas, const std::string& text, const TextStyle
             // colour; reordered lines take the colour their text starts with.
             size_t at = line.start + (rightToLeft ? 0 : g.cluster);
             Color c = at < rich.colors.size() ? rich.colors[at] : style.color;
-            block.glyphs.push_back({g.glyphId, pen + g.xOffset * unitsToPixels, baseline + g.yOffset * unitsToPixels, c});
+            block.glyphs.push_back(
+                {g.glyphId, pen + g.xOffset * unitsToPixels, baseline + g.yOffset * unitsToPixels, c});
             pen += g.xAdvance * unitsToPixels;
         }
     }

@@ -42,7 +42,8 @@ struct Builder {
     TextCache& texts;
     const std::set<std::string>& renderTextures;
 
-    void AddImage(const ui::Image& image, const ui::WidgetFrame& frame, float alpha, const std::optional<ui::Rect>& clip) {
+    void AddImage(const ui::Image& image, const ui::WidgetFrame& frame, float alpha,
+                  const std::optional<ui::Rect>& clip) {
         const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
         if (fill <= 0) return;
         ui::Rect r = frame.rect;
@@ -71,7 +72,8 @@ struct Builder {
         TextStyle style{text.font, static_cast<int>(std::lround(text.fontSize * scale)), text.alignment, text.richText,
                         text.color};
         if (style.pixelSize < 1) return;
-        const TextBlock& block = texts.Get(atlas, text.text, style, frame.rect.width * scale, frame.rect.height * scale);
+        const TextBlock& block =
+            texts.Get(atlas, text.text, style, frame.rect.width * scale, frame.rect.height * scale);
         if (!block.face) return;
         // Unturned text lands on whole pixels, as the glyphs were drawn.
         const bool upright = m.b == 0 && m.c == 0;
@@ -88,8 +90,8 @@ struct Builder {
                 Vector2 shift{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
                 for (Vector2& p : corners) p = p + shift;
             }
-            list.AddQuad(corners, {a.x / k, (a.y + a.height) / k}, {(a.x + a.width) / k, a.y / k}, Faded(g.color, alpha),
-                         {UiTexture::Kind::Glyphs, ""}, clip, stencil);
+            list.AddQuad(corners, {a.x / k, (a.y + a.height) / k}, {(a.x + a.width) / k, a.y / k},
+                         Faded(g.color, alpha), {UiTexture::Kind::Glyphs, ""}, clip, stencil);
         }
     }
 };
@@ -132,7 +134,8 @@ UiDrawList BuildUiDrawList(const Runtime& runtime, Vector2 screenSize, GlyphAtla
     ui::WalkWidgets(runtime, screenSize, [&](const ui::WidgetVisit& visit) {
         if (!visit.hasRect) return;
         std::optional<ui::Rect> clip;
-        for (const ui::ScreenClip& c : visit.clips) clip = Intersect(clip, BoundsOf(ui::MapCorners(c.screenToLocal.Inverse(), c.rect)));
+        for (const ui::ScreenClip& c : visit.clips)
+            clip = Intersect(clip, BoundsOf(ui::MapCorners(c.screenToLocal.Inverse(), c.rect)));
         if (clip && (clip->width <= 0 || clip->height <= 0)) return;
         for (const auto& component : visit.object.components()) {
             if (component->IsDestroyed() || !component->enabled()) continue;

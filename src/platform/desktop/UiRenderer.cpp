@@ -40,13 +40,14 @@ void main() {
 )";
 
 GLenum StencilCompare(int c) {
-    static const GLenum kCompare[] = {GL_ALWAYS, GL_NEVER,  GL_LESS,     GL_EQUAL, GL_LEQUAL,
+    static const GLenum kCompare[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
                                       GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
     return c >= 0 && c <= 8 ? kCompare[c] : GL_ALWAYS;
 }
 
 GLenum StencilOperation(int op) {
-    static const GLenum kOps[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+    static const GLenum kOps[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
+                                  GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
     return op >= 0 && op <= 7 ? kOps[op] : GL_KEEP;
 }
 
@@ -71,11 +72,13 @@ UiRenderer::UiRenderer(Runtime& runtime) : runtime_(runtime), program_("ui", kUi
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = MakeTexture(1, 1, GL_RGBA8, GL_RGBA, white);
@@ -120,8 +123,8 @@ void UiRenderer::Draw(int width, int height, const std::map<std::string, GLuint>
     if (!program_.id() || width <= 0 || height <= 0) return;
     std::set<std::string> names;
     for (auto& [name, t] : renderTextures) names.insert(name);
-    const UiDrawList list = BuildUiDrawList(runtime_, {static_cast<float>(width), static_cast<float>(height)}, atlas_,
-                                            texts_, names);
+    const UiDrawList list =
+        BuildUiDrawList(runtime_, {static_cast<float>(width), static_cast<float>(height)}, atlas_, texts_, names);
     if (list.batches.empty()) return;
 
     glDisable(GL_DEPTH_TEST);
@@ -137,8 +140,8 @@ void UiRenderer::Draw(int width, int height, const std::map<std::string, GLuint>
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
     // The atlas is complete once the list is built: every glyph was drawn into it then.
     const GLuint atlas = Atlas();
     for (const UiBatch& b : list.batches) {

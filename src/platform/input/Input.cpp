@@ -112,13 +112,24 @@ KeyCode KeyFromName(std::string_view name) {
             m[std::string(1, static_cast<char>('A' + i))] = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i);
         for (int i = 0; i < 10; ++i)
             m["Alpha" + std::to_string(i)] = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i);
-        const std::pair<const char*, KeyCode> rest[] = {
-            {"Space", KeyCode::Space}, {"Return", KeyCode::Return}, {"Escape", KeyCode::Escape},
-            {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab}, {"LeftShift", KeyCode::LeftShift},
-            {"RightShift", KeyCode::RightShift}, {"LeftControl", KeyCode::LeftControl},
-            {"RightControl", KeyCode::RightControl}, {"LeftAlt", KeyCode::LeftAlt}, {"RightAlt", KeyCode::RightAlt},
-            {"UpArrow", KeyCode::UpArrow}, {"DownArrow", KeyCode::DownArrow}, {"LeftArrow", KeyCode::LeftArrow},
-            {"RightArrow", KeyCode::RightArrow}, {"F8", KeyCode::F8}, {"F9", KeyCode::F9}, {"F10", KeyCode::F10}};
+        const std::pair<const char*, KeyCode> rest[] = {{"Space", KeyCode::Space},
+                                                        {"Return", KeyCode::Return},
+                                                        {"Escape", KeyCode::Escape},
+                                                        {"Backspace", KeyCode::Backspace},
+                                                        {"Tab", KeyCode::Tab},
+                                                        {"LeftShift", KeyCode::LeftShift},
+                                                        {"RightShift", KeyCode::RightShift},
+                                                        {"LeftControl", KeyCode::LeftControl},
+                                                        {"RightControl", KeyCode::RightControl},
+                                                        {"LeftAlt", KeyCode::LeftAlt},
+                                                        {"RightAlt", KeyCode::RightAlt},
+                                                        {"UpArrow", KeyCode::UpArrow},
+                                                        {"DownArrow", KeyCode::DownArrow},
+                                                        {"LeftArrow", KeyCode::LeftArrow},
+                                                        {"RightArrow", KeyCode::RightArrow},
+                                                        {"F8", KeyCode::F8},
+                                                        {"F9", KeyCode::F9},
+                                                        {"F10", KeyCode::F10}};
         for (auto& [n, k] : rest) m[n] = k;
         return m;
     }();

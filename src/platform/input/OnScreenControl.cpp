@@ -39,7 +39,8 @@ bool OnScreenControl::TryGrab() {
     for (const Touch& t : Input::touches()) {
         if (t.phase != TouchPhase::Began || !area.Contains(t.position)) continue;
         auto& all = Enabled();
-        bool taken = std::any_of(all.begin(), all.end(), [&](OnScreenControl* c) { return c->fingerId_ == t.fingerId; });
+        bool taken =
+            std::any_of(all.begin(), all.end(), [&](OnScreenControl* c) { return c->fingerId_ == t.fingerId; });
         if (taken) continue;
         fingerId_ = t.fingerId;
         return true;

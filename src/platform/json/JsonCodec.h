@@ -30,42 +30,41 @@ template <class T>
 struct MathFields {};
 template <>
 struct MathFields<Vector2> {
-    static constexpr auto Fields() {
-        return std::make_tuple(Field("x", &Vector2::x), Field("y", &Vector2::y));
-    }
+    static constexpr auto Fields() { return std::make_tuple(Field("x", &Vector2::x), Field("y", &Vector2::y)); }
 };
 template <>
 struct MathFields<Vector3> {
     static constexpr auto Fields() {
-        return std::make_tuple(Field("x", &Vector3::x), Field("y", &Vector3::y),
-                               Field("z", &Vector3::z));
+        return std::make_tuple(Field("x", &Vector3::x), Field("y", &Vector3::y), Field("z", &Vector3::z));
     }
 };
 template <>
 struct MathFields<Quaternion> {
     static constexpr auto Fields() {
-        return std::make_tuple(Field("x", &Quaternion::x), Field("y", &Quaternion::y),
-                               Field("z", &Quaternion::z), Field("w", &Quaternion::w));
+        return std::make_tuple(Field("x", &Quaternion::x), Field("y", &Quaternion::y), Field("z", &Quaternion::z),
+                               Field("w", &Quaternion::w));
     }
 };
 template <>
 struct MathFields<Color> {
     static constexpr auto Fields() {
-        return std::make_tuple(Field("r", &Color::r), Field("g", &Color::g),
-                               Field("b", &Color::b), Field("a", &Color::a));
+        return std::make_tuple(Field("r", &Color::r), Field("g", &Color::g), Field("b", &Color::b),
+                               Field("a", &Color::a));
     }
 };
 template <>
 struct MathFields<Color32> {
     static constexpr auto Fields() {
-        return std::make_tuple(Field("r", &Color32::r), Field("g", &Color32::g),
-                               Field("b", &Color32::b), Field("a", &Color32::a));
+        return std::make_tuple(Field("r", &Color32::r), Field("g", &Color32::g), Field("b", &Color32::b),
+                               Field("a", &Color32::a));
     }
 };
 
 // Records and the math types are both objects of named members.
 template <class T>
-constexpr bool kHasFieldTable = Record<T> || requires { MathFields<T>::Fields(); };
+constexpr bool kHasFieldTable = Record<T> || requires {
+    MathFields<T>::Fields();
+};
 
 template <class T>
 constexpr auto FieldTableOf() {

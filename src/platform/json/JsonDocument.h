@@ -39,18 +39,16 @@ public:
     // Calls f(element) for each element of an array, in order; nothing for other types.
     template <class F>
     void ForEachElement(F&& f) const {
-        VisitChildren(
-            [](void* fn, std::string_view, JsonNode element) { (*static_cast<std::remove_reference_t<F>*>(fn))(element); },
-            &f);
+        VisitChildren([](void* fn, std::string_view,
+                         JsonNode element) { (*static_cast<std::remove_reference_t<F>*>(fn))(element); },
+                      &f);
     }
     // Calls f(name, value) for each member of an object, in order; nothing for other types.
     template <class F>
     void ForEachMember(F&& f) const {
-        VisitChildren(
-            [](void* fn, std::string_view name, JsonNode value) {
-                (*static_cast<std::remove_reference_t<F>*>(fn))(name, value);
-            },
-            &f);
+        VisitChildren([](void* fn, std::string_view name,
+                         JsonNode value) { (*static_cast<std::remove_reference_t<F>*>(fn))(name, value); },
+                      &f);
     }
 
 private:

@@ -70,9 +70,7 @@ inline bool BoolOf(const nlohmann::ordered_json& node) { return node.get<bool>()
 inline int64_t IntOf(const nlohmann::ordered_json& node) { return node.get<int64_t>(); }
 inline uint64_t UIntOf(const nlohmann::ordered_json& node) { return node.get<uint64_t>(); }
 inline double DoubleOf(const nlohmann::ordered_json& node) { return node.get<double>(); }
-inline std::string_view StringOf(const nlohmann::ordered_json& node) {
-    return node.get_ref<const std::string&>();
-}
+inline std::string_view StringOf(const nlohmann::ordered_json& node) { return node.get_ref<const std::string&>(); }
 inline size_t SizeOf(const nlohmann::ordered_json& node) { return node.size(); }
 template <class F>
 void ForEachElementOf(const nlohmann::ordered_json& node, F&& f) {
@@ -125,10 +123,12 @@ struct FieldReaders {
     }
     static constexpr auto kNames = []<size_t... I>(std::index_sequence<I...>) {
         return std::array<std::string_view, kCount>{std::string_view(std::get<I>(kTable).name)...};
-    }(std::make_index_sequence<kCount>{});
+    }
+    (std::make_index_sequence<kCount>{});
     static constexpr auto kReaders = []<size_t... I>(std::index_sequence<I...>) {
         return std::array<Reader, kCount>{&ReadField<I>...};
-    }(std::make_index_sequence<kCount>{});
+    }
+    (std::make_index_sequence<kCount>{});
 };
 
 template <class T>
@@ -191,7 +191,8 @@ bool Read(const Node& node, T& out) {
         out = detail::StringOf(node);
         return true;
     } else if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
-        static_assert(std::is_same_v<Node, nlohmann::ordered_json>, "a save-file node is read into records, not copied");
+        static_assert(std::is_same_v<Node, nlohmann::ordered_json>,
+                      "a save-file node is read into records, not copied");
         out = node;
         return true;
     } else if constexpr (IsVector<T>::value) {

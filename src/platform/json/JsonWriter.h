@@ -22,7 +22,9 @@ namespace detail {
 template <class T>
 const auto& QuotedKeysOf() {
     static const auto keys = std::apply(
-        [](auto... field) { return std::array<std::string, sizeof...(field)>{SaveJsonWriter::QuotedKey(field.name)...}; },
+        [](auto... field) {
+            return std::array<std::string, sizeof...(field)>{SaveJsonWriter::QuotedKey(field.name)...};
+        },
         FieldTableOf<T>());
     return keys;
 }
@@ -64,9 +66,7 @@ void Write(SaveJsonWriter& writer, const T& value) {
         size_t index = 0;
         writer.BeginObject();
         std::apply(
-            [&](auto... field) {
-                ((writer.QuotedKeyAsIs(keys[index++]), Write(writer, value.*(field.member))), ...);
-            },
+            [&](auto... field) { ((writer.QuotedKeyAsIs(keys[index++]), Write(writer, value.*(field.member))), ...); },
             detail::FieldTableOf<T>());
         writer.EndObject();
     } else {

@@ -186,8 +186,8 @@ void SaveJsonWriter::WriteNode(const JsonNode& node) {
 void SaveJsonWriter::AppendEscaped(std::string_view utf8) {
     auto appendU = [this](uint32_t unit) {
         static constexpr char kHex[] = "0123456789ABCDEF";
-        char buf[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF],
-                       kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
+        char buf[6] = {
+            '\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
         text_.append(buf, sizeof buf);
     };
     const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());

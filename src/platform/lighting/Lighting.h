@@ -47,7 +47,7 @@ public:
 
     std::vector<LightmapData> lightmaps;
     std::string skybox;
-    std::map<std::string, Color> materialColors;        // "material.property" → colour
+    std::map<std::string, Color> materialColors;           // "material.property" → colour
     std::map<std::string, std::string> rendererMaterials;  // object path → material
     void Clear() { *this = RecordingLightingOutput(); }
 };

@@ -13,17 +13,16 @@ namespace engine::nav {
 
 class NavMeshAgent : public Component {
 public:
-    float speed = 3.5f;            // top speed, units per second
-    float angularSpeed = 120.0f;   // turning towards the walking direction, degrees per second
-    float acceleration = 8.0f;     // units per second squared
-    float stoppingDistance = 0.0f; // stops once the rest of the path is this short
-    float radius = 0.5f;           // keeps this far from other agents
+    float speed = 3.5f;             // top speed, units per second
+    float angularSpeed = 120.0f;    // turning towards the walking direction, degrees per second
+    float acceleration = 8.0f;      // units per second squared
+    float stoppingDistance = 0.0f;  // stops once the rest of the path is this short
+    float radius = 0.5f;            // keeps this far from other agents
     float height = 2.0f;
-    float baseOffset = 0.0f;       // the object's position stands this high above the mesh
-    bool isStopped = false;        // holds still (keeping the destination) while true
-    MOTEL_FIELDS(NavMeshAgent, FIELD(speed), FIELD(angularSpeed), FIELD(acceleration),
-                 FIELD(stoppingDistance), FIELD(radius), FIELD(height), FIELD(baseOffset),
-                 FIELD(isStopped))
+    float baseOffset = 0.0f;  // the object's position stands this high above the mesh
+    bool isStopped = false;   // holds still (keeping the destination) while true
+    MOTEL_FIELDS(NavMeshAgent, FIELD(speed), FIELD(angularSpeed), FIELD(acceleration), FIELD(stoppingDistance),
+                 FIELD(radius), FIELD(height), FIELD(baseOffset), FIELD(isStopped))
 
     // Walks to the mesh point nearest `target`. False (logged) when the agent is disabled,
     // there is no mesh or the target is far from it. Asking again for the same target keeps
@@ -56,17 +55,17 @@ private:
     void ClearPathState();
 
     int crowdIndex_ = -1;
-    Vector3 target_{};              // as asked; snapped again whenever the mesh changes
+    Vector3 target_{};  // as asked; snapped again whenever the mesh changes
     Vector3 destination_{};
-    bool hasDestination_ = false;   // still to be reached
-    bool requestPending_ = false;   // to be handed to the crowd in the next step
-    bool crowdMoving_ = false;      // the crowd holds a move target for it
+    bool hasDestination_ = false;  // still to be reached
+    bool requestPending_ = false;  // to be handed to the crowd in the next step
+    bool crowdMoving_ = false;     // the crowd holds a move target for it
     bool pathPending_ = false;
     bool hasPath_ = false;
     NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathInvalid;
     float remainingDistance_ = 0;
     Vector3 velocity_{};
-    Vector3 placedAt_{};            // where the agent last put its object
+    Vector3 placedAt_{};  // where the agent last put its object
     bool warnedOffMesh_ = false;
 };
 

@@ -46,7 +46,7 @@ CarveShape MakeCarveShape(const std::array<Vector3, 8>& corners);
 
 // Where the tiles lie.
 struct TileGrid {
-    Vector3 origin;      // min corner of tile (0, 0)
+    Vector3 origin;  // min corner of tile (0, 0)
     float tileWidth = 0;
     int tilesX = 0, tilesZ = 0;
     float minY = 0, maxY = 0;

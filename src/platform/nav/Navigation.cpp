@@ -28,7 +28,7 @@ constexpr float kMaxAgentRadius = 2.0f;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 256;
 constexpr int kQueryNodes = 4096;
-constexpr float kArriveDistance = 0.05f;   // "there" for an agent with no stopping distance
+constexpr float kArriveDistance = 0.05f;    // "there" for an agent with no stopping distance
 constexpr float kTeleportDistance = 1e-3f;  // the object was moved by someone else
 // Detour's 32-bit polygon references leave 22 bits for tile and polygon numbers.
 constexpr int kTileAndPolyBits = 22;
@@ -57,8 +57,8 @@ dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent) {
     p.collisionQueryRange = p.radius * 12;
     p.pathOptimizationRange = p.radius * 30;
     // No separation force: over the query range it keeps agents from settling near one that stands.
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
     return p;
 }
 
@@ -147,7 +147,7 @@ struct Navigation::Impl {
     std::unique_ptr<dtNavMeshQuery, QueryFree> query;
     std::unique_ptr<dtCrowd, CrowdFree> crowd;
     dtQueryFilter filter;
-    std::vector<Obstacle> obstacles;  // the enabled ones, in the order they were enabled
+    std::vector<Obstacle> obstacles;    // the enabled ones, in the order they were enabled
     std::vector<detail::Rect> changed;  // areas whose tiles are out of date
 
     std::vector<const detail::CarveShape*> Carved() const {
@@ -347,8 +347,10 @@ void Navigation::ApplyObstacleChanges() {
     };
     std::set<std::pair<int, int>> tiles;  // (z, x): a fixed rebuild order
     for (const detail::Rect& r : im.changed)
-        for (int tz = tileOf(r.minZ - margin, g.origin.z, g.tilesZ); tz <= tileOf(r.maxZ + margin, g.origin.z, g.tilesZ); ++tz)
-            for (int tx = tileOf(r.minX - margin, g.origin.x, g.tilesX); tx <= tileOf(r.maxX + margin, g.origin.x, g.tilesX); ++tx)
+        for (int tz = tileOf(r.minZ - margin, g.origin.z, g.tilesZ);
+             tz <= tileOf(r.maxZ + margin, g.origin.z, g.tilesZ); ++tz)
+            for (int tx = tileOf(r.minX - margin, g.origin.x, g.tilesX);
+                 tx <= tileOf(r.maxX + margin, g.origin.x, g.tilesX); ++tx)
                 tiles.insert({tz, tx});
     im.changed.clear();
     for (auto [tz, tx] : tiles) RebuildTile(tx, tz);
@@ -391,16 +393,16 @@ NavMeshPath Navigation::CalculatePath(Vector3 from, Vector3 to) {
     std::vector<dtPolyRef> polys(kMaxPathPolys);
     int polyCount = 0;
     Float3 s = ToDt(start), e = ToDt(end);
-    dtStatus status = im.query->findPath(startRef, endRef, s.data(), e.data(), &im.filter, polys.data(), &polyCount,
-                                         kMaxPathPolys);
+    dtStatus status =
+        im.query->findPath(startRef, endRef, s.data(), e.data(), &im.filter, polys.data(), &polyCount, kMaxPathPolys);
     if (dtStatusFailed(status) || polyCount == 0) return path;
     const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[polyCount - 1] != endRef;
     // A partial path ends at the point of its last polygon nearest to the target.
     if (partial) im.query->closestPointOnPoly(polys[polyCount - 1], e.data(), e.data(), nullptr);
     std::vector<float> corners(kMaxCorners * 3);
     int cornerCount = 0;
-    if (dtStatusFailed(im.query->findStraightPath(s.data(), e.data(), polys.data(), polyCount, corners.data(),
-                                                  nullptr, nullptr, &cornerCount, kMaxCorners)))
+    if (dtStatusFailed(im.query->findStraightPath(s.data(), e.data(), polys.data(), polyCount, corners.data(), nullptr,
+                                                  nullptr, &cornerCount, kMaxCorners)))
         return path;
     for (int i = 0; i < cornerCount; ++i) path.corners.push_back(FromDt(&corners[i * 3]));
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
@@ -499,7 +501,8 @@ void Navigation::StopAgent(NavMeshAgent& agent) {
 }
 
 void Navigation::BeforeCrowdUpdate(NavMeshAgent& agent) {
-    if (agent.crowdIndex_ >= 0 && Vector3::Distance(agent.transform().position(), agent.placedAt_) > kTeleportDistance) {
+    if (agent.crowdIndex_ >= 0 &&
+        Vector3::Distance(agent.transform().position(), agent.placedAt_) > kTeleportDistance) {
         // Moved by someone else: start again from there.
         impl_->crowd->removeAgent(agent.crowdIndex_);
         agent.crowdIndex_ = -1;
@@ -555,9 +558,9 @@ float Navigation::RemainingDistance(int crowdIndex) const {
     const dtPathCorridor& corridor = a->corridor;
     std::vector<float> corners(kMaxCorners * 3);
     int count = 0;
-    dtStatus status = impl_->query->findStraightPath(a->npos, corridor.getTarget(), corridor.getPath(),
-                                                     corridor.getPathCount(), corners.data(), nullptr, nullptr,
-                                                     &count, kMaxCorners);
+    dtStatus status =
+        impl_->query->findStraightPath(a->npos, corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
+                                       corners.data(), nullptr, nullptr, &count, kMaxCorners);
     if (dtStatusFailed(status) || count == 0) return dtVdist(a->npos, corridor.getTarget());
     float length = dtVdist(a->npos, &corners[0]);
     for (int i = 1; i < count; ++i) length += dtVdist(&corners[(i - 1) * 3], &corners[i * 3]);

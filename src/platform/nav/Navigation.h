@@ -23,13 +23,13 @@ class NavMeshObstacle;
 
 // The agent size the mesh is built for, and its voxel resolution.
 struct NavMeshBuildSettings {
-    float agentRadius = 0.5f;   // the mesh keeps this far from walls and obstacles
-    float agentHeight = 2.0f;   // free height needed above a walkable surface
-    float agentClimb = 0.4f;    // highest step walked up or down
-    float agentSlope = 45.0f;   // steepest walkable slope, degrees
-    float cellSize = 0.15f;     // horizontal voxel size
-    float cellHeight = 0.1f;    // vertical voxel size
-    int tileSize = 128;         // voxels along a tile's side; obstacles rebuild whole tiles
+    float agentRadius = 0.5f;  // the mesh keeps this far from walls and obstacles
+    float agentHeight = 2.0f;  // free height needed above a walkable surface
+    float agentClimb = 0.4f;   // highest step walked up or down
+    float agentSlope = 45.0f;  // steepest walkable slope, degrees
+    float cellSize = 0.15f;    // horizontal voxel size
+    float cellHeight = 0.1f;   // vertical voxel size
+    int tileSize = 128;        // voxels along a tile's side; obstacles rebuild whole tiles
     friend bool operator==(const NavMeshBuildSettings&, const NavMeshBuildSettings&) = default;
 };
 

@@ -120,8 +120,8 @@ private:
             case kDouble: {
                 uint64_t v = 0;
                 if (!U64(v)) return false;
-                out.data = type == kInt64 ? Value::Data{static_cast<int64_t>(v)}
-                                          : Value::Data{std::bit_cast<double>(v)};
+                out.data =
+                    type == kInt64 ? Value::Data{static_cast<int64_t>(v)} : Value::Data{std::bit_cast<double>(v)};
                 return true;
             }
         }
@@ -164,8 +164,7 @@ private:
         if (type != kHeader) return Fail("the stream does not start with a header");
         if (!I32(rootId) || !I32(headerId) || !I32(major) || !I32(minor)) return false;
         if (major != 1 || minor != 0) {
-            return Fail("version " + std::to_string(major) + "." + std::to_string(minor) +
-                        " is not supported");
+            return Fail("version " + std::to_string(major) + "." + std::to_string(minor) + " is not supported");
         }
         return true;
     }
@@ -179,25 +178,14 @@ private:
                 case kMessageEnd:
                     if (pos_ != bytes_.size()) return Fail("data follows the end record");
                     return true;
-                case kBinaryLibrary:
-                    ok = ReadLibrary();
-                    break;
-                case kClassWithMembersAndTypes:
-                    ok = ReadClass();
-                    break;
-                case kObjectString:
-                    ok = ReadTopLevelString();
-                    break;
-                case kArraySinglePrimitive:
-                    ok = ReadPrimitiveArray();
-                    break;
+                case kBinaryLibrary: ok = ReadLibrary(); break;
+                case kClassWithMembersAndTypes: ok = ReadClass(); break;
+                case kObjectString: ok = ReadTopLevelString(); break;
+                case kArraySinglePrimitive: ok = ReadPrimitiveArray(); break;
                 case kArraySingleString:
                 case kArraySingleObject:
-                case kBinaryArray:
-                    ok = ReadReferenceArray(type);
-                    break;
-                default:
-                    return Fail("record type " + std::to_string(type) + " is not accepted");
+                case kBinaryArray: ok = ReadReferenceArray(type); break;
+                default: return Fail("record type " + std::to_string(type) + " is not accepted");
             }
             if (!ok) return false;
         }
@@ -255,8 +243,7 @@ private:
             if (types[i] != kPrimitiveType) continue;
             if (!U8(primitives[i])) return false;
             if (!ElementKindOf(primitives[i])) {
-                return Fail("primitive type " + std::to_string(primitives[i]) +
-                            " is not supported");
+                return Fail("primitive type " + std::to_string(primitives[i]) + " is not supported");
             }
         }
         if (!Library(object.libraryName)) return false;
@@ -292,8 +279,7 @@ private:
                 out.data = std::move(text);
                 return true;
             }
-            case kObjectNull:
-                return true;
+            case kObjectNull: return true;
             case kMemberReference:
                 if (stringOnly) return Fail("a reference stands where a string was expected");
                 if (!I32(reference)) return false;
@@ -311,8 +297,7 @@ private:
         if (!kind) {
             return Fail("primitive type " + std::to_string(primitive) + " is not supported");
         }
-        if (!Need(static_cast<size_t>(length) *
-                  PrimitiveSize(static_cast<PrimitiveType>(primitive)))) {
+        if (!Need(static_cast<size_t>(length) * PrimitiveSize(static_cast<PrimitiveType>(primitive)))) {
             return false;
         }
         Array array;
@@ -329,8 +314,7 @@ private:
     bool ReadReferenceArray(uint8_t recordType) {
         int32_t id = 0, length = 0;
         Array array;
-        array.elementKind =
-            recordType == kArraySingleString ? ElementKind::String : ElementKind::Object;
+        array.elementKind = recordType == kArraySingleString ? ElementKind::String : ElementKind::Object;
         if (!I32(id)) return false;
         if (recordType == kBinaryArray) {
             uint8_t shape = 0, elementType = 0;
@@ -341,8 +325,7 @@ private:
             }
             if (!ArrayLength(length) || !U8(elementType)) return false;
             if (elementType != kClassType) {
-                return Fail("array element type " + std::to_string(elementType) +
-                            " is not accepted");
+                return Fail("array element type " + std::to_string(elementType) + " is not accepted");
             }
             if (!Text(array.elementClass) || !Library(array.elementLibrary)) return false;
         } else if (!ArrayLength(length)) {

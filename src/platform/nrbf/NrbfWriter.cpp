@@ -168,9 +168,8 @@ private:
             sink_.I32(library);
         }
         for (const Value& element : array.elements) {
-            bool fits = array.elementKind == ElementKind::String
-                            ? element.IsNull() || element.Get<std::string>()
-                            : !PrimitiveOfValue(element);
+            bool fits = array.elementKind == ElementKind::String ? element.IsNull() || element.Get<std::string>()
+                                                                 : !PrimitiveOfValue(element);
             if (!fits) {
                 Log::Error("NRBF writer: an array element does not fit the array's kind");
                 sink_.U8(kObjectNull);
@@ -265,7 +264,7 @@ std::vector<uint8_t> WriteStringRoot(std::string_view text) {
     i32(0);  // minor version
     u8(kObjectString);
     i32(kRootId);
-    for (uint64_t n = text.size(); ; n >>= 7) {
+    for (uint64_t n = text.size();; n >>= 7) {
         if (n < 0x80) {
             u8(static_cast<uint8_t>(n));
             break;

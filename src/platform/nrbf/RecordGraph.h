@@ -69,17 +69,14 @@ template <>
 struct GraphClass<Vector2> {
     static constexpr std::string_view kClassName = "UnityEngine.Vector2";
     static constexpr std::string_view kLibrary = kUnityLibrary;
-    static constexpr auto Fields() {
-        return std::make_tuple(Field("x", &Vector2::x), Field("y", &Vector2::y));
-    }
+    static constexpr auto Fields() { return std::make_tuple(Field("x", &Vector2::x), Field("y", &Vector2::y)); }
 };
 template <>
 struct GraphClass<Vector3> {
     static constexpr std::string_view kClassName = "UnityEngine.Vector3";
     static constexpr std::string_view kLibrary = kUnityLibrary;
     static constexpr auto Fields() {
-        return std::make_tuple(Field("x", &Vector3::x), Field("y", &Vector3::y),
-                               Field("z", &Vector3::z));
+        return std::make_tuple(Field("x", &Vector3::x), Field("y", &Vector3::y), Field("z", &Vector3::z));
     }
 };
 template <>
@@ -87,8 +84,8 @@ struct GraphClass<Quaternion> {
     static constexpr std::string_view kClassName = "UnityEngine.Quaternion";
     static constexpr std::string_view kLibrary = kUnityLibrary;
     static constexpr auto Fields() {
-        return std::make_tuple(Field("x", &Quaternion::x), Field("y", &Quaternion::y),
-                               Field("z", &Quaternion::z), Field("w", &Quaternion::w));
+        return std::make_tuple(Field("x", &Quaternion::x), Field("y", &Quaternion::y), Field("z", &Quaternion::z),
+                               Field("w", &Quaternion::w));
     }
 };
 template <>
@@ -96,8 +93,8 @@ struct GraphClass<Color> {
     static constexpr std::string_view kClassName = "UnityEngine.Color";
     static constexpr std::string_view kLibrary = kUnityLibrary;
     static constexpr auto Fields() {
-        return std::make_tuple(Field("r", &Color::r), Field("g", &Color::g),
-                               Field("b", &Color::b), Field("a", &Color::a));
+        return std::make_tuple(Field("r", &Color::r), Field("g", &Color::g), Field("b", &Color::b),
+                               Field("a", &Color::a));
     }
 };
 template <>
@@ -105,13 +102,15 @@ struct GraphClass<Color32> {
     static constexpr std::string_view kClassName = "UnityEngine.Color32";
     static constexpr std::string_view kLibrary = kUnityLibrary;
     static constexpr auto Fields() {
-        return std::make_tuple(Field("r", &Color32::r), Field("g", &Color32::g),
-                               Field("b", &Color32::b), Field("a", &Color32::a));
+        return std::make_tuple(Field("r", &Color32::r), Field("g", &Color32::g), Field("b", &Color32::b),
+                               Field("a", &Color32::a));
     }
 };
 
 template <class T>
-concept IsGraphClass = requires { GraphClass<T>::kClassName; };
+concept IsGraphClass = requires {
+    GraphClass<T>::kClassName;
+};
 
 template <class T>
 constexpr bool kAlwaysFalse = false;
@@ -119,9 +118,8 @@ constexpr bool kAlwaysFalse = false;
 // The stored form of a scalar field kind; void when T is not a scalar kind.
 template <class T>
 constexpr auto StoredScalar() {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> ||
-                  std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
-                  std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> || std::is_same_v<T, int32_t> ||
+                  std::is_same_v<T, int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
                   std::is_same_v<T, std::string>) {
         return T{};
     } else if constexpr (std::is_enum_v<T>) {
@@ -134,14 +132,22 @@ using Stored = decltype(StoredScalar<T>());
 template <class T>
 constexpr ElementKind ElementKindFor() {
     using S = Stored<T>;
-    if constexpr (std::is_same_v<S, bool>) return ElementKind::Bool;
-    else if constexpr (std::is_same_v<S, uint8_t>) return ElementKind::Byte;
-    else if constexpr (std::is_same_v<S, int32_t>) return ElementKind::Int32;
-    else if constexpr (std::is_same_v<S, int64_t>) return ElementKind::Int64;
-    else if constexpr (std::is_same_v<S, float>) return ElementKind::Single;
-    else if constexpr (std::is_same_v<S, double>) return ElementKind::Double;
-    else if constexpr (std::is_same_v<S, std::string>) return ElementKind::String;
-    else return ElementKind::Object;
+    if constexpr (std::is_same_v<S, bool>)
+        return ElementKind::Bool;
+    else if constexpr (std::is_same_v<S, uint8_t>)
+        return ElementKind::Byte;
+    else if constexpr (std::is_same_v<S, int32_t>)
+        return ElementKind::Int32;
+    else if constexpr (std::is_same_v<S, int64_t>)
+        return ElementKind::Int64;
+    else if constexpr (std::is_same_v<S, float>)
+        return ElementKind::Single;
+    else if constexpr (std::is_same_v<S, double>)
+        return ElementKind::Double;
+    else if constexpr (std::is_same_v<S, std::string>)
+        return ElementKind::String;
+    else
+        return ElementKind::Object;
 }
 
 // The class of the objects a field of type T holds (for shared_ptr, of its target).
@@ -213,8 +219,8 @@ bool FromObject(const Value& value, T& out) {
             auto readField = [&](const char* name, auto& member) {
                 const Value* v = object->Find(name);
                 if (v && !FromValue(*v, member)) {
-                    Log::Warning("NRBF graph: member '" + std::string(name) + "' of " +
-                                 object->className + " has the wrong kind; kept its default");
+                    Log::Warning("NRBF graph: member '" + std::string(name) + "' of " + object->className +
+                                 " has the wrong kind; kept its default");
                 }
             };
             (readField(field.name, out.*(field.member)), ...);

@@ -47,16 +47,20 @@ struct Array {
 
 // One node of the tree; std::monostate is null.
 struct Value {
-    using Data = std::variant<std::monostate, bool, uint8_t, int32_t, int64_t, float, double,
-                              std::string, Object, Array>;
+    using Data =
+        std::variant<std::monostate, bool, uint8_t, int32_t, int64_t, float, double, std::string, Object, Array>;
     Data data;
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(data); }
     // The held value when it is a T, else nullptr.
     template <class T>
-    const T* Get() const { return std::get_if<T>(&data); }
+    const T* Get() const {
+        return std::get_if<T>(&data);
+    }
     template <class T>
-    T* Get() { return std::get_if<T>(&data); }
+    T* Get() {
+        return std::get_if<T>(&data);
+    }
     friend bool operator==(const Value&, const Value&) = default;
 };
 

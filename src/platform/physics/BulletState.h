@@ -69,13 +69,13 @@ struct RigidbodyState {
     Vector3 syncedPosition{};
     Quaternion syncedRotation{};
     bool poseKnown = false;
-    bool restWrittenBack = false;  // asleep, and its resting state already written back
-    bool settled = false;          // left out of this sync: nothing changed on it (Settled)
+    bool restWrittenBack = false;                     // asleep, and its resting state already written back
+    bool settled = false;                             // left out of this sync: nothing changed on it (Settled)
     unsigned long long syncedMotorRegistrations = 0;  // the world's motor count of changes at the last sync
     // Accumulated until the next step.
     Vector3 force{}, impulse{}, velocityChange{}, acceleration{};
     std::optional<Vector3> movePosition;
-    bool sleepAsked = false;  // Sleep() since the last sync
+    bool sleepAsked = false;    // Sleep() since the last sync
     bool forcesQueued = false;  // in the world's list of bodies with forces to apply
     std::optional<Quaternion> moveRotation;
 };

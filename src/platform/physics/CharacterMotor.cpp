@@ -139,7 +139,8 @@ Vector3 CharacterMotor::Depenetrate(Vector3 position, Quaternion rotation) {
     return position;
 }
 
-bool CharacterMotor::StableGround(const RaycastHit& hit, Vector3 position, Quaternion rotation, Vector3& surfaceNormal) {
+bool CharacterMotor::StableGround(const RaycastHit& hit, Vector3 position, Quaternion rotation,
+                                  Vector3& surfaceNormal) {
     surfaceNormal = hit.normal;
     if (IsStableSlope(hit.normal)) return true;
     // On an edge the capsule's round bottom reports a slanted normal; what counts is the
@@ -150,7 +151,8 @@ bool CharacterMotor::StableGround(const RaycastHit& hit, Vector3 position, Quate
     if (inward == Vector3{}) return false;
     RaycastHit surface;
     Vector3 from = hit.point + inward * 0.02f + up * 0.05f;
-    if (!world_->RaycastWith(from, -up, 0.1f, [this](const Collider& c) { return Accepts(c); }, surface))
+    if (!world_->RaycastWith(
+            from, -up, 0.1f, [this](const Collider& c) { return Accepts(c); }, surface))
         return false;
     if (!IsStableSlope(surface.normal)) return false;
     surfaceNormal = surface.normal;

@@ -67,9 +67,9 @@ private:
 }  // namespace engine
 
 // Field table of a collider subclass: the shared fields, then its own.
-#define MOTEL_COLLIDER_FIELDS(Type, ...)                                                  \
-    static constexpr const char* kRecordName = #Type;                                     \
-    static constexpr auto Fields() {                                                      \
-        using Self = Type;                                                                \
+#define MOTEL_COLLIDER_FIELDS(Type, ...)                                                           \
+    static constexpr const char* kRecordName = #Type;                                              \
+    static constexpr auto Fields() {                                                               \
+        using Self = Type;                                                                         \
         return std::tuple_cat(::engine::Collider::ColliderFields(), std::make_tuple(__VA_ARGS__)); \
     }

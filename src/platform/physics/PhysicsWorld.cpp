@@ -362,8 +362,10 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         s.body->setFlags(rb.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
         s.body->setGravity(rb.useGravity && !rb.isKinematic ? ToBt(gravity_) : btVector3(0, 0, 0));
         int k = rb.constraints;
-        s.body->setLinearFactor(btVector3(k & FreezePositionX ? 0 : 1, k & FreezePositionY ? 0 : 1, k & FreezePositionZ ? 0 : 1));
-        s.body->setAngularFactor(btVector3(k & FreezeRotationX ? 0 : 1, k & FreezeRotationY ? 0 : 1, k & FreezeRotationZ ? 0 : 1));
+        s.body->setLinearFactor(
+            btVector3(k & FreezePositionX ? 0 : 1, k & FreezePositionY ? 0 : 1, k & FreezePositionZ ? 0 : 1));
+        s.body->setAngularFactor(
+            btVector3(k & FreezeRotationX ? 0 : 1, k & FreezeRotationY ? 0 : 1, k & FreezeRotationZ ? 0 : 1));
         // Kinematic bodies sleep too once they have not moved for a while; moving one wakes it.
         s.body->forceActivationState(ACTIVE_TAG);
         s.body->updateInertiaTensor();
@@ -523,7 +525,8 @@ void PhysicsWorld::BuildShape(Collider& c, const ShapeDesc& d, Vector3 scale, bo
     ColliderState& s = *c.state_;
     auto box = [&](Vector3 size) {
         Vector3 h = Vector3::Scale(Abs(size), scale) * 0.5f;
-        return std::make_unique<btBoxShape>(btVector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f)));
+        return std::make_unique<btBoxShape>(
+            btVector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f)));
     };
     std::unique_ptr<btCollisionShape> shape;
     s.triangles.reset();
@@ -540,9 +543,12 @@ void PhysicsWorld::BuildShape(Collider& c, const ShapeDesc& d, Vector3 scale, bo
             float along = axis == 0 ? scale.x : axis == 1 ? scale.y : scale.z;
             float r = std::max(std::fabs(d.radius) * std::max(s0, s1), 1e-4f);
             float cylinder = std::max(std::fabs(d.height) * along - 2 * r, 0.0f);
-            if (axis == 0) shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-            else if (axis == 2) shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
-            else shape = std::make_unique<btCapsuleShape>(r, cylinder);
+            if (axis == 0)
+                shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+            else if (axis == 2)
+                shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            else
+                shape = std::make_unique<btCapsuleShape>(r, cylinder);
             break;
         }
         case ShapeDesc::Kind::Mesh: {
@@ -800,7 +806,8 @@ void PhysicsWorld::AfterFixedStep() {
             events.push_back({kind, ov.trigger.Get(), ov.other.Get(), ov.trigger, ov.other});
     }
     for (auto& [key, ov] : current)
-        if (overlaps_.count(key)) events.push_back({TriggerEvent::Stay, ov.trigger.Get(), ov.other.Get(), ov.trigger, ov.other});
+        if (overlaps_.count(key))
+            events.push_back({TriggerEvent::Stay, ov.trigger.Get(), ov.other.Get(), ov.trigger, ov.other});
     overlaps_ = std::move(current);
     Deliver(events);
 }
@@ -830,9 +837,12 @@ void PhysicsWorld::Deliver(const std::vector<TriggerEvent>& events) {
             for (auto& h : comps) {
                 Component* comp = h.Get();
                 if (!comp || comp->IsDestroyed() || !comp->isActiveAndEnabled()) continue;
-                if (kind == TriggerEvent::Enter) comp->OnTriggerEnter(other);
-                else if (kind == TriggerEvent::Stay) comp->OnTriggerStay(other);
-                else comp->OnTriggerExit(other);
+                if (kind == TriggerEvent::Enter)
+                    comp->OnTriggerEnter(other);
+                else if (kind == TriggerEvent::Stay)
+                    comp->OnTriggerStay(other);
+                else
+                    comp->OnTriggerExit(other);
             }
         }
     };
@@ -890,10 +900,13 @@ struct AllSweeps : btCollisionWorld::ConvexResultCallback {
         const btCollisionObject* obj = r.m_hitCollisionObject;
         Collider* c = ColliderOf(obj, r.m_localShapeInfo);
         if (!c || !accept(*c)) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n =
+            normalInWorldSpace ? r.m_hitNormalLocal : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         auto it = std::find_if(hits.begin(), hits.end(), [&](const SweepHit& h) { return h.collider == c; });
-        if (it == hits.end()) hits.push_back({c, r.m_hitFraction, r.m_hitPointLocal, n});
-        else if (r.m_hitFraction < it->fraction) *it = {c, r.m_hitFraction, r.m_hitPointLocal, n};
+        if (it == hits.end())
+            hits.push_back({c, r.m_hitFraction, r.m_hitPointLocal, n});
+        else if (r.m_hitFraction < it->fraction)
+            *it = {c, r.m_hitFraction, r.m_hitPointLocal, n};
         return m_closestHitFraction;
     }
 };
@@ -902,7 +915,8 @@ struct AllSweeps : btCollisionWorld::ConvexResultCallback {
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
     SyncPending();
-    return RaycastWith(origin, direction, maxDistance, [&](const Collider& c) { return Accepts(c, layerMask); }, hit);
+    return RaycastWith(
+        origin, direction, maxDistance, [&](const Collider& c) { return Accepts(c, layerMask); }, hit);
 }
 
 bool PhysicsWorld::RaycastWith(Vector3 origin, Vector3 direction, float maxDistance,
@@ -934,7 +948,8 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * dist));
     bullet_->world.convexSweepTest(&sphere, from, to, sweeps);
     std::sort(sweeps.hits.begin(), sweeps.hits.end(), [](const SweepHit& a, const SweepHit& b) {
-        return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->state_->serial < b.collider->state_->serial;
+        return a.fraction != b.fraction ? a.fraction < b.fraction
+                                        : a.collider->state_->serial < b.collider->state_->serial;
     });
     for (const SweepHit& h : sweeps.hits) {
         if (static_cast<int>(out.size()) == kMaxQueryHits) break;
@@ -980,7 +995,8 @@ struct NearestSweep : btCollisionWorld::ConvexResultCallback {
         const btCollisionObject* obj = r.m_hitCollisionObject;
         Collider* c = ColliderOf(obj, r.m_localShapeInfo);
         if (!c || !accept(*c) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n =
+            normalInWorldSpace ? r.m_hitNormalLocal : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.dot(motion) >= 0) return m_closestHitFraction;  // a surface the capsule moves away from
         m_closestHitFraction = r.m_hitFraction;
         collider = c;
@@ -1005,8 +1021,10 @@ struct Penetrations : btCollisionWorld::ContactResultCallback {
         Vector3 out = FromBt(selfIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB);
         float depth = -cp.getDistance();
         auto it = std::find_if(found.begin(), found.end(), [&](const RaycastHit& h) { return h.collider == c; });
-        if (it == found.end()) found.push_back({FromBt(cp.getPositionWorldOnB()), out, depth, c});
-        else if (depth > it->distance) *it = {FromBt(cp.getPositionWorldOnB()), out, depth, c};
+        if (it == found.end())
+            found.push_back({FromBt(cp.getPositionWorldOnB()), out, depth, c});
+        else if (depth > it->distance)
+            *it = {FromBt(cp.getPositionWorldOnB()), out, depth, c};
         return 0;
     }
 };

@@ -173,7 +173,7 @@ private:
     std::vector<TriggerEvent> pendingExits_;
     std::map<std::string, std::unique_ptr<MeshData>> meshes_;
     uint64_t nextSerial_ = 1;
-    unsigned long long registrations_ = 0;  // counts bodies and motors coming and going
+    unsigned long long registrations_ = 0;       // counts bodies and motors coming and going
     unsigned long long motorRegistrations_ = 0;  // motors alone
     bool delivering_ = false;
 

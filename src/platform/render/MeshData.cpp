@@ -30,12 +30,12 @@ void AddQuad(MeshData& mesh, Vector3 corner, Vector3 u, Vector3 v) {
 MeshData Box() {
     MeshData m;
     const float h = 0.5f;
-    AddQuad(m, {h, -h, -h}, {0, 1, 0}, {0, 0, 1});    // +x
-    AddQuad(m, {-h, -h, -h}, {0, 0, 1}, {0, 1, 0});   // -x
-    AddQuad(m, {-h, h, -h}, {0, 0, 1}, {1, 0, 0});    // +y
-    AddQuad(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1});   // -y
-    AddQuad(m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0});    // +z
-    AddQuad(m, {-h, -h, -h}, {0, 1, 0}, {1, 0, 0});   // -z
+    AddQuad(m, {h, -h, -h}, {0, 1, 0}, {0, 0, 1});   // +x
+    AddQuad(m, {-h, -h, -h}, {0, 0, 1}, {0, 1, 0});  // -x
+    AddQuad(m, {-h, h, -h}, {0, 0, 1}, {1, 0, 0});   // +y
+    AddQuad(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1});  // -y
+    AddQuad(m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0});   // +z
+    AddQuad(m, {-h, -h, -h}, {0, 1, 0}, {1, 0, 0});  // -z
     return m;
 }
 
@@ -55,7 +55,8 @@ void AddLathe(MeshData& m, const std::vector<float>& heights, const std::vector<
             float a = 2 * kPi * s / segments;
             float c = std::cos(a), sn = std::sin(a);
             Vector3 n0 = ringNormalsAtZeroAngle[i];
-            m.vertices.push_back({{radii[i] * c, heights[i], radii[i] * sn}, Vector3{n0.x * c, n0.y, n0.x * sn}.Normalized()});
+            m.vertices.push_back(
+                {{radii[i] * c, heights[i], radii[i] * sn}, Vector3{n0.x * c, n0.y, n0.x * sn}.Normalized()});
         }
     auto row = static_cast<uint32_t>(segments + 1);
     for (uint32_t i = 0; i + 1 < heights.size(); ++i)
@@ -148,7 +149,8 @@ std::optional<MeshData> MeshFromJson(const nlohmann::ordered_json& doc) {
     }
     std::vector<uint32_t> tri;
     for (const auto& i : *ts) {
-        if (!i.is_number_integer() || i.get<long long>() < 0 || i.get<long long>() >= static_cast<long long>(points.size()))
+        if (!i.is_number_integer() || i.get<long long>() < 0 ||
+            i.get<long long>() >= static_cast<long long>(points.size()))
             return std::nullopt;
         tri.push_back(static_cast<uint32_t>(i.get<long long>()));
     }

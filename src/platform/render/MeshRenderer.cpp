@@ -24,7 +24,7 @@ const char* MeshShapeName(MeshShape shape) {
 }  // namespace engine::render
 
 bool engine::json::Codec<engine::render::MeshShape>::Read(const nlohmann::ordered_json& node,
-                                                           engine::render::MeshShape& out) {
+                                                          engine::render::MeshShape& out) {
     for (int i = 0; i < engine::render::kShapeCount; ++i) {
         if ((node.is_string() && node.get_ref<const std::string&>() == engine::render::kShapeNames[i]) ||
             (node.is_number_integer() && node.get<int64_t>() == i)) {

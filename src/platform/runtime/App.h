@@ -7,7 +7,11 @@
 namespace engine {
 
 enum class RuntimePlatform { Android = 11, IPhonePlayer = 8, LinuxPlayer = 13 };
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 class App {
 public:

@@ -29,7 +29,10 @@ constexpr FieldDef<C, M> Field(const char* name, M C::*member) {
 
 // A record: a plain struct with a field table.
 template <class T>
-concept Record = requires { T::Fields(); T::kRecordName; };
+concept Record = requires {
+    T::Fields();
+    T::kRecordName;
+};
 
 template <Record T, class F>
 void ForEachField(T& obj, F&& f) {
@@ -59,10 +62,10 @@ struct IsOptional<std::optional<E>> : std::true_type {};
 
 }  // namespace engine
 
-#define MOTEL_FIELDS(Type, ...)                          \
-    static constexpr const char* kRecordName = #Type;    \
-    static constexpr auto Fields() {                     \
-        using Self = Type;                               \
-        return std::make_tuple(__VA_ARGS__);             \
+#define MOTEL_FIELDS(Type, ...)                       \
+    static constexpr const char* kRecordName = #Type; \
+    static constexpr auto Fields() {                  \
+        using Self = Type;                            \
+        return std::make_tuple(__VA_ARGS__);          \
     }
 #define FIELD(member) ::engine::Field(#member, &Self::member)

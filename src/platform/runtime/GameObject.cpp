@@ -77,9 +77,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_.PropagateActive(wasActive);
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
 Quaternion Transform::rotation() const {
     return parent_ ? (parent_->rotation() * localRotation).Normalized() : localRotation;
@@ -89,9 +87,7 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
 }
 
-void Transform::SetPosition(Vector3 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vector3 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
 void Transform::SetRotation(Quaternion world) {
     localRotation = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world;
@@ -108,9 +104,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {s.x != 0 ? d.x / s.x : d.x, s.y != 0 ? d.y / s.y : d.y, s.z != 0 ? d.z / s.z : d.z};
 }
 
-void Transform::Rotate(Vector3 e) {
-    localRotation = (localRotation * Quaternion::Euler(e.x, e.y, e.z)).Normalized();
-}
+void Transform::Rotate(Vector3 e) { localRotation = (localRotation * Quaternion::Euler(e.x, e.y, e.z)).Normalized(); }
 
 std::string Transform::Path() const {
     std::string path = owner_.name;

@@ -31,8 +31,7 @@ Quaternion Slerp(Quaternion a, Quaternion b, float t) {
         s0 = std::sin((1 - t) * omega) / sinom;
         s1 = std::sin(t * omega) / sinom;
     }
-    return Quaternion{s0 * a.x + s1 * b.x, s0 * a.y + s1 * b.y, s0 * a.z + s1 * b.z, s0 * a.w + s1 * b.w}
-        .Normalized();
+    return Quaternion{s0 * a.x + s1 * b.x, s0 * a.y + s1 * b.y, s0 * a.z + s1 * b.z, s0 * a.w + s1 * b.w}.Normalized();
 }
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {

@@ -52,7 +52,6 @@ void Write() {
 
 }  // namespace
 
-
 int Prefs::GetInt(const std::string& key, int defaultValue) {
     auto& v = Values();
     auto it = v.find(key);
@@ -98,8 +97,6 @@ void Prefs::DeleteAll() {
     Write();
 }
 
-void Prefs::Reload() {
-    TheStore().loaded = false;
-}
+void Prefs::Reload() { TheStore().loaded = false; }
 
 }  // namespace engine

@@ -57,7 +57,7 @@ void WarnMissingComponent(const std::string& path, std::type_index wanted);
 // Reads one scene value into a member. References are paths inside the scene or template.
 void ReadSceneValue(const nlohmann::ordered_json& node, const SceneContext& ctx, Handle<GameObject>& out);
 template <class C>
-    requires std::is_base_of_v<Component, C>
+requires std::is_base_of_v<Component, C>
 void ReadSceneValue(const nlohmann::ordered_json& node, const SceneContext& ctx, Handle<C>& out) {
     out = nullptr;
     if (!node.is_string()) return;
@@ -146,8 +146,9 @@ std::function<void(Component&, const MethodArg&)> WrapMethod(R (T::*fn)(A...)) {
 
 template <class T>
 struct ComponentRegistration {
-    ComponentRegistration(const char* name,
-                          std::initializer_list<std::pair<const char*, std::function<void(Component&, const MethodArg&)>>> methods) {
+    ComponentRegistration(
+        const char* name,
+        std::initializer_list<std::pair<const char*, std::function<void(Component&, const MethodArg&)>>> methods) {
         ComponentType type;
         type.name = name;
         type.type = typeid(T);

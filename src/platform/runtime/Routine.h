@@ -20,9 +20,9 @@ class RoutineState;
 struct RoutineWait {
     enum class Kind { None, Frame, ScaledSeconds, RealSeconds, Condition, Child };
     Kind kind = Kind::None;
-    double until = 0;                  // time stamp for the seconds kinds
-    long long frame = 0;               // frame number for Frame
-    std::function<bool()> condition;   // Condition: resume when true
+    double until = 0;                 // time stamp for the seconds kinds
+    long long frame = 0;              // frame number for Frame
+    std::function<bool()> condition;  // Condition: resume when true
     std::shared_ptr<RoutineState> child;
 };
 
@@ -31,9 +31,7 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::weak_ptr<RoutineState> state;
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

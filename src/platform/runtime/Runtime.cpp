@@ -419,9 +419,8 @@ void Runtime::RunRoutinesAndInvokes() {
             ++it;
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (auto& call : due) {
         Component* c = call.target.Get();
         if (!c) continue;
@@ -445,9 +444,7 @@ void Runtime::InvokeRepeating(Component* target, const std::string& method, floa
 }
 
 void Runtime::CancelInvoke(Component* target, const std::string* method) {
-    std::erase_if(invocations_, [&](auto& i) {
-        return i.target.Get() == target && (!method || i.method == *method);
-    });
+    std::erase_if(invocations_, [&](auto& i) { return i.target.Get() == target && (!method || i.method == *method); });
 }
 
 bool Runtime::IsInvoking(const Component* target, const std::string& method) const {

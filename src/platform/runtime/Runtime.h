@@ -47,9 +47,9 @@ public:
 };
 
 struct TimeState {
-    double time = 0;            // scaled seconds since start
-    double unscaledTime = 0;    // real seconds since start (simulated when headless)
-    float deltaTime = 0;        // scaled frame time
+    double time = 0;          // scaled seconds since start
+    double unscaledTime = 0;  // real seconds since start (simulated when headless)
+    float deltaTime = 0;      // scaled frame time
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
@@ -80,8 +80,8 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_)
-            if (auto* t = c->template As<T>(); t && !c->IsDestroyed() &&
-                                                 (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = c->template As<T>();
+                t && !c->IsDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
                 return t;
         return nullptr;
     }
@@ -89,8 +89,8 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = c->template As<T>(); t && !c->IsDestroyed() &&
-                                                 (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = c->template As<T>();
+                t && !c->IsDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
                 out.push_back(t);
         return out;
     }
@@ -180,7 +180,7 @@ private:
     static Runtime* current_;
     std::string assetsRoot_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object, creation order
-    std::vector<Component*> components_;               // every component, creation order
+    std::vector<Component*> components_;                // every component, creation order
     // Those whose class has the hook, creation order.
     std::vector<Component*> updates_, fixedUpdates_, lateUpdates_;
     std::vector<Component*> pendingStart_;

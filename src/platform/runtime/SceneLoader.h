@@ -36,8 +36,8 @@ public:
 
 private:
     struct PendingFields;
-    GameObject* Build(const nlohmann::ordered_json& desc, Transform* parent, GameObject* scopeRoot,
-                      bool templateRoot, std::vector<PendingFields>& pending, int depth);
+    GameObject* Build(const nlohmann::ordered_json& desc, Transform* parent, GameObject* scopeRoot, bool templateRoot,
+                      std::vector<PendingFields>& pending, int depth);
     void ApplyFields(std::vector<PendingFields>& pending);
 
     Runtime& runtime_;

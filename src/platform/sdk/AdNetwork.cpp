@@ -75,13 +75,17 @@ bool AdNetwork::CanShow(const AdPtr& ad) const { return ad && !ad->used && initi
 void AdNetwork::Show(const AdPtr& ad, ShowEvents events) {
     if (!CanShow(ad)) {
         auto failed = events.failedToShow;
-        services_.Post(0, [failed] { if (failed) failed("the ad cannot show (used, not loaded, or another on screen)"); });
+        services_.Post(0, [failed] {
+            if (failed) failed("the ad cannot show (used, not loaded, or another on screen)");
+        });
         return;
     }
     ad->used = true;
     if (!overlay_.Open(kOverlayTemplate)) {
         auto failed = events.failedToShow;
-        services_.Post(0, [failed] { if (failed) failed("the ad's screen could not be made"); });
+        services_.Post(0, [failed] {
+            if (failed) failed("the ad's screen could not be made");
+        });
         return;
     }
     current_ = ad;
@@ -121,7 +125,9 @@ void AdNetwork::Tick() {
             overlay_.SetText("Panel/Countdown", "Reward earned");
             if (Number("rewardAfterCloseSeconds", -1) < 0) {
                 auto rewarded = events_.rewarded;
-                services_.Post(0, [rewarded] { if (rewarded) rewarded(); });
+                services_.Post(0, [rewarded] {
+                    if (rewarded) rewarded();
+                });
             }
         } else if (!rewardGiven_) {
             int left = static_cast<int>(std::ceil(kRewardAfter - elapsed));
@@ -141,10 +147,14 @@ void AdNetwork::Finish(bool skipped) {
     ShowEvents events = std::move(events_);
     events_ = {};
     current_ = nullptr;
-    services_.Post(0, [closed = events.closed] { if (closed) closed(); });
+    services_.Post(0, [closed = events.closed] {
+        if (closed) closed();
+    });
     double late = Number("rewardAfterCloseSeconds", -1);
     if (!skipped && rewardGiven_ && late >= 0)
-        services_.Post(static_cast<float>(late), [rewarded = events.rewarded] { if (rewarded) rewarded(); });
+        services_.Post(static_cast<float>(late), [rewarded = events.rewarded] {
+            if (rewarded) rewarded();
+        });
 }
 
 void AdNetwork::ShowBanner(const std::string& unitId, std::function<void(const Paid&)> paid) {
@@ -160,7 +170,9 @@ void AdNetwork::ShowBanner(const std::string& unitId, std::function<void(const P
     ad.unitId = unitId;
     ad.responseId = "test-banner";
     Paid value = MakePaid(ad);
-    services_.Post(0.5f, [paid, value] { if (paid) paid(value); });
+    services_.Post(0.5f, [paid, value] {
+        if (paid) paid(value);
+    });
 }
 
 void AdNetwork::HideBanner() { banner_.Close(); }

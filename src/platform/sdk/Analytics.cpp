@@ -18,7 +18,9 @@ void Analytics::CheckDependencies(std::function<void(const std::string& status, 
     if (setting == "throws") throw std::runtime_error("the analytics SDK could not be reached (test)");
     std::string status = setting == "available" ? "Available" : "UnavailableOther";
     std::string fault = setting == "faulted" ? "the dependency check faulted (test)" : "";
-    services_.Post(0, [done, status, fault] { if (done) done(status, fault); });
+    services_.Post(0, [done, status, fault] {
+        if (done) done(status, fault);
+    });
 }
 
 namespace {

@@ -12,9 +12,7 @@ namespace {
 const char* const kAnswerKey = "AdConsent";
 }
 
-std::string ConsentForm::Mode() const {
-    return mode_.empty() ? services_.settings().String("consent", "ask") : mode_;
-}
+std::string ConsentForm::Mode() const { return mode_.empty() ? services_.settings().String("consent", "ask") : mode_; }
 
 bool ConsentForm::CanRequestAds() const {
     const std::string mode = Mode();
@@ -27,11 +25,15 @@ void ConsentForm::Gather(std::function<void(const std::string& error)> done) {
     const std::string mode = Mode();
     if (mode == "throws") throw std::runtime_error("consent information could not be requested (test)");
     if (mode == "error") {
-        services_.Post(0.2f, [done] { if (done) done("consent information unavailable (test)"); });
+        services_.Post(0.2f, [done] {
+            if (done) done("consent information unavailable (test)");
+        });
         return;
     }
     if (mode != "ask" || CanRequestAds()) {
-        services_.Post(0.2f, [done] { if (done) done(""); });
+        services_.Post(0.2f, [done] {
+            if (done) done("");
+        });
         return;
     }
     if (form_.IsOpen()) {
@@ -42,7 +44,9 @@ void ConsentForm::Gather(std::function<void(const std::string& error)> done) {
     waiting_ = std::move(done);
     if (!form_.Open("templates/ConsentDialog.json")) {
         auto answer = std::move(waiting_);
-        services_.Post(0, [answer] { if (answer) answer("consent form could not be shown"); });
+        services_.Post(0, [answer] {
+            if (answer) answer("consent form could not be shown");
+        });
         return;
     }
     form_.OnClick("Panel/Box/AcceptButton", [this] { Answer(true); });
@@ -55,7 +59,9 @@ void ConsentForm::Answer(bool accepted) {
     form_.Close();
     auto answer = std::move(waiting_);
     waiting_ = nullptr;
-    services_.Post(0, [answer] { if (answer) answer(""); });
+    services_.Post(0, [answer] {
+        if (answer) answer("");
+    });
 }
 
 }  // namespace engine::sdk

@@ -31,7 +31,6 @@ public:
     void SetMode(const std::string& mode) { mode_ = mode; }
     std::string Mode() const;
 
-
 private:
     void Answer(bool accepted);
     SdkServices& services_;

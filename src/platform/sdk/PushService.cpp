@@ -29,14 +29,18 @@ bool PushService::HasPermission() const {
 void PushService::RequestPermission(std::function<void(bool granted)> done) {
     if (!CanRequestPermission()) {
         bool granted = HasPermission();
-        services_.Post(0, [done, granted] { if (done) done(granted); });
+        services_.Post(0, [done, granted] {
+            if (done) done(granted);
+        });
         return;
     }
     waiting_ = std::move(done);
     if (dialog_.IsOpen()) return;
     if (!dialog_.Open("templates/PushDialog.json")) {
         auto answer = std::move(waiting_);
-        services_.Post(0, [answer] { if (answer) answer(false); });
+        services_.Post(0, [answer] {
+            if (answer) answer(false);
+        });
         return;
     }
     dialog_.OnClick("Panel/Box/AllowButton", [this] { Answer(true); });
@@ -48,7 +52,9 @@ void PushService::Answer(bool granted) {
     dialog_.Close();
     auto answer = std::move(waiting_);
     waiting_ = nullptr;
-    services_.Post(0, [answer, granted] { if (answer) answer(granted); });
+    services_.Post(0, [answer, granted] {
+        if (answer) answer(granted);
+    });
 }
 
 void PushService::SimulateClick() {

@@ -19,7 +19,9 @@ public:
 
     // Sets one value (tests script the stand-ins through this).
     template <class T>
-    void Set(const std::string& key, T value) { values_[key] = value; }
+    void Set(const std::string& key, T value) {
+        values_[key] = value;
+    }
 
 private:
     nlohmann::ordered_json values_ = nlohmann::ordered_json::object();

@@ -15,8 +15,8 @@ struct hb_font_t;
 namespace engine::text {
 
 struct Glyph {
-    uint32_t glyphId = 0;   // 0: the font has no glyph for this text
-    uint32_t cluster = 0;   // byte offset of the text it came from
+    uint32_t glyphId = 0;  // 0: the font has no glyph for this text
+    uint32_t cluster = 0;  // byte offset of the text it came from
     int32_t xAdvance = 0;
     int32_t xOffset = 0;
     int32_t yOffset = 0;

@@ -8,8 +8,8 @@
 namespace engine::text {
 
 struct ShapeOptions {
-    bool keepVowelMarks = true;            // keep the harakat (tashkeel); else they are dropped
-    bool useEasternArabicDigits = false;   // write 0..9 as U+0660..U+0669
+    bool keepVowelMarks = true;           // keep the harakat (tashkeel); else they are dropped
+    bool useEasternArabicDigits = false;  // write 0..9 as U+0660..U+0669
 };
 
 // Longest input ShapeForDisplay accepts, in bytes.

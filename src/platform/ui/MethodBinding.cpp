@@ -31,13 +31,13 @@ Component* FindMethodOwner(GameObject& target, const std::string& componentType,
 namespace {
 void WarnNoOwner(std::string_view caller, GameObject& target, const std::string& componentType,
                  const std::string& method) {
-    Log::Warning(std::string(caller) + ": no " + (componentType.empty() ? "component" : componentType) +
-                 " with " + method + " on " + target.transform().Path());
+    Log::Warning(std::string(caller) + ": no " + (componentType.empty() ? "component" : componentType) + " with " +
+                 method + " on " + target.transform().Path());
 }
 }  // namespace
 
-bool CallMethod(GameObject& target, const std::string& componentType, const std::string& method,
-                const MethodArg& arg, std::string_view caller) {
+bool CallMethod(GameObject& target, const std::string& componentType, const std::string& method, const MethodArg& arg,
+                std::string_view caller) {
     Component* owner = FindMethodOwner(target, componentType, method);
     if (!owner) {
         WarnNoOwner(caller, target, componentType, method);

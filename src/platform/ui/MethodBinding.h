@@ -39,7 +39,7 @@ Component* FindMethodOwner(GameObject& target, const std::string& componentType,
 
 // Calls `method` on the component of type `componentType` (empty: the first component that has
 // the method) on `target`. False, with a warning naming `caller`, when there is none.
-bool CallMethod(GameObject& target, const std::string& componentType, const std::string& method,
-                const MethodArg& arg, std::string_view caller);
+bool CallMethod(GameObject& target, const std::string& componentType, const std::string& method, const MethodArg& arg,
+                std::string_view caller);
 
 }  // namespace engine::ui

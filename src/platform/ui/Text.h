@@ -12,9 +12,15 @@ namespace engine::ui {
 
 // Where the text sits in its rectangle; scenes write the names ("MiddleCenter").
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 // "MiddleCenter" for MiddleCenter; nullptr for a value out of range.
 const char* TextAnchorName(TextAnchor anchor);
@@ -30,8 +36,8 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Tags such as <color=#00ff00>...</color> and <b> are markup, not characters.
     bool richText = true;
-    MOTEL_FIELDS(Text, FIELD(text), FIELD(color), FIELD(raycastTarget), FIELD(font), FIELD(fontSize),
-                 FIELD(alignment), FIELD(richText))
+    MOTEL_FIELDS(Text, FIELD(text), FIELD(color), FIELD(raycastTarget), FIELD(font), FIELD(fontSize), FIELD(alignment),
+                 FIELD(richText))
 
     // For bindings and animation events.
     void SetText(const std::string& value) { text = value; }

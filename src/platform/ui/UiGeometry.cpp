@@ -11,8 +11,8 @@ Affine2 Affine2::RotateScale(Quaternion rotation, Vector3 scale) {
 }
 
 Affine2 Affine2::operator*(const Affine2& m) const {
-    return {a * m.a + c * m.b,         b * m.a + d * m.b,         a * m.c + c * m.d,
-            b * m.c + d * m.d,         a * m.tx + c * m.ty + tx,  b * m.tx + d * m.ty + ty};
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+            b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
 Affine2 Affine2::Inverse() const {

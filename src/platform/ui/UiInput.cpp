@@ -155,7 +155,8 @@ UiResult UiInput::Tap(Vector2 screenPoint, Vector2 screenSize) {
     if (typing_ && widget != typing_.Get()) EndTyping();
     std::string where = "(" + std::to_string(screenPoint.x) + ", " + std::to_string(screenPoint.y) + ")";
     if (!hit) return Fail(UiStatus::NotFound, "nothing to tap at " + where);
-    if (!widget) return Fail(UiStatus::WrongWidget, "nothing to press at " + where + " (" + hit->transform().Path() + ")");
+    if (!widget)
+        return Fail(UiStatus::WrongWidget, "nothing to press at " + where + " (" + hit->transform().Path() + ")");
     const std::string path = widget->transform().Path();
     UiResult r = Press(*widget, path);
     if (auto* field = widget->GetComponent<InputField>(); r.ok() && field == widget) typing_ = field;

@@ -11,7 +11,8 @@ namespace {
 struct Walker {
     const std::function<void(const WidgetVisit&)>& visit;
 
-    void Visit(GameObject& go, const WidgetFrame& parentFrame, float alpha, bool blocks, std::vector<ScreenClip>& clips) {
+    void Visit(GameObject& go, const WidgetFrame& parentFrame, float alpha, bool blocks,
+               std::vector<ScreenClip>& clips) {
         if (!go.activeSelf() || go.IsDestroyed()) return;
         const RectTransform* rt = go.GetComponent<RectTransform>();
         WidgetFrame frame = rt ? ChildFrame(parentFrame, *rt) : parentFrame;

@@ -171,14 +171,15 @@ void CarController::FixedUpdate() {
 
     // Engine speed follows the wheels through the gear, never below idle while running.
     float wheelRpm = std::abs(kmh / 3.6f) / (2 * kPi * std::max(wheels.empty() ? 0.45f : wheels[0].radius, 0.05f)) * 60;
-    float target = engineRunning ? std::clamp(std::max(wheelRpm * gearRatio, minEngineRPM + std::abs(throttle) * 400), minEngineRPM,
-                                              maxEngineRPM)
+    float target = engineRunning ? std::clamp(std::max(wheelRpm * gearRatio, minEngineRPM + std::abs(throttle) * 400),
+                                              minEngineRPM, maxEngineRPM)
                                  : 0.0f;
     engineRPM_ += (target - engineRPM_) * std::clamp(dt * 5, 0.0f, 1.0f);
 
     // Torque fades out towards the top speed; the fuel input scales it.
     float fade = std::clamp(1 - std::pow(std::max(kmh, 0.0f) / top, 2.0f), 0.0f, 1.0f);
-    int driven = static_cast<int>(std::count_if(wheels.begin(), wheels.end(), [](const WheelSpec& w) { return w.drive; }));
+    int driven =
+        static_cast<int>(std::count_if(wheels.begin(), wheels.end(), [](const WheelSpec& w) { return w.drive; }));
     float force = 0;
     if (driven > 0) {
         float wheelTorque = maxEngineTorque * gearRatio * std::clamp(fuelInput, 0.0f, 1.0f);

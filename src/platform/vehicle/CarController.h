@@ -29,8 +29,7 @@ struct WheelSpec {
     bool steer = false;
     bool drive = false;
     bool handbrake = false;
-    MOTEL_FIELDS(WheelSpec, FIELD(model), FIELD(position), FIELD(radius), FIELD(steer), FIELD(drive),
-                 FIELD(handbrake))
+    MOTEL_FIELDS(WheelSpec, FIELD(model), FIELD(position), FIELD(radius), FIELD(steer), FIELD(drive), FIELD(handbrake))
 };
 
 class CarController : public Component {
@@ -41,16 +40,16 @@ public:
     // --- scene values ---
     std::vector<WheelSpec> wheels;
     float suspensionRestLength = 0.4f;
-    float maxspeed = 90;           // km/h
-    float maxEngineTorque = 600;   // Nm at the crank
-    float gearRatio = 8;           // crank to wheel, one gear
+    float maxspeed = 90;          // km/h
+    float maxEngineTorque = 600;  // Nm at the crank
+    float gearRatio = 8;          // crank to wheel, one gear
     float minEngineRPM = 800;
     float maxEngineRPM = 2600;
-    float brakeTorque = 9000;      // Nm per wheel at brake input 1
-    float steerAngle = 35;         // degrees at a standstill
-    float highspeedsteerAngle = 8; // degrees at top speed
-    float engineStartDelay = 1;    // seconds, for the delayed start
-    float rollingResistance = 400; // N, slowing a vehicle left alone (a trailer rolls freely)
+    float brakeTorque = 9000;       // Nm per wheel at brake input 1
+    float steerAngle = 35;          // degrees at a standstill
+    float highspeedsteerAngle = 8;  // degrees at top speed
+    float engineStartDelay = 1;     // seconds, for the delayed start
+    float rollingResistance = 400;  // N, slowing a vehicle left alone (a trailer rolls freely)
     // Fuel: the tank in the kit's units, the burn rate, the switch and the input scaling power.
     float fuelTank = 60;
     float fuelTankCapacity = 60;
@@ -62,9 +61,9 @@ public:
     Vector3 hoodCameraPosition{0, 2, 1};
     MOTEL_FIELDS(CarController, FIELD(wheels), FIELD(suspensionRestLength), FIELD(maxspeed), FIELD(maxEngineTorque),
                  FIELD(gearRatio), FIELD(minEngineRPM), FIELD(maxEngineRPM), FIELD(brakeTorque), FIELD(steerAngle),
-                 FIELD(highspeedsteerAngle), FIELD(engineStartDelay), FIELD(rollingResistance), FIELD(fuelTank), FIELD(fuelTankCapacity),
-                 FIELD(fuelConsumptionRate), FIELD(useFuelConsumption), FIELD(fuelInput), FIELD(hasHoodCamera),
-                 FIELD(hoodCameraPosition))
+                 FIELD(highspeedsteerAngle), FIELD(engineStartDelay), FIELD(rollingResistance), FIELD(fuelTank),
+                 FIELD(fuelTankCapacity), FIELD(fuelConsumptionRate), FIELD(useFuelConsumption), FIELD(fuelInput),
+                 FIELD(hasHoodCamera), FIELD(hoodCameraPosition))
 
     // --- inputs (throttle -1 reverse .. 1; brake 0..1, above 1 brakes harder) ---
     float throttleInput = 0;
@@ -97,7 +96,6 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override;
     void OnDestroy() override;
-
 
 private:
     bool EnsureVehicle();

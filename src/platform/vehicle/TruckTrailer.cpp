@@ -64,10 +64,12 @@ bool TruckTrailer::AttachTo(CarController& truck) {
 
 void TruckTrailer::Detach() {
     if (joint_) {
-        if (physics::PhysicsWorld* world = physics::PhysicsWorld::Instance()) world->bullet().removeConstraint(joint_.get());
+        if (physics::PhysicsWorld* world = physics::PhysicsWorld::Instance())
+            world->bullet().removeConstraint(joint_.get());
         joint_.reset();
     }
-    if (CarController* truck = truck_.Get(); truck && truck->attachedTrailer() == this) truck->SetAttachedTrailer(nullptr);
+    if (CarController* truck = truck_.Get(); truck && truck->attachedTrailer() == this)
+        truck->SetAttachedTrailer(nullptr);
     truck_ = nullptr;
 }
 

@@ -63,7 +63,8 @@ void VehicleKit::Update() {
     auto key = [](KeyCode a, KeyCode b) { return Input::GetKey(a) || Input::GetKey(b); };
     keyGas_ = key(KeyCode::W, KeyCode::UpArrow) ? 1.0f : 0.0f;
     keyBrake_ = key(KeyCode::S, KeyCode::DownArrow) ? 1.0f : 0.0f;
-    keySteer_ = (key(KeyCode::D, KeyCode::RightArrow) ? 1.0f : 0.0f) - (key(KeyCode::A, KeyCode::LeftArrow) ? 1.0f : 0.0f);
+    keySteer_ =
+        (key(KeyCode::D, KeyCode::RightArrow) ? 1.0f : 0.0f) - (key(KeyCode::A, KeyCode::LeftArrow) ? 1.0f : 0.0f);
     keyHandbrake_ = Input::GetKey(KeyCode::Space);
 }
 

@@ -3,8 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
@@ -55,7 +55,8 @@ int CheckCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
-const std::string kTooLarge = "Body is larger than " + std::to_string(WebRequests::kMaxBodyBytes / (1024 * 1024)) + " MiB";
+const std::string kTooLarge =
+    "Body is larger than " + std::to_string(WebRequests::kMaxBodyBytes / (1024 * 1024)) + " MiB";
 const std::string kNotHttp = "Only http and https addresses are allowed";
 
 }  // namespace
@@ -86,7 +87,8 @@ RequestId WebRequests::Get(const std::string& url, float timeoutSeconds, Callbac
     t.id = nextId_++;
     t.url = url;
     // A day at most keeps the conversion in range; non-positive (or NaN) means no limit.
-    t.timeoutMs = timeoutSeconds > 0 ? std::max(1L, static_cast<long>(std::min(timeoutSeconds, 86400.0f) * 1000.0f)) : 0;
+    t.timeoutMs =
+        timeoutSeconds > 0 ? std::max(1L, static_cast<long>(std::min(timeoutSeconds, 86400.0f) * 1000.0f)) : 0;
     t.callback = std::move(callback);
     t.owner = owner;
     t.hasOwner = owner != nullptr;

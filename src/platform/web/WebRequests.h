@@ -27,10 +27,10 @@
 namespace engine::web {
 
 struct Response {
-    bool ok = false;        // an answer came with a status below 400
-    int httpStatus = 0;     // 0 when no answer came
-    std::string body;       // kept for error statuses too; empty when the transfer failed
-    std::string error;      // empty when ok
+    bool ok = false;     // an answer came with a status below 400
+    int httpStatus = 0;  // 0 when no answer came
+    std::string body;    // kept for error statuses too; empty when the transfer failed
+    std::string error;   // empty when ok
 };
 
 using RequestId = uint64_t;

@@ -150,7 +150,8 @@ void AdMobController::ShowInterstitialAd() {
         if (AdMobController* c = self.Get()) c->OnPaid("Interstitial ad received a paid event.", p);
     };
     sdk->Show(interstitialAd, std::move(events));
-    if (AdsMediationManager::instance && AdsMediationManager::instance->sessionFirstInterstitial && GameManager::instance)
+    if (AdsMediationManager::instance && AdsMediationManager::instance->sessionFirstInterstitial &&
+        GameManager::instance)
         GameManager::instance->CallFireBase("Usr_BF_FrstInter");
 }
 
@@ -165,7 +166,8 @@ void AdMobController::RequestAndLoadRewardedAd() {
         AdMobController* c = self.Get();
         if (!c) return;
         if (!r.ad) {
-            if (r.errorCode) Log::Info("Rewarded ad failed to load with error: " + r.message + "--" + std::to_string(r.errorCode));
+            if (r.errorCode)
+                Log::Info("Rewarded ad failed to load with error: " + r.message + "--" + std::to_string(r.errorCode));
             c->rvRetryAttempt += 1;
             c->Invoke("RequestAndLoadRewardedAd", AdUnitIds::RetryDelay(c->rvRetryAttempt));
             return;

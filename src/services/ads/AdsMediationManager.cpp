@@ -192,8 +192,7 @@ void AdsMediationManager::OnInterstitialClosed() {
 
 void AdsMediationManager::ShowRewardedVideo(RewardedVieoResponse success, RewardedVieoResponse failure) {
     if (rvCoolDownTimer > 0) {
-        if (failure)
-            failure("You Are On Cooldown Time! \n Rewarded Video Will Be Available In " + GetCoolDownTime());
+        if (failure) failure("You Are On Cooldown Time! \n Rewarded Video Will Be Available In " + GetCoolDownTime());
         return;
     }
     if (mediationToUse != 0 && admobAds && admobAds->isInitialized && admobAds->CanShowRewaredVideo()) {
@@ -225,7 +224,8 @@ std::string AdsMediationManager::GetCoolDownTime() const {
 // ---------------- banner and removal ----------------
 
 void AdsMediationManager::DisplayBanner() {
-    if (displayAdmobBanner && admobAds && admobAds->isInitialized && admobAds->loadBannerMust) admobAds->DisplayBanner();
+    if (displayAdmobBanner && admobAds && admobAds->isInitialized && admobAds->loadBannerMust)
+        admobAds->DisplayBanner();
 }
 
 void AdsMediationManager::RemoveBannerAd() {

@@ -147,7 +147,8 @@ void MaxAdsManager::ShowInterstitial() {
         if (MaxAdsManager* m = self.Get()) m->OnPaid("Interstitial revenue paid", p);
     };
     Sdk()->Show(interstitialAd, std::move(events));
-    if (AdsMediationManager::instance && AdsMediationManager::instance->sessionFirstInterstitial && GameManager::instance)
+    if (AdsMediationManager::instance && AdsMediationManager::instance->sessionFirstInterstitial &&
+        GameManager::instance)
         GameManager::instance->CallFireBase("Usr_BF_FrstInter");
 }
 
@@ -273,13 +274,12 @@ void MaxAdsManager::OnPaid(const char* what, const AdNetwork::Paid& p) {
     Log::Info(what);
     double revenue = p.valueMicros / 1000000.0;
     if (FirebaseManager::instance)
-        FirebaseManager::instance->CallAdImpressionEvent(
-            "ad_impression", {{"ad_platform", std::string("AppLovin")},
-                              {"ad_source", p.networkName},
-                              {"ad_unit_name", p.unitId},
-                              {"ad_format", p.format},
-                              {"value", revenue},
-                              {"currency", std::string("USD")}});
+        FirebaseManager::instance->CallAdImpressionEvent("ad_impression", {{"ad_platform", std::string("AppLovin")},
+                                                                           {"ad_source", p.networkName},
+                                                                           {"ad_unit_name", p.unitId},
+                                                                           {"ad_format", p.format},
+                                                                           {"value", revenue},
+                                                                           {"currency", std::string("USD")}});
     ApplovinImpressionData data;
     data.creative_id = p.creativeId;
     data.placement = p.placement;

@@ -7,12 +7,8 @@
 
 IAPUiManager* IAPUiManager::instance = nullptr;
 
-void IAPUiManager::Awake() {
-    RegisterSingleInstance(this, instance, false);
-}
+void IAPUiManager::Awake() { RegisterSingleInstance(this, instance, false); }
 
-void IAPUiManager::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void IAPUiManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 MOTEL_REGISTER_COMPONENT(IAPUiManager);

@@ -1,9 +1,9 @@
 #include "services/purchases/StoreManager.h"
 
-#include "platform/runtime/SingleInstance.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 
 StoreManager* StoreManager::instance = nullptr;
 

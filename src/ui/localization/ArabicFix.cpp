@@ -9,7 +9,8 @@ namespace {
 
 // The no-argument FixText, for bindings (the overload needs naming).
 auto FixTextMethod() {
-    return std::make_pair("FixText", engine::detail::WrapMethod(static_cast<void (ArabicFix::*)()>(&ArabicFix::FixText)));
+    return std::make_pair("FixText",
+                          engine::detail::WrapMethod(static_cast<void (ArabicFix::*)()>(&ArabicFix::FixText)));
 }
 
 std::string ArabicFont() {
@@ -23,12 +24,13 @@ MOTEL_REGISTER_COMPONENT(FixArabicLegacyText, FixTextMethod());
 MOTEL_REGISTER_COMPONENT(FixArabicRichText, FixTextMethod());
 
 bool ArabicFix::ShapeNow() const {
-    return ignoreSelectedLanguage || (LocalizationManager::instance && LocalizationManager::instance->IsArabicStyleLanguage());
+    return ignoreSelectedLanguage ||
+           (LocalizationManager::instance && LocalizationManager::instance->IsArabicStyleLanguage());
 }
 
 std::optional<std::string> ArabicFix::Shape(const std::string& text) const {
-    std::optional<std::string> shaped =
-        engine::text::ShapeForDisplay(text, {.keepVowelMarks = showTashkeel, .useEasternArabicDigits = useHinduNumbers});
+    std::optional<std::string> shaped = engine::text::ShapeForDisplay(
+        text, {.keepVowelMarks = showTashkeel, .useEasternArabicDigits = useHinduNumbers});
     if (!shaped || (shaped->empty() && !text.empty())) {
         engine::Log::Warning("Some Error In Arabic Fixer");
         return std::nullopt;

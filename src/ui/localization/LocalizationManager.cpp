@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/GameManager.h"
-#include "platform/runtime/SingleInstance.h"
 #include "core/save/SerializationManager.h"
 #include "platform/json/JsonReader.h"
 #include "platform/runtime/App.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SingleInstance.h"
 #include "platform/text/Utf8.h"
 #include "platform/web/WebRequests.h"
 
@@ -199,7 +199,7 @@ std::string LocalizationManager::LocalizeText(const std::string& text) const {
     if (row == localizedTexts.end()) return "";
     const std::vector<std::string>& texts = row->second.texts;
     return curSelectedLanguage >= 0 && curSelectedLanguage < static_cast<int>(texts.size()) ? texts[curSelectedLanguage]
-                                                                                           : "";
+                                                                                            : "";
 }
 
 bool LocalizationManager::IsArabicStyleLanguage() const {

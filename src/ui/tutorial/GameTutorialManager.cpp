@@ -88,13 +88,9 @@ const bool* DepartmentFlag(const GameData& data, const std::string& areaId) {
 
 }  // namespace
 
-void GameTutorialManager::Awake() {
-    RegisterSingleInstance(this, instance, false);
-}
+void GameTutorialManager::Awake() { RegisterSingleInstance(this, instance, false); }
 
-void GameTutorialManager::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void GameTutorialManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 // ---------------- lookups ----------------
 
@@ -447,7 +443,8 @@ void GameTutorialManager::MarkPreviousTasksComplete(const std::string& areaId, c
 void GameTutorialManager::SetAreaTaskToIncomplete(const std::string& areaId, const std::string& taskId) {
     AreaTutorials* area = FindArea(areaId);
     if (!area || area->areaTutorialComplete) return;
-    if (TutorialTask* task = FirstWithId(area->tutorialTasks, &TutorialTask::taskId, taskId)) task->taskComplete = false;
+    if (TutorialTask* task = FirstWithId(area->tutorialTasks, &TutorialTask::taskId, taskId))
+        task->taskComplete = false;
 }
 
 void GameTutorialManager::SetTutorialAreasToComplete(int count) {
@@ -467,11 +464,13 @@ void GameTutorialManager::CheckTutorialPaintBoxes() {
     std::vector<BoxDataToSpawn> missing;
     for (const PaintBox& box : kPaintBoxes) {
         bool taskOpen = false;
-        for (const auto& task : room->tutorialTasks) taskOpen = taskOpen || (task.taskId == box.taskId && !task.taskComplete);
+        for (const auto& task : room->tutorialTasks)
+            taskOpen = taskOpen || (task.taskId == box.taskId && !task.taskComplete);
         if (!taskOpen) continue;
         const std::vector<std::string> ids{"Paint", std::to_string(box.sub), std::to_string(box.item)};
         if (BoxManager::instance && BoxManager::instance->GetBoxById(ids, false)) continue;
-        auto item = GameManager::instance ? GameManager::instance->GetItem(CategoryName::Paint, box.sub, box.item) : nullptr;
+        auto item =
+            GameManager::instance ? GameManager::instance->GetItem(CategoryName::Paint, box.sub, box.item) : nullptr;
         if (item) missing.push_back({item, 1});
     }
     if (!missing.empty() && !IsDeliveryPlaced() && BoxManager::instance)
@@ -491,14 +490,16 @@ engine::Routine GameTutorialManager::InitializeTutorial() {
         });
     }
     std::shared_ptr<TutorialSavable> saved;
-    if (PlayServicesManager::instance) saved = PlayServicesManager::instance->FetchData<TutorialSavable>("TutorialData");
+    if (PlayServicesManager::instance)
+        saved = PlayServicesManager::instance->FetchData<TutorialSavable>("TutorialData");
     GameData* gameData = GameController::instance ? GameController::instance->gameData.get() : nullptr;
     const int tutorialBuild = gameData ? gameData->tutorialBuild : 0;
 
     if (!saved) {
         co_await engine::NextFrame{};
         for (auto& area : tutorialAreas) area.canShowAreaTutorial = !area.isActionDependentTutorial;
-        const PlayerData* player = PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr;
+        const PlayerData* player =
+            PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr;
         const bool freshPlayer = !player || (player->playerXP <= 0 && player->playerCash >= 1000);
         if (!freshPlayer && tutorialBuild == 0) {
             co_await CheckPreviousProgress(0);
@@ -525,7 +526,8 @@ engine::Routine GameTutorialManager::InitializeTutorial() {
     }
     CheckDependentTutorialsToShow();
     isDataInitialized = true;
-    if (GameController::instance && GameController::instance->gameData) GameController::instance->gameData->tutorialBuild = 2;
+    if (GameController::instance && GameController::instance->gameData)
+        GameController::instance->gameData->tutorialBuild = 2;
     // A tutorial paint box sold or lost since the last run comes back, or its task could never end.
     CheckTutorialPaintBoxes();
 }
@@ -565,7 +567,7 @@ void GameTutorialManager::StopDelayedCutout() {
 }
 
 engine::Routine GameTutorialManager::SetDelayedCutoutTarget(engine::Handle<RectTransform> target,
-                                                           std::shared_ptr<bool> wanted) {
+                                                            std::shared_ptr<bool> wanted) {
     co_await engine::WaitSeconds{kDelayedCutoutSeconds};
     if (!*wanted) co_return;
     delayedCutout = nullptr;

@@ -46,8 +46,8 @@ struct TutorialSubTask {
                  FIELD(displayNavigationToTarget), FIELD(displayUIOverlayScreen), FIELD(enableScreenTap),
                  FIELD(fadeOverlayScreen), FIELD(displayOverlayInstruction), FIELD(updateQuestInstruction),
                  FIELD(displayQuestOnTop), FIELD(displayHandAnim), FIELD(isTapPressedAnim), FIELD(unchildhandAnim),
-                 FIELD(delayCutOut), FIELD(dynamicBtnId), FIELD(dynamicItemId), FIELD(taskTarget),
-                 FIELD(btnToBeCutOut), FIELD(subTaskUIObject), FIELD(subTaskObject))
+                 FIELD(delayCutOut), FIELD(dynamicBtnId), FIELD(dynamicItemId), FIELD(taskTarget), FIELD(btnToBeCutOut),
+                 FIELD(subTaskUIObject), FIELD(subTaskObject))
 };
 
 struct TutorialTask {
@@ -104,10 +104,10 @@ public:
     engine::Handle<engine::GameObject> targetArrow;
     // ---- the authored content ----
     std::vector<AreaTutorials> tutorialAreas;
-    MOTEL_FIELDS(GameTutorialManager, FIELD(handAnimDefaultParent), FIELD(tutorialOverlayPanel),
-                 FIELD(overlayTapPanel), FIELD(cutOutObject), FIELD(animHandObj), FIELD(overlayInstructionCntnr),
-                 FIELD(overlayInstructionTxt), FIELD(overlayInstructionTapPress), FIELD(cutOutObjectParent),
-                 FIELD(targetPointer), FIELD(targetArrow), FIELD(tutorialAreas))
+    MOTEL_FIELDS(GameTutorialManager, FIELD(handAnimDefaultParent), FIELD(tutorialOverlayPanel), FIELD(overlayTapPanel),
+                 FIELD(cutOutObject), FIELD(animHandObj), FIELD(overlayInstructionCntnr), FIELD(overlayInstructionTxt),
+                 FIELD(overlayInstructionTapPress), FIELD(cutOutObjectParent), FIELD(targetPointer), FIELD(targetArrow),
+                 FIELD(tutorialAreas))
 
     // The area on screen (index into tutorialAreas), -1 for none.
     int currentArea = -1;
@@ -182,7 +182,8 @@ private:
     static bool IsDeliveryPlaced();
     engine::Routine CheckPreviousProgress(int progressStartIndex);
     void StopDelayedCutout();
-    engine::Routine SetDelayedCutoutTarget(engine::Handle<engine::ui::RectTransform> target, std::shared_ptr<bool> wanted);
+    engine::Routine SetDelayedCutoutTarget(engine::Handle<engine::ui::RectTransform> target,
+                                           std::shared_ptr<bool> wanted);
     engine::Routine ResetCutOutObject();
     // The frame from which the pending reset may move the cut-out home.
     long long cutoutResetFrame_ = 0;

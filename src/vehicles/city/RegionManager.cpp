@@ -21,9 +21,7 @@ void RegionManager::Start() {
     if (!instance) instance = this;
 }
 
-void RegionManager::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void RegionManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 Region* RegionManager::GetRegionById(int id) {
     for (Region& r : regions)

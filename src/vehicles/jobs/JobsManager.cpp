@@ -18,9 +18,7 @@ void JobsManager::Start() {
     if (!instance) instance = this;
 }
 
-void JobsManager::OnDestroy() {
-    UnregisterSingleInstance(this, instance);
-}
+void JobsManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
 engine::Routine JobsManager::InitializedJobsData() {
     engine::Log::Info("Cargo-job catalogue: none yet");

@@ -1,9 +1,9 @@
 // Kills the running game at random moments around its save passes and checks that the save
 // file on disk always loads: the old pass or the new one, never a torn or empty file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -105,7 +105,8 @@ TEST_F(SaveStoreTest, RecordsRoundTripThroughTheFileWithEscapesNullsAndDefaults)
 }
 
 TEST_F(SaveStoreTest, AMissingFieldReadsAsItsDefaultAndAWrongTypeWarns) {
-    auto dict = PlayServicesManager::LoadDataToDictionary(R"({"Player":{"playerCash":5},"_gameData":"{\"currentDay\":4}"})");
+    auto dict =
+        PlayServicesManager::LoadDataToDictionary(R"({"Player":{"playerCash":5},"_gameData":"{\"currentDay\":4}"})");
     auto* store = runtime->CreateObject("s")->AddComponent<PlayServicesManager>();
     store->gameDataDict = dict;
     auto player = store->FetchData<PlayerData>("Player");
@@ -174,13 +175,15 @@ TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideWithTheRecordsBeforeTheDamageLoaded)
         {"cut inside the second record", cut(stream, textStart + whole.find("777")), {"_gameData"}},
         {"cut after the second record", cut(stream, textStart + playerEnd), {"_gameData", "Player"}},
         {"no end record", cut(stream, stream.size() - 1), {"_gameData", "Player", "UserID"}},
-        {"JSON broken after the second record", nrbf::WriteStringRoot(whole.substr(0, playerEnd) + ",\"UserID\":nul}"),
+        {"JSON broken after the second record",
+         nrbf::WriteStringRoot(whole.substr(0, playerEnd) + ",\"UserID\":nul}"),
          {"_gameData", "Player"}},
         {"JSON broken after records whose texts hold brackets and quotes",
          nrbf::WriteStringRoot(R"({"_gameData":{"motelName":"}]\"{[ ,"},"Player":{"playerCash":777},"UserID":nul})"),
          {"_gameData", "Player"}},
         {"a record not followed by a comma",
-         nrbf::WriteStringRoot(R"({"_gameData":{"currentDay":4} "Player":{"playerCash":777}})"), {"_gameData"}},
+         nrbf::WriteStringRoot(R"({"_gameData":{"currentDay":4} "Player":{"playerCash":777}})"),
+         {"_gameData"}},
         {"JSON that is not an object", nrbf::WriteStringRoot("[1,2,3]"), {}},
         // Valid JSON, but nested 60,000 deep: copying or writing it back would overflow the stack.
         {"nesting deeper than any record",
@@ -276,8 +279,29 @@ TEST_F(SaveStoreTest, SaveFileIsTheThreeRecordStringStream) {
     auto bytes = files::ReadAll(SavePath());
     ASSERT_TRUE(bytes);
     std::string json = "{\"UserID\":null}";
-    std::vector<uint8_t> expected = {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0,
-                                     6, 1, 0, 0, 0, static_cast<uint8_t>(json.size())};
+    std::vector<uint8_t> expected = {0,
+                                     1,
+                                     0,
+                                     0,
+                                     0,
+                                     0xff,
+                                     0xff,
+                                     0xff,
+                                     0xff,
+                                     1,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     6,
+                                     1,
+                                     0,
+                                     0,
+                                     0,
+                                     static_cast<uint8_t>(json.size())};
     expected.insert(expected.end(), json.begin(), json.end());
     expected.push_back(11);
     EXPECT_EQ(*bytes, expected);

@@ -16,11 +16,10 @@
 #include "platform/runtime/Files.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/SdkServices.h"
-#include "services/InternetConnectivity.h"
 #include "platform/ui/Toggle.h"
+#include "services/InternetConnectivity.h"
 #include "ui/UIController.h"
 #include "ui/localization/LocalizationManager.h"
-
 
 using namespace engine;
 
@@ -83,7 +82,8 @@ TEST_F(DeliveryBayPlayTest, CountdownPanelShowsTheWaitAndItsSkipsArePressedOnScr
 
     // In another language the label is translated and the time follows it.
     LocalizationManager& texts = *LocalizationManager::instance;
-    texts.SortLanguagesData(files::ReadText(std::string(MOTEL_ASSETS_DIR) + "/" + texts.localTable).value_or(""), false);
+    texts.SortLanguagesData(files::ReadText(std::string(MOTEL_ASSETS_DIR) + "/" + texts.localTable).value_or(""),
+                            false);
     ASSERT_GE(texts.languages.size(), 3u);
     texts.localizedTexts["delivery arrives in"].texts = {"Delivery Arrives In", "", "La entrega llega en"};
     texts.OnUpdateLocalization(2, false);
@@ -121,7 +121,8 @@ TEST_F(DeliveryBayPlayTest, TheUnloadingChoiceInTheTrucksTabDecidesHowTheNextOrd
     ASSERT_TRUE(Press(toggle));
     EXPECT_EQ(Banner(), "Delivery Unloading Updated!");
     EXPECT_FALSE(Manager().IsAutoUnloadingEnabled());
-    EXPECT_TRUE(Manager().truckData->placedDeliveries[0].autoUnloadingDelivery) << "the order already placed keeps its own";
+    EXPECT_TRUE(Manager().truckData->placedDeliveries[0].autoUnloadingDelivery)
+        << "the order already placed keeps its own";
     Order(1);
     EXPECT_FALSE(Manager().truckData->placedDeliveries[1].autoUnloadingDelivery);
 }

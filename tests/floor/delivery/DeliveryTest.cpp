@@ -4,6 +4,7 @@
 
 #include "floor/delivery/RunUntil.h"
 
+#include "core/CoreSceneTest.h"
 #include "core/save/ItemsSavingManager.h"
 #include "core/save/PlayServicesManager.h"
 #include "floor/Box.h"
@@ -12,7 +13,6 @@
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "floor/delivery/DeliveryTruckUIManager.h"
 #include "floor/delivery/TruckDriver.h"
-#include "core/CoreSceneTest.h"
 #include "platform/physics/BoxCollider.h"
 #include "ui/UIController.h"
 
@@ -29,7 +29,8 @@ protected:
         StartGameplay();
         ASSERT_TRUE(ItemsSavingManager::instance && DeliveryTruckManager::instance && BoxManager::instance);
         // The gameplay start-up runs both loaders.
-        for (int i = 0; i < 20 && !(Manager().isDataInitialized && ItemsSavingManager::instance->isDataInitialized); ++i)
+        for (int i = 0; i < 20 && !(Manager().isDataInitialized && ItemsSavingManager::instance->isDataInitialized);
+             ++i)
             Step();
         ASSERT_TRUE(Manager().isDataInitialized);
     }
@@ -49,7 +50,8 @@ protected:
     }
     static std::vector<int> LoadSizes() {
         std::vector<int> sizes;
-        for (auto& load : Manager().truckData->placedDeliveries) sizes.push_back(static_cast<int>(load.deliveryItems.size()));
+        for (auto& load : Manager().truckData->placedDeliveries)
+            sizes.push_back(static_cast<int>(load.deliveryItems.size()));
         return sizes;
     }
 };
@@ -84,7 +86,8 @@ TEST_F(DeliveryTest, OrdersSplitIntoLoadsOfTheActiveTrucksCapacity) {
     Manager().PlaceDelivery(order);
     auto& first = Manager().truckData->placedDeliveries[0].deliveryItems;
     EXPECT_EQ(first[2].catId, static_cast<int>(CategoryName::Accessories));
-    EXPECT_EQ(Manager().truckData->placedDeliveries[1].deliveryItems[0].catId, static_cast<int>(CategoryName::Accessories));
+    EXPECT_EQ(Manager().truckData->placedDeliveries[1].deliveryItems[0].catId,
+              static_cast<int>(CategoryName::Accessories));
 }
 
 TEST_F(DeliveryTest, CountdownLengthAndSkipPriceFollowTheVisitsSoFar) {
@@ -198,7 +201,8 @@ TEST_F(DeliveryTest, DriverUnloadsAutomaticallyAndTheNextLoadFollows) {
     m.activeTruckData.deliveryTruckCapacity = 2;
     Order(3);
     ASSERT_EQ(LoadSizes(), (std::vector<int>{2, 1}));
-    ASSERT_TRUE(RunUntil([&] { return Truck() && Truck()->truckState == DeliveryTruck::DeliveryTruckStates::startDelivery; }, 60));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Truck() && Truck()->truckState == DeliveryTruck::DeliveryTruckStates::startDelivery; }, 60));
     DeliveryTruck* truck = Truck();
     EXPECT_EQ(LoadSizes(), std::vector<int>{1});  // removed on arrival
     ASSERT_TRUE(truck->driver);
@@ -261,9 +265,9 @@ TEST_F(DeliveryTest, OpeningGivesXpForSomeGoodsAndTheItemForOthers) {
         int sub;
         bool xp;
     };
-    std::vector<Case> cases = {{CategoryName::Paint, 3, true},    {CategoryName::Pool, 1, true},
-                               {CategoryName::Cafe, 0, true},     {CategoryName::Cafe, 2, false},
-                               {CategoryName::Gym, 0, true},      {CategoryName::Gym, 1, false},
+    std::vector<Case> cases = {{CategoryName::Paint, 3, true},     {CategoryName::Pool, 1, true},
+                               {CategoryName::Cafe, 0, true},      {CategoryName::Cafe, 2, false},
+                               {CategoryName::Gym, 0, true},       {CategoryName::Gym, 1, false},
                                {CategoryName::Furniture, 0, false}};
     for (auto& c : cases) {
         ItemData item;

@@ -26,8 +26,12 @@ protected:
         hud->OnPressPC();
         ASSERT_TRUE(Press("Canvas/PCPanel/Tabs/TrucksTab"));
     }
-    std::string Text(const std::string& path) { return engine::ui::UiInput(*runtime).ReadText(kTab + path).value_or("<none>"); }
-    bool Highlighted(int id) { return tab->vehiclePanelList.at(id)->transform().GetChild(2)->gameObject().activeSelf(); }
+    std::string Text(const std::string& path) {
+        return engine::ui::UiInput(*runtime).ReadText(kTab + path).value_or("<none>");
+    }
+    bool Highlighted(int id) {
+        return tab->vehiclePanelList.at(id)->transform().GetChild(2)->gameObject().activeSelf();
+    }
     static DeliveryTruckManager& Trucks() { return *DeliveryTruckManager::instance; }
     static int& Cash() { return PlayerDataManager::instance->playerData->playerCash; }
 
@@ -39,11 +43,13 @@ TEST_F(DeliveryTrucksTabTest, TheListIsBuiltOnceOverEvenWhenBuiltAgain) {
     Step(3);
     ASSERT_EQ(tab->vehiclePanelList.size(), 3u);
     int shown = 0;
-    for (Transform* button : runtime->Find(kTab + "List")->transform().children()) shown += button->gameObject().activeSelf();
+    for (Transform* button : runtime->Find(kTab + "List")->transform().children())
+        shown += button->gameObject().activeSelf();
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(tab->vehiclePanelList.at(1)->name, "Box Truck");
-    EXPECT_EQ(engine::ui::UiInput(*runtime).ReadText(tab->vehiclePanelList.at(1)->transform().Path() + "/NameHolder/Name"),
-              "BOX TRUCK");
+    EXPECT_EQ(
+        engine::ui::UiInput(*runtime).ReadText(tab->vehiclePanelList.at(1)->transform().Path() + "/NameHolder/Name"),
+        "BOX TRUCK");
 }
 
 TEST_F(DeliveryTrucksTabTest, EachTruckShowsItsDetailsAndItsButtonLook) {
@@ -76,7 +82,8 @@ TEST_F(DeliveryTrucksTabTest, EachTruckShowsItsDetailsAndItsButtonLook) {
         EXPECT_EQ(Text("Detail/Name"), c.name);
         EXPECT_EQ(Text("Detail/PurchaseButton/Label"), c.button);
         EXPECT_EQ(tab->purchaseBtnImg->sprite, c.sprite);
-        EXPECT_EQ(runtime->Find(kTab + "Detail/PurchaseButton/PriceMark")->activeSelf(), c.sprite == tab->purchaseBtnSprite);
+        EXPECT_EQ(runtime->Find(kTab + "Detail/PurchaseButton/PriceMark")->activeSelf(),
+                  c.sprite == tab->purchaseBtnSprite);
         for (int id = 0; id < 3; ++id) EXPECT_EQ(Highlighted(id), id == c.index) << id;
     }
     EXPECT_EQ(Text("Detail/CapacityValue"), "4 boxes");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../ui/PixelWidget.h"
+#include "RenderFixture.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -17,8 +19,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
-#include "RenderFixture.h"
-#include "../ui/PixelWidget.h"
 
 using namespace engine;
 using engine::input::Input;
@@ -125,7 +125,7 @@ TEST_F(DesktopInputTest, AClickOrAShortTouchTapsTheButtonButADragDoesNot) {
     Button(true, 110, 60);  // a drag that ends on the button
     Move(150, 60);
     Button(false, 150, 60);
-    Button(true, 20, 20);   // a click beside it
+    Button(true, 20, 20);  // a click beside it
     Button(false, 20, 20);
     Step(3);
     EXPECT_EQ(clicks, 2);

@@ -119,8 +119,8 @@ protected:
         if (off > allowed) {
             std::string actual = (std::filesystem::temp_directory_path() / ("motel-render-" + name + ".png")).string();
             engine::desktop::WritePng(actual, frame);
-            ADD_FAILURE() << off << " pixels differ from " << golden << " (allowed " << allowed << "); frame written to "
-                          << actual;
+            ADD_FAILURE() << off << " pixels differ from " << golden << " (allowed " << allowed
+                          << "); frame written to " << actual;
         }
     }
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "RenderFixture.h"
 #include "platform/fx/Outline.h"
 #include "platform/fx/ParticleBurst.h"
 #include "platform/lighting/Lighting.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/PointLight.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Camera.h"
-#include "RenderFixture.h"
 
 using namespace engine;
 using engine::render::MeshRenderer;
@@ -88,11 +88,10 @@ TEST_F(SceneRenderTest, FieldOfViewAndFarClipDecideWhatIsSeen) {
         bool seen;
     };
     const Case cases[] = {
-        {60, 100, {0, 0, 30}, true},
-        {60, 20, {0, 0, 30}, false},   // beyond the far plane
-        {60, 100, {12, 0, 30}, true},  // 22 degrees off centre: inside a wide view...
-        {20, 100, {12, 0, 30}, false}, // ...outside a narrow one
-        {60, 100, {0, 0, -5}, false},  // behind
+        {60, 100, {0, 0, 30}, true},   {60, 20, {0, 0, 30}, false},  // beyond the far plane
+        {60, 100, {12, 0, 30}, true},                                // 22 degrees off centre: inside a wide view...
+        {20, 100, {12, 0, 30}, false},                               // ...outside a narrow one
+        {60, 100, {0, 0, -5}, false},                                // behind
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fov " << c.fieldOfView << " far " << c.farClip << " x " << c.boxAt.x

@@ -14,8 +14,10 @@ class ScreenshotCommandTest : public HeadlessFixture {
 protected:
     // Runs the game binary with these options and no display; its exit code.
     int RunGame(const std::string& options) {
-        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LIBGL_ALWAYS_SOFTWARE=1 '" MOTEL_SIM_EXE
-                              "' --data-dir '" + dataDir + "' " + options + " >/dev/null 2>&1";
+        std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LIBGL_ALWAYS_SOFTWARE=1 '" MOTEL_SIM_EXE
+            "' --data-dir '" +
+            dataDir + "' " + options + " >/dev/null 2>&1";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "RenderFixture.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
-#include "RenderFixture.h"
 
 using namespace engine;
 using engine::ui::Image;
@@ -50,7 +50,7 @@ TEST_F(UiRenderTest, MasksClipTheirChildrenAndLaterSiblingsDrawOnTop) {
     Image* viewport = Box(canvas, {100, 50}, {100, 80}, {0, 0, 0, 0});
     viewport->gameObject().AddComponent<ui::RectMask2D>();
     Box(&viewport->transform(), {-50, -50}, {400, 400}, {0, 0, 1, 1});  // far larger than its mask
-    Box(canvas, {150, 0}, {20, 180}, {0, 1, 0, 1});                       // over everything before it
+    Box(canvas, {150, 0}, {20, 180}, {0, 1, 0, 1});                     // over everything before it
     Step();
     desktop::Picture frame = Capture();
     struct Probe {
@@ -58,10 +58,10 @@ TEST_F(UiRenderTest, MasksClipTheirChildrenAndLaterSiblingsDrawOnTop) {
         Color32 expected;
     };
     const Probe probes[] = {
-        {120, 90, {0, 0, 255, 255}},  // inside the mask
-        {90, 90, {255, 0, 0, 255}},   // left of it: the content is cut off
-        {120, 140, {255, 0, 0, 255}}, // above it
-        {160, 90, {0, 255, 0, 255}},  // the later sibling covers the mask's content
+        {120, 90, {0, 0, 255, 255}},   // inside the mask
+        {90, 90, {255, 0, 0, 255}},    // left of it: the content is cut off
+        {120, 140, {255, 0, 0, 255}},  // above it
+        {160, 90, {0, 255, 0, 255}},   // the later sibling covers the mask's content
         {160, 10, {0, 255, 0, 255}},
     };
     for (const Probe& p : probes) {

@@ -45,10 +45,9 @@ struct Motel {
     std::vector<Room> rooms;
     std::shared_ptr<Room> office;
     std::shared_ptr<Room> annex;
-    MOTEL_FIELDS(Motel, FIELD(name), FIELD(open), FIELD(day), FIELD(cash), FIELD(stars),
-                 FIELD(mood), FIELD(speed), FIELD(total), FIELD(sign), FIELD(position),
-                 FIELD(rotation), FIELD(tint), FIELD(paint), FIELD(ids), FIELD(rooms),
-                 FIELD(office), FIELD(annex))
+    MOTEL_FIELDS(Motel, FIELD(name), FIELD(open), FIELD(day), FIELD(cash), FIELD(stars), FIELD(mood), FIELD(speed),
+                 FIELD(total), FIELD(sign), FIELD(position), FIELD(rotation), FIELD(tint), FIELD(paint), FIELD(ids),
+                 FIELD(rooms), FIELD(office), FIELD(annex))
 };
 
 const std::string kDefaultMotelText = json::ToJson(Motel{});
@@ -114,12 +113,23 @@ TEST(RecordJson, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
 
 TEST(RecordJson, MembersOfTheWrongKindKeepDefaultsWithAWarning) {
     const char* texts[] = {
-        R"({"name":5})",        R"({"open":1})",           R"({"day":"7"})",
-        R"({"day":1.5})",       R"({"day":3000000000})",   R"({"day":null})",
-        R"({"stars":256})",     R"({"stars":-1})",         R"({"mood":"Calm"})",
-        R"({"speed":"fast"})",  R"({"speed":1e39})",       R"({"position":[1,2,3]})",
-        R"({"position":{"x":"1"}})", R"({"paint":{"r":300}})", R"({"ids":{"0":1}})",
-        R"({"rooms":7})",       R"({"office":true})",
+        R"({"name":5})",
+        R"({"open":1})",
+        R"({"day":"7"})",
+        R"({"day":1.5})",
+        R"({"day":3000000000})",
+        R"({"day":null})",
+        R"({"stars":256})",
+        R"({"stars":-1})",
+        R"({"mood":"Calm"})",
+        R"({"speed":"fast"})",
+        R"({"speed":1e39})",
+        R"({"position":[1,2,3]})",
+        R"({"position":{"x":"1"}})",
+        R"({"paint":{"r":300}})",
+        R"({"ids":{"0":1}})",
+        R"({"rooms":7})",
+        R"({"office":true})",
     };
     for (const char* text : texts) {
         engine::LogCapture log;
@@ -154,9 +164,8 @@ TEST(RecordJson, BadElementsKeepTheirDefaultAndNullClearsAPointer) {
     engine::LogCapture log;
     Motel m;
     m.office = std::make_shared<Room>();
-    ASSERT_TRUE(json::Read(nlohmann::ordered_json::parse(
-                               R"({"ids":[1,"x",3],"rooms":[{"number":"a","guest":"Bo"}],"office":null})"),
-                           m));
+    ASSERT_TRUE(json::Read(
+        nlohmann::ordered_json::parse(R"({"ids":[1,"x",3],"rooms":[{"number":"a","guest":"Bo"}],"office":null})"), m));
     EXPECT_EQ(m.ids, (std::vector<int>{1, 0, 3}));
     ASSERT_EQ(m.rooms.size(), 1u);
     EXPECT_EQ(m.rooms[0].number, 0);
@@ -254,7 +263,8 @@ TEST(RecordJson, TheSaveFilesParserBoundsNestingAndKeepsDocumentOrder) {
     EXPECT_FALSE(json::JsonDocument::Parse("{\"a\":1", &error));
     EXPECT_FALSE(error.empty());
 
-    const std::string text = R"({"z":1,"a":[1,-2,18446744073709551615,0.1,1e-07,"x\u00E9\n",null,true],"m":{"d":[],"e":{}}})";
+    const std::string text =
+        R"({"z":1,"a":[1,-2,18446744073709551615,0.1,1e-07,"x\u00E9\n",null,true],"m":{"d":[],"e":{}}})";
     auto document = json::JsonDocument::Parse(text);
     ASSERT_TRUE(document);
     json::SaveJsonWriter writer;

@@ -35,13 +35,17 @@ TEST(SaveJsonWriter, EscapesStringsToAscii) {
         {"\xF0\x9F\x98\x80", R"("\uD83D\uDE00")"},  // beyond U+FFFF: surrogate pair
         {"\xF4\x8F\xBF\xBF", R"("\uDBFF\uDFFF")"},
         // Invalid UTF-8: one replacement per broken sequence, decoding resumes right after.
-        {"a\xFF" "b", R"("a\uFFFDb")"},
+        {"a\xFF"
+         "b",
+         R"("a\uFFFDb")"},
         {"\x80", R"("\uFFFD")"},
         {"\xC3", R"("\uFFFD")"},
-        {"\xE2\x82" "A", R"("\uFFFDA")"},
+        {"\xE2\x82"
+         "A",
+         R"("\uFFFDA")"},
         {"\xE2\x82\xC3\xA9", R"("\uFFFD\u00E9")"},
-        {"\xC0\xAF", R"("\uFFFD\uFFFD")"},            // overlong
-        {"\xED\xA0\x80", R"("\uFFFD\uFFFD\uFFFD")"},  // encoded surrogate
+        {"\xC0\xAF", R"("\uFFFD\uFFFD")"},                      // overlong
+        {"\xED\xA0\x80", R"("\uFFFD\uFFFD\uFFFD")"},            // encoded surrogate
         {"\xF4\x90\x80\x80", R"("\uFFFD\uFFFD\uFFFD\uFFFD")"},  // past U+10FFFF
     };
     for (const Case& c : cases) EXPECT_EQ(StringText(c.in), c.out) << c.out;
@@ -62,10 +66,17 @@ TEST(SaveJsonWriter, FloatsAreShortestRoundTrip) {
         const char* out;
     };
     const Case cases[] = {
-        {1.0f, "1"},           {0.1f, "0.1"},           {180.0f, "180"},
-        {-0.5f, "-0.5"},       {1e-7f, "1e-07"},        {0.70710677f, "0.70710677"},
-        {16777216.0f, "16777216"}, {1e10f, "1e+10"},    {3.4028235e38f, "3.4028235e+38"},
-        {0.0f, "0"},           {123.456f, "123.456"},
+        {1.0f, "1"},
+        {0.1f, "0.1"},
+        {180.0f, "180"},
+        {-0.5f, "-0.5"},
+        {1e-7f, "1e-07"},
+        {0.70710677f, "0.70710677"},
+        {16777216.0f, "16777216"},
+        {1e10f, "1e+10"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {0.0f, "0"},
+        {123.456f, "123.456"},
         {-0.0f, "0"},  // "-0" would read back as the integer 0: the next pass would write "0"
     };
     for (const Case& c : cases) {
@@ -118,8 +129,7 @@ TEST(SaveJsonWriter, SeparatesMembersAndElements) {
     w.Key("c");
     w.String("");
     w.EndObject();
-    EXPECT_EQ(w.Text(),
-              R"({"a":-9223372036854775808,"b":[18446744073709551615,null,true,{},[],false],"c":""})");
+    EXPECT_EQ(w.Text(), R"({"a":-9223372036854775808,"b":[18446744073709551615,null,true,{},[],false],"c":""})");
 }
 
 TEST(SaveJsonWriter, WriteNodeGivesBackTheSameText) {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "NrbfTestRecords.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
 #include "platform/nrbf/RecordGraph.h"
-#include "NrbfTestRecords.h"
 
 namespace fs = std::filesystem;
 using namespace engine::nrbf;
@@ -43,14 +43,14 @@ protected:
     static void SetUpTestSuite() {
         if (!OnPath("mcs") || !OnPath("mono")) return;
         static std::atomic<int> counter{0};
-        dir_ = fs::temp_directory_path() /
-               ("motel_nrbf_" + std::to_string(::getpid()) + "_" +
-                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
-                "_" + std::to_string(counter++));
+        dir_ =
+            fs::temp_directory_path() / ("motel_nrbf_" + std::to_string(::getpid()) + "_" +
+                                         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
+                                         "_" + std::to_string(counter++));
         fs::create_directories(dir_);
         fs::path source = fs::path(MOTEL_TESTS_DIR) / "platform/nrbf/NrbfInterop.cs";
-        std::string cmd = "mcs -nologo -out:" + Quote(dir_ / "NrbfInterop.exe") + " " +
-                          Quote(source) + " >" + Quote(dir_ / "mcs.log") + " 2>&1";
+        std::string cmd = "mcs -nologo -out:" + Quote(dir_ / "NrbfInterop.exe") + " " + Quote(source) + " >" +
+                          Quote(dir_ / "mcs.log") + " 2>&1";
         compiled_ = std::system(cmd.c_str()) == 0;
     }
     static void TearDownTestSuite() {
@@ -65,11 +65,10 @@ protected:
     }
 
     // Runs the .NET program; false (with its error output in `log`) when it fails.
-    static bool Run(const std::string& mode, const fs::path& in, const fs::path& out,
-                    std::string& log) {
+    static bool Run(const std::string& mode, const fs::path& in, const fs::path& out, std::string& log) {
         fs::path errors = dir_ / (out.filename().string() + ".err");
-        std::string cmd = "mono " + Quote(dir_ / "NrbfInterop.exe") + " " + mode + " " +
-                          Quote(in) + " " + Quote(out) + " >" + Quote(errors) + " 2>&1";
+        std::string cmd = "mono " + Quote(dir_ / "NrbfInterop.exe") + " " + mode + " " + Quote(in) + " " + Quote(out) +
+                          " >" + Quote(errors) + " 2>&1";
         bool ok = std::system(cmd.c_str()) == 0;
         log = ReadAll(errors);
         return ok;
@@ -111,8 +110,8 @@ TEST_F(DotNetInterop, WeReadDotNetStringRoot) {
         std::string log;
         ASSERT_TRUE(Run("write-string", in, out, log)) << log;
         std::string bytes = ReadAll(out);
-        std::optional<std::string> read = ReadStringRoot(
-            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        std::optional<std::string> read =
+            ReadStringRoot(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
         ASSERT_TRUE(read) << "text of " << text.size() << " bytes";
         EXPECT_EQ(*read, text);
     }

@@ -34,9 +34,7 @@ struct Stream {
         bytes.insert(bytes.end(), s.begin(), s.end());
         return *this;
     }
-    Stream& Header(int32_t rootId = 1, int32_t major = 1) {
-        return U8(0).I32(rootId).I32(-1).I32(major).I32(0);
-    }
+    Stream& Header(int32_t rootId = 1, int32_t major = 1) { return U8(0).I32(rootId).I32(-1).I32(major).I32(0); }
     Stream& Library(int32_t id = 2) { return U8(12).I32(id).Text("Lib"); }
     // A class record with one member of the given binary type (and primitive type, if any).
     Stream& OneMemberClass(int32_t id, uint8_t memberType, int primitive = -1, int32_t lib = 2) {
@@ -61,11 +59,10 @@ Value Chain(int depth) {
 }
 
 TEST(NrbfStringRoot, WritesTheSaveFileBytes) {
-    EXPECT_EQ(WriteStringRoot("hi"),
-              (std::vector<uint8_t>{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,
-                                    0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  //
-                                    0x06, 0x01, 0x00, 0x00, 0x00, 0x02, 'h', 'i',    //
-                                    0x0B}));
+    EXPECT_EQ(WriteStringRoot("hi"), (std::vector<uint8_t>{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                           0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  //
+                                                           0x06, 0x01, 0x00, 0x00, 0x00, 0x02, 'h',  'i',   //
+                                                           0x0B}));
 }
 
 TEST(NrbfStringRoot, LengthPrefixIsSevenBitVariableLength) {
@@ -73,13 +70,11 @@ TEST(NrbfStringRoot, LengthPrefixIsSevenBitVariableLength) {
         size_t length;
         std::vector<uint8_t> prefix;
     };
-    for (const Case& c : {Case{0, {0x00}}, Case{127, {0x7F}}, Case{128, {0x80, 0x01}},
-                          Case{200, {0xC8, 0x01}}, Case{300, {0xAC, 0x02}},
-                          Case{16384, {0x80, 0x80, 0x01}}}) {
+    for (const Case& c : {Case{0, {0x00}}, Case{127, {0x7F}}, Case{128, {0x80, 0x01}}, Case{200, {0xC8, 0x01}},
+                          Case{300, {0xAC, 0x02}}, Case{16384, {0x80, 0x80, 0x01}}}) {
         std::string text(c.length, 'a');
-        std::vector<uint8_t> expected = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,
-                                         0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                         0x06, 0x01, 0x00, 0x00, 0x00};
+        std::vector<uint8_t> expected = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00,
+                                         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00};
         for (uint8_t b : c.prefix) expected.push_back(b);
         for (char ch : text) expected.push_back(static_cast<uint8_t>(ch));
         expected.push_back(0x0B);
@@ -106,22 +101,34 @@ TEST(NrbfGraph, RoundTripsEveryValueKind) {
     Array doubles{ElementKind::Double, "", "", {Value{1e-300}}};
     Array strings{ElementKind::String, "", "", {Str("a"), Value{}, Str("")}};
     Array empty{ElementKind::Int32, "", "", {}};
-    Array items{ElementKind::Object, "Item", std::string(kGameLibrary),
+    Array items{ElementKind::Object,
+                "Item",
+                std::string(kGameLibrary),
                 {Value{MakeObject("Item", {{"id", Value{int32_t{7}}}})}, Value{}}};
-    Array anything{ElementKind::Object, "", "",
-                   {Str("text"), Value{}, Value{MakeObject("Item", {})}, Value{ints}}};
-    Object pos{"UnityEngine.Vector3", std::string(kUnityLibrary),
+    Array anything{ElementKind::Object, "", "", {Str("text"), Value{}, Value{MakeObject("Item", {})}, Value{ints}}};
+    Object pos{"UnityEngine.Vector3",
+               std::string(kUnityLibrary),
                {{"x", Value{1.0f}}, {"y", Value{2.0f}}, {"z", Value{3.0f}}}};
-    Value root{MakeObject(
-        "Everything",
-        {{"flag", Value{true}}, {"byte", Value{uint8_t{200}}}, {"int", Value{int32_t{-42}}},
-         {"long", Value{int64_t{1} << 40}}, {"single", Value{3.25f}}, {"double", Value{-0.125}},
-         {"name", Str(std::string("nul\0inside \xC3\xA9", 13))}, {"none", Value{}},
-         {"pos", Value{pos}}, {"nested", Value{MakeObject("Inner", {{"deep", Value{pos}}})}},
-         {"bools", Value{bools}}, {"bytes", Value{bytes}}, {"ints", Value{ints}},
-         {"longs", Value{longs}}, {"floats", Value{floats}}, {"doubles", Value{doubles}},
-         {"strings", Value{strings}}, {"empty", Value{empty}}, {"items", Value{items}},
-         {"anything", Value{anything}}})};
+    Value root{MakeObject("Everything", {{"flag", Value{true}},
+                                         {"byte", Value{uint8_t{200}}},
+                                         {"int", Value{int32_t{-42}}},
+                                         {"long", Value{int64_t{1} << 40}},
+                                         {"single", Value{3.25f}},
+                                         {"double", Value{-0.125}},
+                                         {"name", Str(std::string("nul\0inside \xC3\xA9", 13))},
+                                         {"none", Value{}},
+                                         {"pos", Value{pos}},
+                                         {"nested", Value{MakeObject("Inner", {{"deep", Value{pos}}})}},
+                                         {"bools", Value{bools}},
+                                         {"bytes", Value{bytes}},
+                                         {"ints", Value{ints}},
+                                         {"longs", Value{longs}},
+                                         {"floats", Value{floats}},
+                                         {"doubles", Value{doubles}},
+                                         {"strings", Value{strings}},
+                                         {"empty", Value{empty}},
+                                         {"items", Value{items}},
+                                         {"anything", Value{anything}}})};
     LogCapture log;
     std::optional<Value> read = ReadGraph(WriteGraph(root));
     ASSERT_TRUE(read);
@@ -140,16 +147,20 @@ TEST(NrbfGraph, AcceptsNullRunsInArrays) {
     // .NET packs consecutive nulls of an array into one record.
     std::vector<uint8_t> bytes = Stream()
                                      .Header()
-                                     .U8(17).I32(1).I32(5)  // string array of 5
-                                     .Raw({13, 2})           // two nulls
-                                     .U8(6).I32(2).Text("x")
-                                     .U8(14).I32(2)          // two more
+                                     .U8(17)
+                                     .I32(1)
+                                     .I32(5)        // string array of 5
+                                     .Raw({13, 2})  // two nulls
+                                     .U8(6)
+                                     .I32(2)
+                                     .Text("x")
+                                     .U8(14)
+                                     .I32(2)  // two more
                                      .End()
                                      .bytes;
     std::optional<Value> read = ReadGraph(bytes);
     ASSERT_TRUE(read && read->Get<Array>());
-    EXPECT_EQ(*read, (Value{Array{ElementKind::String, "", "",
-                                  {Value{}, Value{}, Str("x"), Value{}, Value{}}}}));
+    EXPECT_EQ(*read, (Value{Array{ElementKind::String, "", "", {Value{}, Value{}, Str("x"), Value{}, Value{}}}}));
 }
 
 TEST(NrbfGraph, NestingIsBoundedAtTheLimit) {
@@ -170,73 +181,67 @@ TEST(NrbfReader, RejectsDamagedStreams) {
         {"no header", Stream().U8(6).I32(1).Text("x").End().bytes, "does not start with a header"},
         {"version 2", Stream().Header(1, 2).End().bytes, "version 2.0"},
         {"no end", Stream().Header().U8(6).I32(1).Text("x").bytes, "truncated"},
-        {"data after end", Stream().Header().U8(6).I32(1).Text("x").End().U8(0).bytes,
-         "data follows"},
-        {"huge string", Stream().Header().U8(6).I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).bytes,
-         "too long"},
-        {"string past the data", Stream().Header().U8(6).I32(1).Raw({0x10, 'a'}).bytes,
-         "truncated"},
-        {"six-byte length",
-         Stream().Header().U8(6).I32(1).Raw({0x80, 0x80, 0x80, 0x80, 0x80, 0x01}).bytes,
+        {"data after end", Stream().Header().U8(6).I32(1).Text("x").End().U8(0).bytes, "data follows"},
+        {"huge string", Stream().Header().U8(6).I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).bytes, "too long"},
+        {"string past the data", Stream().Header().U8(6).I32(1).Raw({0x10, 'a'}).bytes, "truncated"},
+        {"six-byte length", Stream().Header().U8(6).I32(1).Raw({0x80, 0x80, 0x80, 0x80, 0x80, 0x01}).bytes,
          "malformed"},
-        {"huge array", Stream().Header().U8(15).I32(1).I32(0x7FFFFFFF).U8(8).bytes,
-         "out of range"},
+        {"huge array", Stream().Header().U8(15).I32(1).I32(0x7FFFFFFF).U8(8).bytes, "out of range"},
         {"negative array", Stream().Header().U8(16).I32(1).I32(-1).bytes, "out of range"},
         // More elements than the stream has bytes: refused before anything is allocated.
-        {"array past the data", Stream().Header().U8(15).I32(1).I32(1 << 20).U8(9).bytes,
-         "too many values"},
+        {"array past the data", Stream().Header().U8(15).I32(1).I32(1 << 20).U8(9).bytes, "too many values"},
         {"array of one null run", Stream().Header().U8(16).I32(1).I32(1 << 20).U8(14).I32(1 << 20).End().bytes,
          "too many values for its size"},
-        {"null run past its array",
-         Stream().Header().U8(16).I32(1).I32(2).U8(14).I32(1000000).bytes, "run of nulls"},
-        {"empty null run", Stream().Header().U8(16).I32(1).I32(2).Raw({13, 0}).bytes,
-         "run of nulls"},
-        {"huge member count",
-         Stream().Header().Library().U8(5).I32(1).Text("C").I32(1 << 30).bytes, "member count"},
-        {"unknown library", Stream().Header().OneMemberClass(1, 0, 8, 7).I32(0).End().bytes,
-         "library 7 is unknown"},
-        {"system class member", Stream().Header().Library().OneMemberClass(1, 3).bytes,
-         "member type 3"},
-        {"time span member", Stream().Header().Library().OneMemberClass(1, 0, 12).bytes,
-         "primitive type 12"},
-        {"primitive array of chars",
-         Stream().Header().U8(15).I32(1).I32(1).U8(3).U8('a').End().bytes, "primitive type 3"},
+        {"null run past its array", Stream().Header().U8(16).I32(1).I32(2).U8(14).I32(1000000).bytes, "run of nulls"},
+        {"empty null run", Stream().Header().U8(16).I32(1).I32(2).Raw({13, 0}).bytes, "run of nulls"},
+        {"huge member count", Stream().Header().Library().U8(5).I32(1).Text("C").I32(1 << 30).bytes, "member count"},
+        {"unknown library", Stream().Header().OneMemberClass(1, 0, 8, 7).I32(0).End().bytes, "library 7 is unknown"},
+        {"system class member", Stream().Header().Library().OneMemberClass(1, 3).bytes, "member type 3"},
+        {"time span member", Stream().Header().Library().OneMemberClass(1, 0, 12).bytes, "primitive type 12"},
+        {"primitive array of chars", Stream().Header().U8(15).I32(1).I32(1).U8(3).U8('a').End().bytes,
+         "primitive type 3"},
         {"class with id", Stream().Header().U8(1).I32(1).I32(2).End().bytes, "record type 1"},
-        {"system class", Stream().Header().U8(4).I32(1).Text("System.Object").bytes,
-         "record type 4"},
+        {"system class", Stream().Header().U8(4).I32(1).Text("System.Object").bytes, "record type 4"},
         {"boxed primitive", Stream().Header().U8(8).U8(8).I32(5).End().bytes, "record type 8"},
         {"method call", Stream().Header().U8(21).I32(0).End().bytes, "record type 21"},
         {"inline class as member",
-         Stream().Header().Library().OneMemberClass(1, 2)
-             .U8(5).I32(2).Text("D").I32(0).I32(2).End().bytes,
+         Stream().Header().Library().OneMemberClass(1, 2).U8(5).I32(2).Text("D").I32(0).I32(2).End().bytes,
          "record type 5 is not accepted as a value"},
         {"reference for a string",
-         Stream().Header().Library().OneMemberClass(1, 1)
-             .U8(9).I32(3).U8(6).I32(3).Text("s").End().bytes,
+         Stream().Header().Library().OneMemberClass(1, 1).U8(9).I32(3).U8(6).I32(3).Text("s").End().bytes,
          "where a string"},
-        {"self reference",
-         Stream().Header().Library().OneMemberClass(1, 2).U8(9).I32(1).End().bytes,
-         "more than once"},
+        {"self reference", Stream().Header().Library().OneMemberClass(1, 2).U8(9).I32(1).End().bytes, "more than once"},
         {"shared object",
-         Stream().Header().Library()
-             .U8(5).I32(1).Text("C").I32(2).Text("a").Text("b").U8(2).U8(2).I32(2)
-             .U8(9).I32(3).U8(9).I32(3)
-             .U8(6).I32(3).Text("s").End().bytes,
+         Stream()
+             .Header()
+             .Library()
+             .U8(5)
+             .I32(1)
+             .Text("C")
+             .I32(2)
+             .Text("a")
+             .Text("b")
+             .U8(2)
+             .U8(2)
+             .I32(2)
+             .U8(9)
+             .I32(3)
+             .U8(9)
+             .I32(3)
+             .U8(6)
+             .I32(3)
+             .Text("s")
+             .End()
+             .bytes,
          "more than once"},
-        {"reference to nothing",
-         Stream().Header().Library().OneMemberClass(1, 2).U8(9).I32(5).End().bytes,
+        {"reference to nothing", Stream().Header().Library().OneMemberClass(1, 2).U8(9).I32(5).End().bytes,
          "object 5 is referred to but missing"},
-        {"negative reference",
-         Stream().Header().Library().OneMemberClass(1, 2).U8(9).I32(-4).End().bytes,
+        {"negative reference", Stream().Header().Library().OneMemberClass(1, 2).U8(9).I32(-4).End().bytes,
          "reference to id -4"},
-        {"duplicate id",
-         Stream().Header().U8(6).I32(1).Text("a").U8(6).I32(1).Text("b").End().bytes,
-         "appears twice"},
-        {"missing root", Stream().Header(3).U8(6).I32(1).Text("a").End().bytes,
-         "object 3 is referred to but missing"},
+        {"duplicate id", Stream().Header().U8(6).I32(1).Text("a").U8(6).I32(1).Text("b").End().bytes, "appears twice"},
+        {"missing root", Stream().Header(3).U8(6).I32(1).Text("a").End().bytes, "object 3 is referred to but missing"},
         {"two-dimensional array",
-         Stream().Header().Library()
-             .U8(7).I32(1).U8(2).I32(2).I32(1).I32(1).U8(4).Text("C").I32(2).bytes,
+         Stream().Header().Library().U8(7).I32(1).U8(2).I32(2).I32(1).I32(1).U8(4).Text("C").I32(2).bytes,
          "one-dimensional"},
         {"array of system class",
          Stream().Header().U8(7).I32(1).U8(0).I32(1).I32(0).U8(3).Text("System.Guid").End().bytes,
@@ -247,8 +252,7 @@ TEST(NrbfReader, RejectsDamagedStreams) {
         EXPECT_FALSE(ReadGraph(c.bytes)) << c.name;
         ASSERT_EQ(log.Lines().size(), 1u) << c.name;
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning) << c.name;
-        EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos)
-            << c.name << ": " << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << c.name << ": " << log.Lines()[0].text;
     }
 }
 
@@ -276,14 +280,16 @@ protected:
     void TearDown() override { engine::Log::SetEchoToStderr(true); }
 
     std::vector<uint8_t> good = WriteGraph(Value{MakeObject(
-        "Save", {{"name", Str("Motel")},
-                 {"pos", Value{Object{"UnityEngine.Vector3", std::string(kUnityLibrary),
-                                      {{"x", Value{1.0f}}, {"y", Value{2.0f}}}}}},
-                 {"rooms", Value{Array{ElementKind::Object, "Room", "",
-                                       {Value{MakeObject("Room", {{"n", Value{int32_t{1}}}})},
-                                        Value{}}}}},
-                 {"tags", Value{Array{ElementKind::String, "", "", {Str("a"), Value{}}}}},
-                 {"prices", Value{Array{ElementKind::Int32, "", "", {Value{int32_t{5}}}}}}})});
+        "Save",
+        {{"name", Str("Motel")},
+         {"pos",
+          Value{Object{"UnityEngine.Vector3", std::string(kUnityLibrary), {{"x", Value{1.0f}}, {"y", Value{2.0f}}}}}},
+         {"rooms", Value{Array{ElementKind::Object,
+                               "Room",
+                               "",
+                               {Value{MakeObject("Room", {{"n", Value{int32_t{1}}}})}, Value{}}}}},
+         {"tags", Value{Array{ElementKind::String, "", "", {Str("a"), Value{}}}}},
+         {"prices", Value{Array{ElementKind::Int32, "", "", {Value{int32_t{5}}}}}}})});
 };
 
 TEST_F(NrbfDamagedFile, EveryTruncationIsRejectedWithOneWarning) {

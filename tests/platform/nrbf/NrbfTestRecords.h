@@ -50,10 +50,10 @@ struct MotelSave {
     std::shared_ptr<Guest> nobody;
     std::optional<std::string> checkout;
     std::optional<std::string> lostKey;  // a text that may be null
-    MOTEL_FIELDS(MotelSave, FIELD(motelName), FIELD(day), FIELD(open), FIELD(cash), FIELD(rating),
-                 FIELD(stars), FIELD(lobbyState), FIELD(position), FIELD(rotation), FIELD(sign),
-                 FIELD(tint), FIELD(owner), FIELD(rooms), FIELD(prices), FIELD(notes),
-                 FIELD(path), FIELD(lights), FIELD(vip), FIELD(nobody), FIELD(checkout), FIELD(lostKey))
+    MOTEL_FIELDS(MotelSave, FIELD(motelName), FIELD(day), FIELD(open), FIELD(cash), FIELD(rating), FIELD(stars),
+                 FIELD(lobbyState), FIELD(position), FIELD(rotation), FIELD(sign), FIELD(tint), FIELD(owner),
+                 FIELD(rooms), FIELD(prices), FIELD(notes), FIELD(path), FIELD(lights), FIELD(vip), FIELD(nobody),
+                 FIELD(checkout), FIELD(lostKey))
 };
 
 // Every field away from its default; values exact in binary so text dumps are stable.

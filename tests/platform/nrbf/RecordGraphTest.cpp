@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "NrbfTestRecords.h"
 #include "platform/nrbf/RecordGraph.h"
 #include "platform/runtime/Log.h"
-#include "NrbfTestRecords.h"
 
 using namespace engine::nrbf;
 using engine::LogCapture;
@@ -65,16 +65,15 @@ TEST(RecordGraph, GraphNamesClassesAndSurrogateMembers) {
     EXPECT_EQ(save->libraryName, kGameLibrary);
     std::vector<std::string> names;
     for (const Member& m : save->members) names.push_back(m.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"motelName", "day", "open", "cash", "rating",
-                                               "stars", "lobbyState", "position", "rotation",
-                                               "sign", "tint", "owner", "rooms", "prices",
-                                               "notes", "path", "lights", "vip", "nobody",
-                                               "checkout", "lostKey"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"motelName", "day",      "open",   "cash", "rating", "stars",    "lobbyState",
+                                        "position",  "rotation", "sign",   "tint", "owner",  "rooms",    "prices",
+                                        "notes",     "path",     "lights", "vip",  "nobody", "checkout", "lostKey"}));
     EXPECT_EQ(*save->Find("lobbyState"), Value{int32_t{2}});
     EXPECT_EQ(*save->Find("rotation"),
-              (Value{Object{"UnityEngine.Quaternion", std::string(kUnityLibrary),
-                            {{"x", Value{0.0f}}, {"y", Value{0.5f}}, {"z", Value{0.0f}},
-                             {"w", Value{0.5f}}}}}));
+              (Value{Object{"UnityEngine.Quaternion",
+                            std::string(kUnityLibrary),
+                            {{"x", Value{0.0f}}, {"y", Value{0.5f}}, {"z", Value{0.0f}}, {"w", Value{0.5f}}}}}));
     const Array* path = save->Find("path")->Get<Array>();
     ASSERT_TRUE(path);
     EXPECT_EQ(path->elementClass, "UnityEngine.Vector3");
@@ -96,19 +95,28 @@ TEST(RecordGraph, ReadsMembersByName) {
     };
     const Guest defaults{"keep", 9};
     const std::vector<Case> cases = {
-        {"reordered", guest({{"nights", Value{int32_t{2}}}, {"name", Value{std::string("Ed")}}}),
-         true, {"Ed", 2}, nullptr},
-        {"missing member keeps default", guest({{"name", Value{std::string("Ed")}}}), true,
-         {"Ed", 9}, nullptr},
+        {"reordered",
+         guest({{"nights", Value{int32_t{2}}}, {"name", Value{std::string("Ed")}}}),
+         true,
+         {"Ed", 2},
+         nullptr},
+        {"missing member keeps default", guest({{"name", Value{std::string("Ed")}}}), true, {"Ed", 9}, nullptr},
         {"unknown member ignored",
-         guest({{"tip", Value{1.5f}}, {"nights", Value{int32_t{4}}}}), true, {"keep", 4}, nullptr},
-        {"wrong kind keeps default", guest({{"nights", Value{std::string("four")}}}), true,
-         {"keep", 9}, "member 'nights' of Guest has the wrong kind"},
+         guest({{"tip", Value{1.5f}}, {"nights", Value{int32_t{4}}}}),
+         true,
+         {"keep", 4},
+         nullptr},
+        {"wrong kind keeps default",
+         guest({{"nights", Value{std::string("four")}}}),
+         true,
+         {"keep", 9},
+         "member 'nights' of Guest has the wrong kind"},
         {"other class",
          Value{Object{"Room", std::string(kGameLibrary), {{"name", Value{std::string("x")}}}}},
-         false, {"keep", 9}, "expected an object of class Guest"},
-        {"not an object", Value{std::string("Guest")}, false, {"keep", 9},
+         false,
+         {"keep", 9},
          "expected an object of class Guest"},
+        {"not an object", Value{std::string("Guest")}, false, {"keep", 9}, "expected an object of class Guest"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -126,7 +134,8 @@ TEST(RecordGraph, ReadsMembersByName) {
 
 TEST(RecordGraph, NestedValuesOfTheWrongShapeKeepDefaults) {
     Room room{5, RoomState::Booked, 1.0f, std::make_shared<Guest>(Guest{"Old", 1})};
-    Value graph{Object{"Room", std::string(kGameLibrary),
+    Value graph{Object{"Room",
+                       std::string(kGameLibrary),
                        {{"number", Value{int32_t{6}}},
                         // A guest pointer holding some other class stays as it was.
                         {"guest", Value{Object{"Room", std::string(kGameLibrary), {}}}}}}};
@@ -139,8 +148,8 @@ TEST(RecordGraph, NestedValuesOfTheWrongShapeKeepDefaults) {
 
     MotelSave save;
     save.prices = {1, 2};
-    Value strings{Object{"MotelSave", std::string(kGameLibrary),
-                         {{"prices", Value{Array{ElementKind::String, "", "", {}}}}}}};
+    Value strings{
+        Object{"MotelSave", std::string(kGameLibrary), {{"prices", Value{Array{ElementKind::String, "", "", {}}}}}}};
     EXPECT_TRUE(FromGraph(strings, save));
     EXPECT_EQ(save.prices, (std::vector<int>{1, 2}));
 }

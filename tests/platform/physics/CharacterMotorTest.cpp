@@ -29,7 +29,8 @@ public:
     void UpdateVelocity(Vector3& v, float dt) override {
         if (motor->IsGrounded()) {
             float speed = walk.Magnitude();
-            v = speed > 0 ? motor->GetDirectionTangentToSurface(walk, motor->grounding().groundNormal) * speed : Vector3{};
+            v = speed > 0 ? motor->GetDirectionTangentToSurface(walk, motor->grounding().groundNormal) * speed
+                          : Vector3{};
         } else {
             v += Vector3{0, -30, 0} * dt;
         }

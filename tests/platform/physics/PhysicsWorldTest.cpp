@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/SphereCollider.h"
 #include "platform/physics/MeshCollider.h"
-#include "platform/runtime/Registry.h"
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/runtime/Registry.h"
 
 using namespace engine;
 using namespace engine::physics;
@@ -231,11 +231,36 @@ TEST_F(PhysicsWorldTest, ABodyAtRestTakesWhatCodeChangesOnIt) {
         float expectedTop;  // the height where the ray meets the crate
     };
     const Case cases[] = {
-        {"moved", [](Rigidbody& b, BoxCollider&) { b.transform().localPosition = {3, 0.5f, 0}; }, {3, 5, 0}, 1},
-        {"shape grown", [](Rigidbody&, BoxCollider& c) { c.size = {1, 3, 1}; }, {0, 5, 0}, 2},
-        {"shape moved in its object", [](Rigidbody&, BoxCollider& c) { c.center = {2, 0, 0}; }, {2, 5, 0}, 1},
-        {"object scaled", [](Rigidbody& b, BoxCollider&) { b.transform().localScale = {1, 2, 1}; }, {0, 5, 0}, 1.5f},
-        {"thrown up", [](Rigidbody& b, BoxCollider&) { b.velocity = {0, 4, 0}; }, {0, 5, 0}, 1.5f},
+        {"moved",
+         [](Rigidbody& b, BoxCollider&) {
+             b.transform().localPosition = {3, 0.5f, 0};
+         },
+         {3, 5, 0},
+         1},
+        {"shape grown",
+         [](Rigidbody&, BoxCollider& c) {
+             c.size = {1, 3, 1};
+         },
+         {0, 5, 0},
+         2},
+        {"shape moved in its object",
+         [](Rigidbody&, BoxCollider& c) {
+             c.center = {2, 0, 0};
+         },
+         {2, 5, 0},
+         1},
+        {"object scaled",
+         [](Rigidbody& b, BoxCollider&) {
+             b.transform().localScale = {1, 2, 1};
+         },
+         {0, 5, 0},
+         1.5f},
+        {"thrown up",
+         [](Rigidbody& b, BoxCollider&) {
+             b.velocity = {0, 4, 0};
+         },
+         {0, 5, 0},
+         1.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,8 +317,8 @@ TEST_F(PhysicsWorldTest, ForcesChangeVelocityByTheirMode) {
         ForceMode mode;
         float amount, mass, expectedSpeed;
     };
-    for (Case c : {Case{ForceMode::Force, 100, 2, 1}, Case{ForceMode::Impulse, 4, 2, 2}, Case{ForceMode::VelocityChange, 3, 5, 3},
-                   Case{ForceMode::Acceleration, 100, 7, 2}}) {
+    for (Case c : {Case{ForceMode::Force, 100, 2, 1}, Case{ForceMode::Impulse, 4, 2, 2},
+                   Case{ForceMode::VelocityChange, 3, 5, 3}, Case{ForceMode::Acceleration, 100, 7, 2}}) {
         Restart();
         Rigidbody* body = Body(Box("Puck", {0, 0, 0}));
         body->useGravity = false;
@@ -358,9 +383,11 @@ TEST_F(PhysicsWorldTest, SceneCollidersReadTheirFieldsAndMeshesFallBackToABox) {
     std::ofstream(broken) << R"({"vertices": [[0,0,0]], "triangles": [0,1,2]})";
     std::string scene = dataDir + "/scene.json";
     std::ofstream(scene) << R"({"objects": [
-        {"name": "Ground", "components": [{"type": "MeshCollider", "mesh": ")" << mesh << R"("}]},
+        {"name": "Ground", "components": [{"type": "MeshCollider", "mesh": ")"
+                         << mesh << R"("}]},
         {"name": "Fallback", "position": [20, 0, 0],
-         "components": [{"type": "MeshCollider", "mesh": ")" << broken << R"(", "size": {"x": 2, "y": 2, "z": 2}}]},
+         "components": [{"type": "MeshCollider", "mesh": ")"
+                         << broken << R"(", "size": {"x": 2, "y": 2, "z": 2}}]},
         {"name": "Off", "position": [0, 0, 3], "components": [{"type": "BoxCollider", "enabled": false}]},
         {"name": "Crate", "position": [0, 3, 0], "components": [
             {"type": "BoxCollider", "center": {"y": 0.5}, "isTrigger": false},

@@ -25,7 +25,8 @@ TEST(MeshDataTest, BuiltInShapesWindOutwardsAndHaveTheirDocumentedSize) {
     };
     for (const Case& c : cases) {
         for (ShapeDetail detail : {ShapeDetail::Fine, ShapeDetail::Coarse}) {
-            SCOPED_TRACE(testing::Message() << MeshShapeName(c.shape) << (detail == ShapeDetail::Fine ? " fine" : " coarse"));
+            SCOPED_TRACE(testing::Message()
+                         << MeshShapeName(c.shape) << (detail == ShapeDetail::Fine ? " fine" : " coarse"));
             MeshData m = BuildShape(c.shape, detail);
             ASSERT_FALSE(m.indices.empty());
             ASSERT_EQ(m.indices.size() % 3, 0u);
@@ -59,11 +60,11 @@ TEST(MeshDataTest, MeshAssetsGetFlatNormalsAndMalformedOnesAreRefused) {
     EXPECT_EQ(mesh->bounds.max, (Vector3{1, 0, 1}));
 
     const char* broken[] = {
-        R"({"vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, 2, 3]})",    // index out of range
-        R"({"vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, 2]})",       // not whole triangles
-        R"({"vertices": [[0,0,0],[1,0],[0,0,1]], "triangles": [0, 2, 1]})",      // a short vertex
-        R"({"vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, -1, 1]})",   // negative index
-        R"({"vertices": [[0,0,0],[1,0,0],[0,0,1]]})",                            // no triangles
+        R"({"vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, 2, 3]})",   // index out of range
+        R"({"vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, 2]})",      // not whole triangles
+        R"({"vertices": [[0,0,0],[1,0],[0,0,1]], "triangles": [0, 2, 1]})",     // a short vertex
+        R"({"vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, -1, 1]})",  // negative index
+        R"({"vertices": [[0,0,0],[1,0,0],[0,0,1]]})",                           // no triangles
         R"([1, 2, 3])",
     };
     for (const char* text : broken) {

@@ -155,7 +155,8 @@ TEST_F(RuntimeTest, SceneLoadHappensAtEndOfFrameAndKeepsPersistentObjects) {
 }
 
 TEST_F(RuntimeTest, TemplatesInstantiateWithTheirOwnReferencesAndScenesLoadByIndex) {
-    GameObject* a = runtime->Instantiate("tests/platform/runtime/probe_template.json", {1, 2, 3}, Quaternion::Identity());
+    GameObject* a =
+        runtime->Instantiate("tests/platform/runtime/probe_template.json", {1, 2, 3}, Quaternion::Identity());
     GameObject* b = runtime->Instantiate("tests/platform/runtime/probe_template.json");
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->transform().position(), (Vector3{1, 2, 3}));
@@ -310,8 +311,9 @@ namespace {
 class ChildWatcher : public Component {
 public:
     void OnEnable() override {
-        journal.push_back(std::string("child active: ") +
-                          (transform().childCount() && transform().GetChild(0)->gameObject().activeInHierarchy() ? "yes" : "no"));
+        journal.push_back(
+            std::string("child active: ") +
+            (transform().childCount() && transform().GetChild(0)->gameObject().activeInHierarchy() ? "yes" : "no"));
     }
 };
 // Update comes from a base class below Component.

@@ -24,8 +24,10 @@ namespace {
 
 // What the loader says when a file names something that is not there.
 const char* const kProblems[] = {
-    "Unknown component type", "Scene reference", "Scene binding", "Asset not found", "Asset is not valid JSON",
-    "Skipping a malformed scene object", "Cannot load scene", "Cannot instantiate template",
+    "Unknown component type",  "Scene reference",
+    "Scene binding",           "Asset not found",
+    "Asset is not valid JSON", "Skipping a malformed scene object",
+    "Cannot load scene",       "Cannot instantiate template",
 };
 
 std::vector<std::string> Problems(const LogCapture& log) {
@@ -75,8 +77,10 @@ void CollectSceneParts(const nlohmann::ordered_json& node, std::set<std::string>
 
 // Every string in `node` that names a file under the assets folder (a sprite, a sound, a
 // template, a timeline) and the file is not there, with where it stood.
-void CollectMissingAssets(const nlohmann::ordered_json& node, const std::string& where, std::vector<std::string>& missing) {
-    static const std::regex assetPath(R"(^(templates|sprites|sounds|anim|scenes|DataLoad|settings|localization)/.+\.\w+$)");
+void CollectMissingAssets(const nlohmann::ordered_json& node, const std::string& where,
+                          std::vector<std::string>& missing) {
+    static const std::regex assetPath(
+        R"(^(templates|sprites|sounds|anim|scenes|DataLoad|settings|localization)/.+\.\w+$)");
     if (node.is_string()) {
         const std::string path = node.get<std::string>();
         if (std::regex_match(path, assetPath) && !fs::exists(fs::path(MOTEL_ASSETS_DIR) / path))
@@ -102,7 +106,8 @@ TEST_F(AssetReferencesTest, BothScenesLoadWithEveryTypeAndReferenceResolved) {
 // their own; those that are parts of a scene were checked with it above.
 TEST_F(AssetReferencesTest, EveryOtherTemplateInstantiatesOnItsOwnWithEverythingResolved) {
     std::set<std::string> sceneParts;
-    for (const char* scene : {"scenes/menu.json", "scenes/gameplay.json"}) CollectSceneParts(ReadJson(scene), sceneParts);
+    for (const char* scene : {"scenes/menu.json", "scenes/gameplay.json"})
+        CollectSceneParts(ReadJson(scene), sceneParts);
     ASSERT_TRUE(sceneParts.contains("templates/HUD.json"));
     auto templates = AssetFiles("templates");
     ASSERT_FALSE(templates.empty());
@@ -128,7 +133,8 @@ TEST_F(AssetReferencesTest, EveryAssetThatAFileNamesIsThere) {
     // that only look like paths are left alone.
     missing.clear();
     CollectMissingAssets(nlohmann::ordered_json::parse(R"({"a": {"clip": "sounds/Nope.wav"},
-        "b": ["sounds/Pick.wav", "Tap to Pick Box!", "templates/ are here"]})"), "case", missing);
+        "b": ["sounds/Pick.wav", "Tap to Pick Box!", "templates/ are here"]})"),
+                         "case", missing);
     EXPECT_EQ(missing, std::vector<std::string>{"case: sounds/Nope.wav"});
 }
 
@@ -148,7 +154,8 @@ TEST_F(AssetReferencesTest, TheCheckCatchesEachKindOfBrokenReference) {
          R"({"name": "A", "components": [{"type": "Button", "onClick": [{"target": "", "component": "Button", "method": "NoSuchMethod"}]}]})"},
         {"a button bound to a component its target does not have",
          R"({"name": "A", "components": [{"type": "Button", "onClick": [{"target": "", "component": "ScrollRect", "method": "Press"}]}]})"},
-        {"a nested template that does not exist", R"({"name": "A", "children": [{"template": "templates/Nope.json"}]})"},
+        {"a nested template that does not exist",
+         R"({"name": "A", "children": [{"template": "templates/Nope.json"}]})"},
     };
     fs::path dir = fs::path(dataDir) / "broken";
     fs::create_directories(dir);

@@ -11,7 +11,7 @@ using namespace engine::text;
 namespace {
 
 // Arabic letters as typed (logical order).
-const char* kKatab = "\u0643\u062A\u0628";                  // kaf teh beh
+const char* kKatab = "\u0643\u062A\u0628";                            // kaf teh beh
 const char* kKatabVowelled = "\u0643\u064E\u062A\u064E\u0628\u064E";  // each with a fatha
 // The same word in visual order: beh final, teh medial, kaf initial.
 const std::string kKatabShown = "\uFE90\uFE98\uFEDB";
@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ShapeForDisplayTest,
     ::testing::Values(
         ShapeCase{"LatinUnchanged", "Hello, World (42)!", kPlain, "Hello, World (42)!"},
-        ShapeCase{"LatinDigitsStayWestern", "Level 5", kEastern, "Level 5"},
-        ShapeCase{"Empty", "", kEastern, ""},
+        ShapeCase{"LatinDigitsStayWestern", "Level 5", kEastern, "Level 5"}, ShapeCase{"Empty", "", kEastern, ""},
         ShapeCase{"WordJoined", kKatab, kPlain, kKatabShown},
         // meem reh hah beh alef: reh and alef do not join to the letter after them.
         ShapeCase{"NonJoiningLettersBreakTheWord", "\u0645\u0631\u062D\u0628\u0627", kPlain,
@@ -49,11 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         // seen lam alef meem: lam-alef becomes one ligature.
         ShapeCase{"LamAlefLigature", "\u0633\u0644\u0627\u0645", kPlain, "\uFEE1\uFEFC\uFEB3"},
         ShapeCase{"NumberKeepsItsOrder", std::string(kKatab) + " 123", kPlain, "123 " + kKatabShown},
-        ShapeCase{"DigitsToEasternArabic", std::string(kKatab) + " 120", kEastern,
-                  "\u0661\u0662\u0660 " + kKatabShown},
+        ShapeCase{"DigitsToEasternArabic", std::string(kKatab) + " 120", kEastern, "\u0661\u0662\u0660 " + kKatabShown},
         ShapeCase{"BracketsMirrored", std::string("(") + kKatab + ")", kPlain, "(" + kKatabShown + ")"},
-        ShapeCase{"VowelMarksKeptAfterTheirLetter", kKatabVowelled, kPlain,
-                  "\uFE90\u064E\uFE98\u064E\uFEDB\u064E"},
+        ShapeCase{"VowelMarksKeptAfterTheirLetter", kKatabVowelled, kPlain, "\uFE90\u064E\uFE98\u064E\uFEDB\u064E"},
         ShapeCase{"VowelMarksRemoved", kKatabVowelled, kNoMarks, kKatabShown},
         // Each line has its own direction: the second starts with a Latin letter.
         ShapeCase{"LinesShapedApart", std::string(kKatab) + "\r\nabc " + kKatab, kPlain,

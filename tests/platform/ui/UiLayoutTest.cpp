@@ -98,7 +98,8 @@ TEST_F(UiLayoutTest, RowsAndColumnsKeepTheirChildrenSizes) {
     horizontal->spacing = 20;
     horizontal->ApplyLayout();
     std::vector<Rect> got;
-    for (Transform* t : row->transform().children()) got.push_back(t->gameObject().GetComponent<RectTransform>()->ScreenRect());
+    for (Transform* t : row->transform().children())
+        got.push_back(t->gameObject().GetComponent<RectTransform>()->ScreenRect());
     ExpectRect(got[0], {5, 300 - 10 - 40, 100, 40}, "first");
     ExpectRect(got[1], {125, 250, 50, 40}, "second");
     ExpectRect(got[2], {195, 250, 80, 40}, "third");
@@ -137,7 +138,7 @@ TEST_F(UiLayoutTest, ReparentingKeepsTheWidgetWhereItIsOnScreen) {
 
 TEST_F(UiLayoutTest, HitTestPicksTheTopMostRaycastTarget) {
     UiInput ui = Input();
-    Vector2 onButton{660, 740};  // the centre of IntButton
+    Vector2 onButton{660, 740};                                                // the centre of IntButton
     EXPECT_EQ(ui.HitTest(onButton), runtime->Find("Canvas/Panel/IntButton"));  // its label lets taps through
     EXPECT_EQ(ui.HitTest({60, 60}), runtime->Find("Canvas/Panel"));
     EXPECT_EQ(ui.HitTest({10, 10}), nullptr);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "PixelWidget.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiInput.h"
 #include "support/HeadlessFixture.h"
-#include "PixelWidget.h"
 
 using namespace engine;
 using engine::input::Input;

@@ -98,7 +98,7 @@ TEST_F(UiWidgetTest, ToggleNotifiesOnlyOnRealChangesAndShowsItsCheckMark) {
     toggle->SetIsOnWithoutNotify(false);
     EXPECT_FALSE(check->enabled());
     EXPECT_TRUE(Input().SetToggle("Canvas/Panel/Sound", false).ok());  // no change: no event
-    EXPECT_TRUE(Input().Click("Canvas/Panel/Sound").ok());              // a click flips it
+    EXPECT_TRUE(Input().Click("Canvas/Panel/Sound").ok());             // a click flips it
     EXPECT_TRUE(toggle->isOn());
     EXPECT_TRUE(check->enabled());
     toggle->SetIsOn(false);
@@ -112,7 +112,8 @@ TEST_F(UiWidgetTest, ToggleGroupKeepsOneChoice) {
     for (const char* name : {"Low", "Medium", "High"}) {
         auto* t = runtime->CreateObject(name, &group->transform())->AddComponent<Toggle>();
         t->group = group;
-        t->onValueChanged.AddListener([&events, name](bool on) { events.push_back(std::string(name) + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&events, name](bool on) { events.push_back(std::string(name) + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     toggles[0]->SetIsOnWithoutNotify(true);

@@ -81,9 +81,8 @@ protected:
                 return sink.write(chunk.data(), chunk.size());
             });
         });
-        server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("file:///etc/hostname");
-        });
+        server.Get("/to-file",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
         ASSERT_TRUE(loopback.Start());
         port = loopback.port;
     }
@@ -106,11 +105,14 @@ protected:
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
     RequestId Send(const std::string& url, Answer& answer, float timeout = 10, Object* owner = nullptr) {
-        return web->Get(url, timeout, [this, &answer](const Response& r) {
-            answer.answered = true;
-            answer.frame = runtime->time().frameCount;
-            answer.response = r;
-        }, owner);
+        return web->Get(
+            url, timeout,
+            [this, &answer](const Response& r) {
+                answer.answered = true;
+                answer.frame = runtime->time().frameCount;
+                answer.response = r;
+            },
+            owner);
     }
 
     // Steps frames until nothing is in flight; between frames it waits for the network.

@@ -48,13 +48,13 @@ TEST_F(EffectsRenderTest, EachKeepsOneMaterialWithItsStencilSettings) {
 
 TEST_F(EffectsRenderTest, TheOverlayLeavesAHoleInTheMasksShape) {
     Transform* canvas = PixelCanvas();
-    Box(canvas, {0, 0}, {320, 180}, {1, 1, 1, 1});                            // the game behind
-    Box<InvertedUIMask>(canvas, {100, 50}, {60, 40}, {0, 1, 0, 1});             // the button's copy
+    Box(canvas, {0, 0}, {320, 180}, {1, 1, 1, 1});                   // the game behind
+    Box<InvertedUIMask>(canvas, {100, 50}, {60, 40}, {0, 1, 0, 1});  // the button's copy
     Box<InvertedUIMask>(canvas, {200, 50}, {64, 64}, {1, 1, 1, 1})->sprite = "tests/platform/desktop/sprites/coin.png";
-    Box(canvas, {20, 20}, {40, 30}, {1, 0, 0, 1});                             // a button under
-    Box<InvertedUIMask>(canvas, {20, 20}, {40, 30}, {1, 1, 1, 0});              // an unseen copy
-    Box<StencilCutout>(canvas, {0, 0}, {320, 180}, {0, 0, 0, 0.6f});           // the dimmed overlay
-    Box(canvas, {10, 150}, {20, 20}, {0, 0, 1, 1});                            // a plain image still draws over it
+    Box(canvas, {20, 20}, {40, 30}, {1, 0, 0, 1});                    // a button under
+    Box<InvertedUIMask>(canvas, {20, 20}, {40, 30}, {1, 1, 1, 0});    // an unseen copy
+    Box<StencilCutout>(canvas, {0, 0}, {320, 180}, {0, 0, 0, 0.6f});  // the dimmed overlay
+    Box(canvas, {10, 150}, {20, 20}, {0, 0, 1, 1});                   // a plain image still draws over it
     Step();
     const desktop::Picture frame = Capture();
     const Color32 dimmed{102, 102, 102, 255};

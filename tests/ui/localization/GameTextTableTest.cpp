@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -60,9 +60,8 @@ protected:
 };
 
 TEST_F(GameTextTableTest, FiveLanguagesOneOfThemRightToLeft) {
-    EXPECT_EQ(texts->languages,
-              (std::vector<std::string>{"English", "\u0627\u0644\u0639\u0631\u0628\u064A\u0629", "Espa\u00F1ol",
-                                        "Fran\u00E7ais", "Deutsch"}));
+    EXPECT_EQ(texts->languages, (std::vector<std::string>{"English", "\u0627\u0644\u0639\u0631\u0628\u064A\u0629",
+                                                          "Espa\u00F1ol", "Fran\u00E7ais", "Deutsch"}));
     EXPECT_EQ(texts->arabicStyleLanguages, (std::vector<std::string>{"\u0627\u0644\u0639\u0631\u0628\u064A\u0629"}));
 }
 
@@ -83,29 +82,78 @@ TEST_F(GameTextTableTest, EveryFixedTextOfTheScenesAndTemplatesIsInEveryLanguage
 TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
     // Hover labels, banners, notices and loading messages, as the floor, the deliveries, the
     // save pass and the start-ups send them (the English is the key).
-    const char* const fromCode[] = {
-        "Tap to Sell!", "Tap to Pick Box!", "Tap to Sell Box!", "Tap to Open Game Store!", "Drop Item",
-        "Item Already Picked", "Already Picked A Tool", "Selected Place Is Occupied", "Box Is In Transit",
-        "Box Delivery Process Not Completed Yet", "Stocker Is Picking This Box", "OPEN BOX",
-        "Delivery Truck Arrived", "Delivery Arrives In", "Truck Arriving!", "Auto Unloading",
-        "AutoUnload Activated!", "Activate AutoUnload For Current Truck!", "Delivery Unloading Updated!",
-        "Ad not Available!", "Must Be Given A Name!", "Saving Progress!", "Progress Saved", "Progress Not Saved",
-        "Save damaged: progress before the damage was kept", "Save damaged: it was kept aside and a new game started",
-        "Select Language", "Continue", "Please Wait...",
-        "Loading Files", "Loading Store Data", "Loading Game Ads..", "Connecting With Remote..",
-        "Loading Game Data", "Setting Spawning Truck", "Setting Up Game", "Finalizing Data", "Localizing Language",
-        "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday",
-        "Displaying Ad In: 1 Seconds", "Displaying Ad In: 5 Seconds",
-        "Follow Tutorial Instrucions!", "Follow Tutorial Steps!", "You Already Have An Item!", "Item Locked!",
-        "Cart Is Empty!", "Not Enough Cash!", "boxes", "Select", "Selected", "Vehicle Selected Successfully!",
-        "Vehicle Purchased Successfully!", "Save Delivery Settings Updated!", "Paint Gun", "Area Locked!",
-        "Coming Soon!", "Wall Painted!", "Floor Painted!", "Aim At A Wall Or The Floor!"};
+    const char* const fromCode[] = {"Tap to Sell!",
+                                    "Tap to Pick Box!",
+                                    "Tap to Sell Box!",
+                                    "Tap to Open Game Store!",
+                                    "Drop Item",
+                                    "Item Already Picked",
+                                    "Already Picked A Tool",
+                                    "Selected Place Is Occupied",
+                                    "Box Is In Transit",
+                                    "Box Delivery Process Not Completed Yet",
+                                    "Stocker Is Picking This Box",
+                                    "OPEN BOX",
+                                    "Delivery Truck Arrived",
+                                    "Delivery Arrives In",
+                                    "Truck Arriving!",
+                                    "Auto Unloading",
+                                    "AutoUnload Activated!",
+                                    "Activate AutoUnload For Current Truck!",
+                                    "Delivery Unloading Updated!",
+                                    "Ad not Available!",
+                                    "Must Be Given A Name!",
+                                    "Saving Progress!",
+                                    "Progress Saved",
+                                    "Progress Not Saved",
+                                    "Save damaged: progress before the damage was kept",
+                                    "Save damaged: it was kept aside and a new game started",
+                                    "Select Language",
+                                    "Continue",
+                                    "Please Wait...",
+                                    "Loading Files",
+                                    "Loading Store Data",
+                                    "Loading Game Ads..",
+                                    "Connecting With Remote..",
+                                    "Loading Game Data",
+                                    "Setting Spawning Truck",
+                                    "Setting Up Game",
+                                    "Finalizing Data",
+                                    "Localizing Language",
+                                    "Monday",
+                                    "Tuesday",
+                                    "Wednesday",
+                                    "Thursday",
+                                    "Friday",
+                                    "Saturday",
+                                    "Sunday",
+                                    "Displaying Ad In: 1 Seconds",
+                                    "Displaying Ad In: 5 Seconds",
+                                    "Follow Tutorial Instrucions!",
+                                    "Follow Tutorial Steps!",
+                                    "You Already Have An Item!",
+                                    "Item Locked!",
+                                    "Cart Is Empty!",
+                                    "Not Enough Cash!",
+                                    "boxes",
+                                    "Select",
+                                    "Selected",
+                                    "Vehicle Selected Successfully!",
+                                    "Vehicle Purchased Successfully!",
+                                    "Save Delivery Settings Updated!",
+                                    "Paint Gun",
+                                    "Area Locked!",
+                                    "Coming Soon!",
+                                    "Wall Painted!",
+                                    "Floor Painted!",
+                                    "Aim At A Wall Or The Floor!"};
     for (const char* text : fromCode) EXPECT_EQ(Missing(text), "") << '"' << text << '"';
 }
 
 TEST_F(GameTextTableTest, EveryStoreCategoryAndSubCategoryLabelIsInEveryLanguage) {
     // The store's buttons show the category's enum name and each sub-category's display name.
-    for (const char* category : {"Furniture", "Accessories", "Paint", "Products", "Racks", "Pool", "Laundary", "Gym", "Cafe"})
+    for (const char* category :
+         {"Furniture", "Accessories", "Paint", "Products", "Racks", "Pool", "Laundary", "Gym", "Cafe"})
         EXPECT_EQ(Missing(category), "") << category;
     std::ifstream in(kAssets + "/templates/PersistentManagers.json");
     ordered_json managers = ordered_json::parse(in, nullptr, false);

@@ -5,9 +5,9 @@
 #include "platform/text/TextShaper.h"
 #include "platform/ui/Text.h"
 #include "ui/localization/ArabicFix.h"
+#include "ui/localization/LocalizationTestSupport.h"
 #include "ui/localization/LocalizeRichText.h"
 #include "ui/localization/LocalizeText.h"
-#include "ui/localization/LocalizationTestSupport.h"
 
 using namespace engine;
 using engine::ui::Text;
@@ -96,7 +96,7 @@ TEST_F(LocalizedTextTest, ATextShapedBeforeItsWrapperStartedStillGetsItsFontBack
     UseLanguage(kArabic);
     GameObject* label = MakeText<ArabicFix>("Scene text", "Sans", false);
     label->GetComponent<LocalizeText>()->UpdateText("Hello");  // shaped before creation
-    label->SetActive(true);                                      // creation remembers the font
+    label->SetActive(true);                                    // creation remembers the font
     UseLanguage(kDeutsch);
     EXPECT_EQ(TextOf(label).font, "Sans");
     EXPECT_EQ(TextOf(label).text, "Hallo");
@@ -109,7 +109,8 @@ TEST_F(LocalizedTextTest, TextTheShaperRefusesStaysAsItWas) {
         GameObject* go = runtime->CreateObject(rich ? "Rich" : "Plain");
         Text* t = go->AddComponent<Text>();
         t->font = "Sans";
-        ArabicFix* fix = rich ? static_cast<ArabicFix*>(go->AddComponent<FixArabicRichText>()) : go->AddComponent<ArabicFix>();
+        ArabicFix* fix =
+            rich ? static_cast<ArabicFix*>(go->AddComponent<FixArabicRichText>()) : go->AddComponent<ArabicFix>();
         LogCapture log;
         fix->FixText(broken);
         EXPECT_EQ(t->text, broken) << rich;

@@ -135,17 +135,32 @@ TEST_F(GameTutorialManagerTest, TheStepOnScreenIsTheFirstOpenStepOfTheFirstOpenT
     };
     const Case cases[] = {
         {"fresh", [](auto&) {}, "Room_Cleaning/C0", false},
-        {"first step done", [](auto& a) { a[0].tutorialTasks[0].subTasks[0].subTaskComplete = true; }, "Room_Cleaning/C1", false},
+        {"first step done", [](auto& a) { a[0].tutorialTasks[0].subTasks[0].subTaskComplete = true; },
+         "Room_Cleaning/C1", false},
         {"first task done", [](auto& a) { a[0].tutorialTasks[0].taskComplete = true; }, "Room_Cleaning/C2", false},
         {"a task whose steps are all done is passed over",
-         [](auto& a) { for (auto& s : a[0].tutorialTasks[0].subTasks) s.subTaskComplete = true; }, "Room_Cleaning/C2", false},
+         [](auto& a) {
+             for (auto& s : a[0].tutorialTasks[0].subTasks) s.subTaskComplete = true;
+         },
+         "Room_Cleaning/C2", false},
         {"first area done", [](auto& a) { a[0].areaTutorialComplete = true; }, "SuperStore/S0", false},
         {"first area may not show", [](auto& a) { a[0].canShowAreaTutorial = false; }, "SuperStore/S0", false},
         {"an area without an open task ends as it is chosen",
-         [](auto& a) { for (auto& t : a[0].tutorialTasks) t.taskComplete = true; }, "SuperStore/S0", false},
-        {"every area done", [](auto& a) { for (auto& area : a) area.areaTutorialComplete = true; }, "", true},
+         [](auto& a) {
+             for (auto& t : a[0].tutorialTasks) t.taskComplete = true;
+         },
+         "SuperStore/S0", false},
+        {"every area done",
+         [](auto& a) {
+             for (auto& area : a) area.areaTutorialComplete = true;
+         },
+         "", true},
         {"only an area that may not show is left",
-         [](auto& a) { a[0].areaTutorialComplete = true; a[1].canShowAreaTutorial = false; }, "", false},
+         [](auto& a) {
+             a[0].areaTutorialComplete = true;
+             a[1].canShowAreaTutorial = false;
+         },
+         "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,10 +309,10 @@ TEST_F(GameTutorialManagerTest, TheQueriesAnswerForAreasTasksAndSteps) {
         bool complete;
     };
     const Case cases[] = {
-        {"Room_Cleaning", "Clean_T0", "", true},   {"Room_Cleaning", "Clean_T0", "C9", true},
-        {"Room_Cleaning", "Clean_T1", "C2", true}, {"Room_Cleaning", "Clean_T1", "", false},
+        {"Room_Cleaning", "Clean_T0", "", true},    {"Room_Cleaning", "Clean_T0", "C9", true},
+        {"Room_Cleaning", "Clean_T1", "C2", true},  {"Room_Cleaning", "Clean_T1", "", false},
         {"Room_Cleaning", "Clean_T1", "C9", false}, {"Room_Cleaning", "Clean_T2", "C3", false},
-        {"Room_Cleaning", "Nope", "C0", false},    {"SuperStore", "Nope", "Nope", true},
+        {"Room_Cleaning", "Nope", "C0", false},     {"SuperStore", "Nope", "Nope", true},
         {"Nowhere", "Clean_T0", "C0", false},
     };
     for (const Case& c : cases)
@@ -466,15 +481,26 @@ TEST_F(GameTutorialLoadingTest, ARecordIsAppliedByArrayPositionWhateverItsLength
         bool secondShowable;
     };
     const Case cases[] = {
-        {"fewer entries: the rest keep their defaults", Record({Entry("Room_Cleaning", false, true, {"Clean_T1"})}),
-         false, {false, true, false}, false},
+        {"fewer entries: the rest keep their defaults",
+         Record({Entry("Room_Cleaning", false, true, {"Clean_T1"})}),
+         false,
+         {false, true, false},
+         false},
         {"more entries: the extra ones are ignored",
          Record({Entry("Room_Cleaning", false, true), Entry("SuperStore", false, true), Entry("Gym", true, true)}),
-         false, {false, false, false}, true},
-        {"the saved ids are not compared", Record({Entry("SuperStore", true, false), Entry("Room_Cleaning", false, false)}),
-         true, {false, false, false}, false},
-        {"unknown task ids are passed over", Record({Entry("Room_Cleaning", false, false, {"Nope", "Clean_T2"})}),
-         false, {false, false, true}, false},
+         false,
+         {false, false, false},
+         true},
+        {"the saved ids are not compared",
+         Record({Entry("SuperStore", true, false), Entry("Room_Cleaning", false, false)}),
+         true,
+         {false, false, false},
+         false},
+        {"unknown task ids are passed over",
+         Record({Entry("Room_Cleaning", false, false, {"Nope", "Clean_T2"})}),
+         false,
+         {false, false, true},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -484,7 +510,8 @@ TEST_F(GameTutorialLoadingTest, ARecordIsAppliedByArrayPositionWhateverItsLength
         const AreaTutorials& first = tutorial->tutorialAreas[0];
         EXPECT_EQ(first.areaTutorialComplete, c.firstComplete);
         EXPECT_TRUE(first.canShowAreaTutorial) << "an area that does not wait for an action always may show";
-        for (size_t t = 0; t < c.firstTasks.size(); ++t) EXPECT_EQ(first.tutorialTasks[t].taskComplete, c.firstTasks[t]) << t;
+        for (size_t t = 0; t < c.firstTasks.size(); ++t)
+            EXPECT_EQ(first.tutorialTasks[t].taskComplete, c.firstTasks[t]) << t;
         EXPECT_EQ(tutorial->tutorialAreas[1].canShowAreaTutorial, c.secondShowable);
         EXPECT_EQ(GameController::instance->gameData->tutorialBuild, 2);
     }
@@ -494,8 +521,8 @@ TEST_F(GameTutorialLoadingTest, ADamagedRecordKeepsWhatStillReadsAndStartsTheRes
     const std::pair<const char*, GameDataValue> damaged[] = {
         {"not JSON", GameDataValue::Text("{\"areas\": [")},
         {"areas not a list", GameDataValue::Parsed(R"({"areas": 5})")},
-        {"entries of the wrong kinds", GameDataValue::Parsed(
-                                           R"({"areas": [{"isTutorialCompleted": "yes", "taskIds": "Clean_T0"}, 7]})")},
+        {"entries of the wrong kinds",
+         GameDataValue::Parsed(R"({"areas": [{"isTutorialCompleted": "yes", "taskIds": "Clean_T0"}, 7]})")},
     };
     for (const auto& [what, value] : damaged) {
         SCOPED_TRACE(what);
@@ -515,7 +542,8 @@ TEST_F(GameTutorialLoadingTest, DependentAreasFollowTheDepartmentsOnceTheSuperSt
     std::vector<AreaTutorials> areas = {Area("Room_Cleaning", {}), Area("SuperStore", {})};
     areas.push_back(Area("Pool", {Task("P", {SubTask("P0")})}, true));  // before position 9: never touched
     while (areas.size() < 9) areas.push_back(Area("Filler" + std::to_string(areas.size()), {}));
-    for (const char* id : {"GasStation", "Laundry", "Cafe"}) areas.push_back(Area(id, {Task("T", {SubTask("S")})}, true));
+    for (const char* id : {"GasStation", "Laundry", "Cafe"})
+        areas.push_back(Area(id, {Task("T", {SubTask("S")})}, true));
     GameData& data = *GameController::instance->gameData;
     data.superStoreOpenStatus = true;  // GasStation
     data.stationOpenStatus = false;    // Laundry
@@ -527,7 +555,7 @@ TEST_F(GameTutorialLoadingTest, DependentAreasFollowTheDepartmentsOnceTheSuperSt
         return false;
     };
     std::vector<TutorialSavableArea> entries(areas.size());
-    entries[1].isTutorialCompleted = true;  // SuperStore done
+    entries[1].isTutorialCompleted = true;   // SuperStore done
     entries[10].canShowAreaTutorial = true;  // Laundry was enabled before
     Load(areas, Record(entries));
     EXPECT_TRUE(showable("GasStation"));
@@ -558,9 +586,10 @@ TEST_F(GameTutorialLoadingTest, TheOrderWaitsCloseOnlyWhenTheGameIsLeftWithNoDel
     };
     for (const Case c : {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}}) {
         SCOPED_TRACE(std::string(c.leaving ? "leaving" : "staying") + (c.deliveryPlaced ? ", delivery placed" : ""));
-        std::vector<AreaTutorials> areas = {
-            Area("Room_1", {Task("R1_PaintOrder", {SubTask("R1_P0")}), Task("R1_OrderBlitz", {SubTask("R1_POrderWaitIns")})}),
-            Area("Room_1_Item", {Task("R1_ItemOrder", {SubTask("R1_I0")}), Task("R1_ItemOrderWait", {SubTask("R1_W0")})})};
+        std::vector<AreaTutorials> areas = {Area("Room_1", {Task("R1_PaintOrder", {SubTask("R1_P0")}),
+                                                            Task("R1_OrderBlitz", {SubTask("R1_POrderWaitIns")})}),
+                                            Area("Room_1_Item", {Task("R1_ItemOrder", {SubTask("R1_I0")}),
+                                                                 Task("R1_ItemOrderWait", {SubTask("R1_W0")})})};
         areas[0].tutorialTasks[0].taskComplete = true;
         areas[1].tutorialTasks[0].taskComplete = true;
         Use(areas);
@@ -582,8 +611,8 @@ TEST_F(GameTutorialLoadingTest, ARestartResumesAtTheFirstStepOfTheTaskUnderWay) 
     NewRuntime();
     StartGameplay(&content);
     EXPECT_EQ(Shown(), "Room_Cleaning/C0");
-    tutorial->OnActionBtnPressed("A0");               // the first task under way
-    tutorial->OnSubTaskComplete("Clean_T1", "C2");    // the second one done early
+    tutorial->OnActionBtnPressed("A0");             // the first task under way
+    tutorial->OnSubTaskComplete("Clean_T1", "C2");  // the second one done early
     ASSERT_EQ(Shown(), "Room_Cleaning/C1");
     GameController::instance->SaveData(true);
     Advance(3);
@@ -607,10 +636,9 @@ TEST_F(GameTutorialManagerTest, TheHandAngleFollowsTheTargetsPivot) {
         float angle;
     };
     const Case cases[] = {
-        {"Point", {0, 0}, 180},      {"Point", {0.2f, 1}, 180},   {"Point", {0.5f, 0}, 270},
-        {"Point", {1, 0.2f}, 270},   {"Point", {0.5f, 0.5f}, 90}, {"Point", {0.75f, 1}, 90},
-        {"Tap", {0, 0}, 225},        {"Tap", {0, 0.5f}, 0},       {"Tap", {0.2f, 0.75f}, 90},
-        {"Tap", {0.25f, 0.2f}, 225}, {"Tap", {0.5f, 0.5f}, 45},   {"Tap", {0.5f, 1}, 45},
+        {"Point", {0, 0}, 180},      {"Point", {0.2f, 1}, 180},   {"Point", {0.5f, 0}, 270}, {"Point", {1, 0.2f}, 270},
+        {"Point", {0.5f, 0.5f}, 90}, {"Point", {0.75f, 1}, 90},   {"Tap", {0, 0}, 225},      {"Tap", {0, 0.5f}, 0},
+        {"Tap", {0.2f, 0.75f}, 90},  {"Tap", {0.25f, 0.2f}, 225}, {"Tap", {0.5f, 0.5f}, 45}, {"Tap", {0.5f, 1}, 45},
         {"Tap", {0.75f, 0}, 315},    {"Tap", {1, 0.25f}, 45},     {"Other", {1, 1}, 45},
     };
     for (const Case& c : cases)
@@ -626,7 +654,8 @@ TEST_F(GameTutorialManagerTest, TheHandSitsOnTheTargetsPivotTurnedAndPlaying) {
     for (bool unchild : {false, true}) {
         SCOPED_TRACE(unchild ? "moved back home" : "left on the target");
         tutorial->SetHandAnimToTarget(target, "Point", unchild);
-        EXPECT_EQ(hand->transform().parent(), unchild ? &tutorial->handAnimDefaultParent->transform() : &target->transform());
+        EXPECT_EQ(hand->transform().parent(),
+                  unchild ? &tutorial->handAnimDefaultParent->transform() : &target->transform());
         const Vector2 at = hand->LocalToScreen().Apply({0, 0});
         EXPECT_NEAR(at.x, pivotOnScreen.x, 0.5f);
         EXPECT_NEAR(at.y, pivotOnScreen.y, 0.5f);
@@ -636,8 +665,8 @@ TEST_F(GameTutorialManagerTest, TheHandSitsOnTheTargetsPivotTurnedAndPlaying) {
 }
 
 TEST_F(GameTutorialManagerTest, AHandLeftOnItsButtonGoesHomeWithTheStepSoThatItOutlivesTheButton) {
-    GameObject* button = runtime->Instantiate("templates/store/CategoryButton.json",
-                                              &runtime->Find("Canvas/FPSModePanel")->transform());
+    GameObject* button =
+        runtime->Instantiate("templates/store/CategoryButton.json", &runtime->Find("Canvas/FPSModePanel")->transform());
     ASSERT_NE(button, nullptr);
     auto areas = Sample();
     TutorialSubTask& step = areas[0].tutorialTasks[0].subTasks[0];

@@ -58,9 +58,9 @@ TEST_F(TutorialContentTest, TheAreasTheGameNamesAreThereAndTheDepartmentsWaitAtT
 
 TEST_F(TutorialContentTest, EveryStepWaitsForAnActionTheGameReports) {
     // Exact ids, then the families the computer builds (tabs, sub-categories, tiles).
-    const std::set<std::string> reported = {"PC_Press",       "Order_Btn",  "Blitz_Btn",  "Delivery_Arrive",
-                                            "Box_Open",       "Box_Interact", "Interact_Btn", "PaintGun_Pick",
-                                            "Paint_Wall",     "Paint_Floor"};
+    const std::set<std::string> reported = {"PC_Press",   "Order_Btn",    "Blitz_Btn",    "Delivery_Arrive",
+                                            "Box_Open",   "Box_Interact", "Interact_Btn", "PaintGun_Pick",
+                                            "Paint_Wall", "Paint_Floor"};
     const std::regex families(
         "Tab_Press_[0-6]|(Furniture|Accessories|Paint|Products|Racks|Pool|Laundary|Gym|Cafe)_[0-9]+|"
         "Tile_(Furniture|Accessories|Paint|Products|Racks|Pool|Laundary|Gym|Cafe)_[0-9]+_[0-9]+");

@@ -146,10 +146,11 @@ TEST_F(TutorialReportsTest, PickingAndOpeningABoxReportItsStepsByTheItemsKey) {
 TEST_F(TutorialReportsTest, TheFirstOrdersArrivalEndsItsWaitWhicheverStepIsOnScreen) {
     for (int onScreen = 0; onScreen < 3; ++onScreen) {
         SCOPED_TRACE(onScreen);
-        Author(*tutorial, {{"Room_1",
-                            {{"R1_OrderBlitz",
-                              {{"R1_POrderWaitIns", ""}, {"R1_POrderBlitz", "Blitz_Btn"}, {"R1_POrderDeliver", ""}}},
-                             {"R1_Next", {{"R1_Next_S0", ""}}}}}});
+        Author(
+            *tutorial,
+            {{"Room_1",
+              {{"R1_OrderBlitz", {{"R1_POrderWaitIns", ""}, {"R1_POrderBlitz", "Blitz_Btn"}, {"R1_POrderDeliver", ""}}},
+               {"R1_Next", {{"R1_Next_S0", ""}}}}}});
         if (onScreen > 0) tutorial->OnSubTaskComplete("R1_OrderBlitz", "R1_POrderWaitIns", "Room_1");
         if (onScreen > 1) tutorial->OnActionBtnPressed("Blitz_Btn");
         auto* truck = runtime->CreateObject("Truck")->AddComponent<DeliveryTruck>();
