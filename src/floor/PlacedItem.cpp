@@ -11,34 +11,45 @@ ItemPickandPlace* PlacedItem::Item() const {
     return placingItem ? placingItem->GetComponent<ItemPickandPlace>() : nullptr;
 }
 
+void PlacedItem::Start() {
+    if (ItemPickandPlace* item = Item(); item && StandsForItself() && item->canPlaceDynamically)
+        item->SetDefaultValues();
+}
+
 void PlacedItem::OnHoverItems() {
     UIController* hud = UIController::instance;
     GameController* gc = GameController::instance;
     ItemPickandPlace* item = Item();
-    if (!hud || !gc || !item) return;
-    if (!gc->currentPicketItem && !gc->currentPickedTool && !gc->IsMountedOnTrolley()) {
+    // While something is carried, or picking is held off, a placed item offers nothing.
+    if (!hud || !gc || !item || gc->IsAlreadyPickedItem()) return;
+    if (!gc->currentPickedTool && !gc->IsMountedOnTrolley()) {
         hud->DisplayHoverObjectName("Tap To Pick " + item->itemName, true, HoverInstructionType::General);
-        SwitchOutline(gameObject(), true);
     } else if (HoldsSellTool(gc)) {
         hud->UpdateSellingPrice("$" + std::to_string(item->itemSellPrice));
         hud->DisplayHoverObjectName("Tap to Sell!", true, HoverInstructionType::General);
-        hud->OnChangeInteraction(0, true);
+    } else {
+        return;
     }
+    hud->OnChangeInteraction(0, true);
+    SwitchOutline(gameObject(), true);
 }
 
 void PlacedItem::OnInteract() {
     GameController* gc = GameController::instance;
-    if (!gc) return;
+    ItemPickandPlace* item = Item();
+    if (!gc || !item || gc->IsAlreadyPickedItem()) return;
     if (gc->currentPickedTool) {
-        if (HoldsSellTool(gc)) {
-            if (ItemPickandPlace* item = Item()) item->OnSellItem();
-        } else if (UIController::instance) {
+        if (HoldsSellTool(gc))
+            item->OnSellItem();
+        else if (UIController::instance)
             UIController::instance->DisplayInstructions("Already Picked A Tool");
-        }
         return;
     }
-    if (gc->currentPicketItem || !placingItem) return;
-    // The item's own interactable picks it up; a handle without one has nothing to hand over.
+    if (StandsForItself()) {
+        PickUp(*item);
+        return;
+    }
+    // The item's own interactable picks it up; an item without one has nothing to hand over.
     InteractableObjects* target = InteractableObjects::FindOn(*placingItem);
     if (!target || target == this) return;
     target->OnInteract();
@@ -49,10 +60,21 @@ void PlacedItem::OnInteract() {
     if (gc->currentPicketItem.Get() == placingItem.Get()) gameObject().SetActive(false);
 }
 
+void PlacedItem::PickUp(ItemPickandPlace& item) {
+    if (item.canPlaceDynamically)
+        item.OnStartItemPlacement();
+    else
+        item.SetObjectToCam();
+    GameController::instance->UpdateCurrentPickedItem(&gameObject());
+    if (UIController::instance)
+        UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
+    SwitchOutline(gameObject(), false);
+}
+
 void PlacedItem::TurnOffOutline() {
     SwitchOutline(gameObject(), false);
     GameController* gc = GameController::instance;
-    if (gc && HoldsSellTool(gc) && UIController::instance) UIController::instance->UpdateSellingPrice("");
+    if (Item() && gc && HoldsSellTool(gc) && UIController::instance) UIController::instance->UpdateSellingPrice("");
 }
 
 MOTEL_REGISTER_COMPONENT(PlacedItem);

@@ -8,8 +8,8 @@
 #include "core/GameController.h"
 #include "core/PlayerDataManager.h"
 #include "core/save/SerializationManager.h"
+#include "floor/PlacedItem.h"
 #include "floor/PlayerInteraction.h"
-#include "floor/TestInteractable.h"
 #include "floor/controls/Camerafollow.h"
 #include "platform/desktop/RenderFixture.h"
 #include "platform/input/Input.h"
@@ -134,7 +134,7 @@ protected:
 TEST_F(DesktopPlayTest, KeysWalkTheMouseLooksPicksPlacesAndSellsAndLosingFocusSaves) {
     GameObject* chair = runtime->Find("BusinessFloor/Items/Wooden Chair");
     ASSERT_NE(chair, nullptr);
-    auto* handle = chair->GetComponent<TestInteractable>();
+    auto* handle = chair->GetComponent<PlacedItem>();
 
     // W walks forward.
     const Vector3 start = character->transform().position();
@@ -210,7 +210,7 @@ TEST_F(DesktopPlayTest, ALockedMouseLooksWithItsMovesAndClicksAtTheCrosshair) {
     Key(SDLK_w, false);
     Step(2);
     LookAtLocked(Centre(*chair));
-    ASSERT_EQ(Targeted(), chair->GetComponent<TestInteractable>());
+    ASSERT_EQ(Targeted(), chair->GetComponent<PlacedItem>());
     EXPECT_EQ(Carried(), nullptr) << "a flick of the view is no tap";
     Button(true, {0, 0});
     Button(false, {0, 0});

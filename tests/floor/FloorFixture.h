@@ -6,10 +6,11 @@
 
 #include "core/GameController.h"
 #include "floor/ItemPickandPlace.h"
+#include "floor/PlacedItem.h"
 #include "floor/PlayerInteraction.h"
-#include "floor/TestInteractable.h"
 #include "floor/controls/Camerafollow.h"
 #include "floor/controls/Controllerinputmanager.h"
+#include "floor/support/CountingInteractable.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchPad.h"
@@ -126,10 +127,11 @@ protected:
         go->AddComponent<engine::physics::BoxCollider>()->size = size;
         return go;
     }
-    TestInteractable* Target(const std::string& name, engine::Vector3 position) {
-        return Box(name, position, {1, 1, 1})->AddComponent<TestInteractable>();
+    CountingInteractable* Target(const std::string& name, engine::Vector3 position) {
+        return Box(name, position, {1, 1, 1})->AddComponent<CountingInteractable>();
     }
-    // A pickable item standing on the floor at `feet`, half a metre wide and high, with a body.
+    // A pickable item standing on the floor at `feet`, half a metre wide and high, with a body and
+    // its own handle, as the item templates have.
     ItemPickandPlace* Item(const std::string& name, engine::Vector3 feet, bool dynamic) {
         engine::GameObject* go = runtime->CreateObject(name);
         go->layer = kItemLayer;
@@ -147,7 +149,7 @@ protected:
         item->validTags = {"Wall"};
         item->ignoredTags = {"Player", "AreaTrigger"};
         item->throwForceMul = 2;
-        go->AddComponent<TestInteractable>();
+        go->AddComponent<PlacedItem>()->placingItem = go;
         return item;
     }
 

@@ -29,7 +29,7 @@ TEST_F(FloorPlayTest, WalkLookPickThrowPickAgainPlaceAndSellForFifteenPercent) {
     GameObject* chair = runtime->Find("BusinessFloor/Items/Wooden Chair");
     ASSERT_NE(chair, nullptr);
     auto* item = chair->GetComponent<ItemPickandPlace>();
-    auto* handle = chair->GetComponent<TestInteractable>();
+    auto* handle = chair->GetComponent<PlacedItem>();
 
     // Walk in with the joystick, to footsteps.
     audio::Recorder().Clear();

@@ -87,7 +87,7 @@ TEST_F(InteractablesTest, APlacedItemsHandlePicksItUpOnlyWhenThePickHappens) {
     placed->placingItem = &chair->gameObject();
     placed->OnHoverItems();
     EXPECT_EQ(HoverText(), "Tap To Pick Handle Chair");
-    // Picking is not allowed just now: the item's own pick refuses, the handle stays.
+    // Picking is not allowed just now: the handle stays.
     Game().canPickItem = false;
     placed->OnInteract();
     EXPECT_EQ(Carried(), nullptr);
@@ -111,7 +111,7 @@ TEST_F(InteractablesTest, AToolOtherThanTheSellToolIsRefusedOnAPlacedItem) {
 }
 
 TEST_F(InteractablesTest, AProxyForwardsToWhatItStandsForAndToNothingElse) {
-    TestInteractable* target = Target("Proxied", {0, 0.5f, 6});
+    CountingInteractable* target = Target("Proxied", {0, 0.5f, 6});
     auto* proxy = Box("Proxy", {0, 0.5f, 7}, {1, 1, 1})->AddComponent<PickableDetecter>();
     proxy->OnHoverItems();  // unset: nothing to forward to
     proxy->detecterContaniningItem = &proxy->gameObject();

@@ -9,6 +9,7 @@
 #include "core/ItemData.h"
 #include "floor/InteractableObjects.h"
 #include "floor/ItemPickandPlace.h"
+#include "floor/PlacedItem.h"
 #include "platform/fx/Outline.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -94,7 +95,9 @@ TEST_F(ItemTemplatesTest, EveryCatalogueItemHasATemplateWithItsIdentityAndSalePr
         int sale = pickable->itemSellPrice;
         pickable->UpdateSellPrice(item->itemPrice);
         EXPECT_EQ(sale, pickable->itemSellPrice);
-        EXPECT_NE(InteractableObjects::FindOn(*go), nullptr) << "the crosshair can take it";
+        auto* handle = dynamic_cast<PlacedItem*>(InteractableObjects::FindOn(*go));
+        ASSERT_NE(handle, nullptr) << "the crosshair can take it";
+        EXPECT_EQ(handle->placingItem.Get(), go) << "its handle stands for the item itself";
         auto* box = go->GetComponent<physics::BoxCollider>();
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(box->isTrigger);

@@ -15,10 +15,10 @@ protected:
 };
 
 TEST_F(PlayerInteractionTest, TheCrosshairHoversWhatItMeetsAndSwitchesTheOldTargetOffOnce) {
-    TestInteractable* a = Target("A", {-2, 1.5f, 3});
-    TestInteractable* b = Target("B", {2, 1.5f, 3});
+    CountingInteractable* a = Target("A", {-2, 1.5f, 3});
+    CountingInteractable* b = Target("B", {2, 1.5f, 3});
     // A collider whose own object carries no interactable stands for its parent's.
-    TestInteractable* parent = Target("Shelf", {0, 1.5f, 4.5f});
+    CountingInteractable* parent = Target("Shelf", {0, 1.5f, 4.5f});
     GameObject* part = Box("ShelfPart", {0, 0, -1.5f}, {1, 1, 1});
     part->transform().SetParent(&parent->transform(), false);
     const Vector3 eye{0, 1.5f, 0};
@@ -74,7 +74,7 @@ TEST_F(PlayerInteractionTest, TheInteractActionEitherAsksTheTargetOrThrowsTheCar
         {"empty hands, no tool, no target", false, nullptr, false, Result::Nothing},
     };
     GameObject* tool = runtime->CreateObject("Tool");
-    TestInteractable* target = Target("Target", {0, 1.5f, 3});
+    CountingInteractable* target = Target("Target", {0, 1.5f, 3});
     ItemPickandPlace* item = Item("Crate", {5, 0, 5}, false);
     Step();
     for (const Case& c : cases) {

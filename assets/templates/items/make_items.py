@@ -826,7 +826,8 @@ def template(category, item):
              "validTags": ["Wall"], "placableTags": ["Floor"], "ignoredTags": ["Player", "AreaTrigger"],
              "itemPickSound": "sounds/Pick.wav", "itemThrowSound": "sounds/Throw.wav"},
             {"type": "Outline", "enabled": False, "outlineColor": OUTLINE_COLOUR, "outlineWidth": OUTLINE_WIDTH},
-            {"type": "TestInteractable"},
+            # The crosshair's handle; "" is the template's own root, so it stands for the item itself.
+            {"type": "PlacedItem", "placingItem": ""},
         ],
         "children": build_look(category, item, w, h, d),
     }

@@ -162,7 +162,7 @@ TEST_F(FirstPersonControlsTest, TheSwitchboardReleasesTheControlsAndTeleports) {
 }
 
 TEST_F(FirstPersonControlsTest, OnlyAQuickStillTapOnTheLookSideIsTheInteractAction) {
-    TestInteractable* target = Target("Target", {0, 0, 0});
+    CountingInteractable* target = Target("Target", {0, 0, 0});
     auto* env = EnvInteract::instance;
     ASSERT_NE(env, nullptr);
     // Keep the target under the crosshair.
