@@ -1,10 +1,10 @@
 #pragma once
 // The handle of a placed item: the crosshair targets it to pick the item up again, or to sell it
 // with the sell tool held.
-#include "floor/InteractableObjects.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Handle.h"
+#include "services/InteractableObjects.h"
 
 class ItemPickandPlace;
 

@@ -5,9 +5,9 @@
 // can see what the crosshair asked of it.
 #include <string>
 
-#include "floor/InteractableObjects.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
+#include "services/InteractableObjects.h"
 
 class ItemPickandPlace;
 
