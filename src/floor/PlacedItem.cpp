@@ -1,28 +1,28 @@
 #include "floor/PlacedItem.h"
 
 #include "core/GameController.h"
+#include "core/Hud.h"
 #include "floor/HeldTool.h"
 #include "floor/ItemPickandPlace.h"
 #include "floor/OutlineSwitch.h"
 #include "platform/runtime/Registry.h"
-#include "ui/UIController.h"
 
 ItemPickandPlace* PlacedItem::Item() const {
     return placingItem ? placingItem->GetComponent<ItemPickandPlace>() : nullptr;
 }
 
 void PlacedItem::OnHoverItems() {
-    UIController* hud = UIController::instance;
+    Hud& hud = Hud::Get();
     GameController* gc = GameController::instance;
     ItemPickandPlace* item = Item();
-    if (!hud || !gc || !item) return;
+    if (!gc || !item) return;
     if (!gc->currentPicketItem && !gc->currentPickedTool && !gc->IsMountedOnTrolley()) {
-        hud->DisplayHoverObjectName("Tap To Pick " + item->itemName, true, HoverInstructionType::General);
+        hud.DisplayHoverObjectName("Tap To Pick " + item->itemName, true, HoverInstructionType::General);
         SwitchOutline(gameObject(), true);
     } else if (HoldsSellTool(gc)) {
-        hud->UpdateSellingPrice("$" + std::to_string(item->itemSellPrice));
-        hud->DisplayHoverObjectName("Tap to Sell!", true, HoverInstructionType::General);
-        hud->OnChangeInteraction(0, true);
+        hud.UpdateSellingPrice("$" + std::to_string(item->itemSellPrice));
+        hud.DisplayHoverObjectName("Tap to Sell!", true, HoverInstructionType::General);
+        hud.OnChangeInteraction(0, true);
     }
 }
 
@@ -32,8 +32,8 @@ void PlacedItem::OnInteract() {
     if (gc->currentPickedTool) {
         if (HoldsSellTool(gc)) {
             if (ItemPickandPlace* item = Item()) item->OnSellItem();
-        } else if (UIController::instance) {
-            UIController::instance->DisplayInstructions("Already Picked A Tool");
+        } else {
+            Hud::Get().DisplayInstructions("Already Picked A Tool");
         }
         return;
     }
@@ -42,8 +42,7 @@ void PlacedItem::OnInteract() {
     InteractableObjects* target = InteractableObjects::FindOn(*placingItem);
     if (!target || target == this) return;
     target->OnInteract();
-    if (UIController::instance)
-        UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
+    Hud::Get().DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
     TurnOffOutline();
     // A refused pick leaves the handle where it is.
     if (gc->currentPicketItem.Get() == placingItem.Get()) gameObject().SetActive(false);
@@ -52,7 +51,7 @@ void PlacedItem::OnInteract() {
 void PlacedItem::TurnOffOutline() {
     SwitchOutline(gameObject(), false);
     GameController* gc = GameController::instance;
-    if (gc && HoldsSellTool(gc) && UIController::instance) UIController::instance->UpdateSellingPrice("");
+    if (gc && HoldsSellTool(gc)) Hud::Get().UpdateSellingPrice("");
 }
 
 MOTEL_REGISTER_COMPONENT(PlacedItem);

@@ -94,11 +94,15 @@ bool IsBlank(const std::string& text) {
 
 void UIController::Awake() {
     if (!RegisterSingleInstance(this, instance, false)) return;
+    Hud::Install(this);
     daysOfWeek = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
     questAnimation = "";
 }
 
-void UIController::OnDestroy() { UnregisterSingleInstance(this, instance); }
+void UIController::OnDestroy() {
+    Hud::Uninstall(this);
+    UnregisterSingleInstance(this, instance);
+}
 
 void UIController::Start() {
     if (instance != this) return;
@@ -465,6 +469,12 @@ void UIController::OnEngineStartBtnPressed() {
 void UIController::EnableVehicelController(bool show) { Show(vechicleControllerPanel, show); }
 
 void UIController::EnableDashBoard(bool show) { Show(dashboardRef, show); }
+
+void UIController::ShowDrivingControlContainers(bool wheel, bool buttons) {
+    // Only a change of state: the layouts apply every frame.
+    for (auto [container, show] : {std::pair{&streeringWheelContainer, wheel}, std::pair{&tiltContainer, buttons}})
+        if (engine::GameObject* o = container->Get(); o && o->activeSelf() != show) o->SetActive(show);
+}
 
 void UIController::CheckHandBrake() {
     if (VehicleController::instance && VehicleController::instance->CheckHandBrakeApllied())

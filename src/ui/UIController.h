@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/GameController.h"
+#include "core/HoverInstructionType.h"
+#include "core/Hud.h"
 #include "core/ItemData.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Fields.h"
@@ -22,10 +24,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "ui/HoverInstructionType.h"
 #include "ui/StorePanelRecords.h"
 
-class UIController : public engine::Component {
+class UIController : public engine::Component, public Hud {
 public:
     static UIController* instance;
 
@@ -155,34 +156,34 @@ public:
 
     // ---- counters ----
     // Cash popup ("+$n", or "-$n" for spending), then the counter shows the balance 1 s later.
-    void UpdateCurrency(int change);
+    void UpdateCurrency(int change) override;
     // Blitz popup ("+n" or "-n"), then the counter.
-    void UpdateBlitz(int change);
+    void UpdateBlitz(int change) override;
     // XP popup ("+n"), then the level bar and the level check. The booster flag is not read.
-    void UpdateXP(int gain, bool useBooster = false);
+    void UpdateXP(int gain, bool useBooster = false) override;
     // The cash counter from the player record, without a popup.
     void SetPlayerCurrency();
-    void UpdateLevelAndXPBar();
+    void UpdateLevelAndXPBar() override;
     // Shows or hides both currency containers.
     void EnableCashContainers(bool show);
     // Shows or hides the first-person controls panel and both currency containers.
     void EnableFPSPanel(bool show);
     // Clock ("hh:mm AM", one game minute per second of `time`) and weekday of `day`.
-    void UpdateGameTime(float time, int day);
+    void UpdateGameTime(float time, int day) override;
     // The interstitial countdown: shown for n > 0, hidden otherwise.
     void UpdateAdsTimer(int remaining);
 
     // ---- banner, hover label, interact button ----
     // Shows the text through its localizer; each call hides the banner 3 s later.
-    void DisplayInstructions(const std::string& text);
+    void DisplayInstructions(const std::string& text) override;
     void TurnOffInstruction();
     // Shows or hides the hover label with `name` (localized) and the icon of `type`
     // (Unknown hides it; a type without an icon leaves it as it is).
-    void DisplayHoverObjectName(const std::string& name, bool show, HoverInstructionType type);
+    void DisplayHoverObjectName(const std::string& name, bool show, HoverInstructionType type) override;
     // Shows or hides the interact button with icon `icon` (0 interact, 1 holding an item).
-    void OnChangeInteraction(int icon, bool show);
+    void OnChangeInteraction(int icon, bool show) override;
     // The interact button, released: the tutorial action, then the interaction.
-    void OnInteractBtnPressed();
+    void OnInteractBtnPressed() override;
     void SetPickBtnColor(engine::Color color);
     // The placement buttons: turn the carried item by `step` 45-degree steps (truncated
     // toward zero), or put it down where its preview stands. Nothing without a carried item.
@@ -220,9 +221,9 @@ public:
 
     // ---- PC panel ----
     // Refreshes the open PC tab after a level-up (the store's locks, the management tab).
-    void OnUpdateLevel();
+    void OnUpdateLevel() override;
     // The computer: the PC panel on tab 0 once the tutorial area "Open_Laundry" is done.
-    void OnPressPC();
+    void OnPressPC() override;
     void OnPressPcTutorial();
     // The cash counter: the PC panel on the shop tab once "Serve_LaundryCustomer" is done.
     void OnPressCashContainer();
@@ -268,10 +269,11 @@ public:
     engine::Routine InitializedLocalizedPanel();
     void OnGetAJobsBtnClicked();
     void DisbaleJobSelectionPanel();
-    void EnableEngineStartBtn(bool show);
+    void EnableEngineStartBtn(bool show) override;
     void OnEngineStartBtnPressed();
-    void EnableVehicelController(bool show);
-    void EnableDashBoard(bool show);
+    void EnableVehicelController(bool show) override;
+    void EnableDashBoard(bool show) override;
+    void ShowDrivingControlContainers(bool wheel, bool buttons) override;
     // The driving buttons: handbrake release, horn, the camera, getting out, the extra-buttons
     // panel (closes itself after 5 s).
     void CheckHandBrake();
@@ -283,11 +285,11 @@ public:
     void EnableShowButtonPanel();
     void CloseAdditionalButtonPanel();
     // The ask-for-internet panel, and its OK button.
-    void OpenNoNetPanel();
+    void OpenNoNetPanel() override;
     void CloseNoNetPanel();
     // Hooks with no effect of their own.
     void EnableNoCashPanel() {}
-    void UpdateSellingPrice(const std::string& price) {}
+    void UpdateSellingPrice(const std::string& price) override {}
 
     void Awake() override;
     void Start() override;

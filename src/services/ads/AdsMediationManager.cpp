@@ -15,8 +15,8 @@
 #include "services/InternetConnectivity.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/MaxAdsManager.h"
-#include "services/purchases/IAPUiManager.h"
 #include "ui/MainMenu.h"
+#include "ui/panels/IAPUiManager.h"
 
 using engine::Log;
 

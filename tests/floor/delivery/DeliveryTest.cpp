@@ -11,10 +11,10 @@
 #include "floor/BoxManager.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"
-#include "floor/delivery/DeliveryTruckUIManager.h"
 #include "floor/delivery/TruckDriver.h"
 #include "platform/physics/BoxCollider.h"
 #include "ui/UIController.h"
+#include "ui/panels/DeliveryTruckUIManager.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "core/GameManager.h"
 #include "floor/delivery/DeliveryTruckManager.h"
-#include "floor/delivery/DeliveryTruckUIManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Toggle.h"
 #include "ui/PCPanelFixture.h"
+#include "ui/panels/DeliveryTruckUIManager.h"
 
 using namespace engine;
 
