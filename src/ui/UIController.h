@@ -298,6 +298,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Shows or hides a panel that may be missing from the scene.
+    static void Show(const engine::Handle<engine::GameObject>& panel, bool show);
     // One of the three driving-control buttons (0 steering wheel, 1 touch buttons, 2 tilt).
     void ChooseDrivingControls(int choice);
     enum class Counter { Cash, Blitz, XP };

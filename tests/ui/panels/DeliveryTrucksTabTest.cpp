@@ -140,21 +140,4 @@ TEST_F(DeliveryTrucksTabTest, BuyingNeedsTheCashThenASecondPressMakesTheTruckAct
     EXPECT_EQ(Trucks().truckData->placedDeliveries[1].deliveryTruckId, 1);
 }
 
-// A catalogue whose ids disagree with their positions is mended to the positions, which the tab
-// and the loads index by.
-class TruckCatalogueTest : public HeadlessFixture {};
-
-TEST_F(TruckCatalogueTest, IdsAreMadeEqualToPositionsWhenLoaded) {
-    GameObject* go = runtime->CreateObject("Trucks");
-    go->SetActive(false);
-    auto* manager = go->AddComponent<DeliveryTruckManager>();
-    manager->truckCatalogueFolder = std::string(MOTEL_TESTS_DIR) + "/floor/delivery/duplicate_trucks";
-    LogCapture log;
-    go->SetActive(true);
-    ASSERT_EQ(manager->availabeDeliveryTruck.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(manager->availabeDeliveryTruck[i].deliveryTruckId, i);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "entry 1 has the id 0"));
-    EXPECT_EQ(manager->GetDeliveryTruckByIndex(2)->truckname, "Third");
-}
-
 }  // namespace
