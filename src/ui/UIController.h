@@ -3,6 +3,9 @@
 // through it (counters with their change popups, level bar, clock, interstitial countdown,
 // instruction banner, hover label, interact button, saving toast, quest box, motel naming),
 // and it owns the HUD's panels (PC, pause and settings, driving HUD, fuel, other panels).
+// Game logic below the ui reaches it through Hud, which it installs while it lives. Its code is
+// split by panel: UIController.cpp the hub, UIControllerPCPanel.cpp, UIControllerSettings.cpp
+// (pause and settings), UIControllerDrivingHud.cpp.
 //
 // Display only: callers change the data first (balances through PlayerDataManager) and then
 // ask the HUD to show the change. Fixed texts go through the LocalizeText beside each text.
@@ -30,7 +33,7 @@ class UIController : public engine::Component, public Hud {
 public:
     static UIController* instance;
 
-    // ---- scene values ----
+    // ---- scene values: the HUD hub ----
     // Cash ("$" + cash) and blitz counters; their parents are the two currency containers.
     engine::Handle<engine::ui::Text> CashText;
     engine::Handle<engine::ui::Text> BlitzText;
@@ -76,13 +79,10 @@ public:
     engine::Handle<engine::GameObject> fpsModePanel;
     // Click sound of the HUD's buttons.
     std::string uiButtonSound;
-    // Panels that the start-up and the opening buttons show or hide.
-    engine::Handle<engine::GameObject> pausePanel;
+
+    // ---- scene values: the PC panel (UIControllerPCPanel.cpp) ----
+    // The full-screen panel the computer opens.
     engine::Handle<engine::GameObject> pcClickPanel;
-    engine::Handle<engine::GameObject> jobSelectionPanel;
-    engine::Handle<engine::ui::Button> engineStartButton;
-    engine::Handle<engine::GameObject> vechicleControllerPanel;
-    engine::Handle<engine::GameObject> dashboardRef;
     // The PC panel's tabs, indexed from 0, with the looks of a tab button and its name
     // (element 0 not selected, element 1 selected).
     std::vector<PCTabObjects> pcTabs;
@@ -98,21 +98,36 @@ public:
     std::string storeSubCatBtnRef;
     std::string storeItemPanelRef;
     std::string storeItemTileRef;
-    engine::Handle<engine::GameObject> showAdditionalButtonPanel;
-    engine::Handle<engine::ui::Button> additionalPanelBtn;
-    // Asks the player to turn the internet on (the video offers while offline).
-    engine::Handle<engine::GameObject> turnInternetOnPanel;
+
+    // ---- scene values: the pause and settings panels (UIControllerSettings.cpp) ----
+    // Profile, selected truck, resume and home.
+    engine::Handle<engine::GameObject> pausePanel;
     // The settings panel (over the pause panel), its tabs and tab buttons (index 2 the driving
     // controls), the three control choices (0 steering wheel, 1 touch buttons, 2 tilt) with the
-    // looks of a selected and a not selected button, and the driving HUD's wheel and buttons.
+    // looks of a selected and a not selected button.
     engine::Handle<engine::GameObject> settingPanel;
     std::vector<engine::Handle<engine::GameObject>> setingPanelTabs;
     std::vector<engine::Handle<engine::ui::Image>> settingPanelTabBtn;
     std::vector<engine::Handle<engine::ui::Image>> mobileControllerButtons;
     std::string selectedTabBtnSprite, unSelectedTabBtnSprite;
     engine::Color selectedTabBtnColor{1, 1, 1, 1}, unSelectedTabBtnColor{0.7f, 0.7f, 0.7f, 1};
+
+    // ---- scene values: the driving HUD (UIControllerDrivingHud.cpp) ----
+    // The job list, the engine-start button, the driving controls panel and the dashboard; the
+    // extra-buttons panel with the button that opens it; the wheel and the touch-button containers
+    // of the chosen driving layout.
+    engine::Handle<engine::GameObject> jobSelectionPanel;
+    engine::Handle<engine::ui::Button> engineStartButton;
+    engine::Handle<engine::GameObject> vechicleControllerPanel;
+    engine::Handle<engine::GameObject> dashboardRef;
+    engine::Handle<engine::GameObject> showAdditionalButtonPanel;
+    engine::Handle<engine::ui::Button> additionalPanelBtn;
     engine::Handle<engine::GameObject> streeringWheelContainer;
     engine::Handle<engine::GameObject> tiltContainer;
+
+    // ---- scene values: other panels ----
+    // Asks the player to turn the internet on (the video offers while offline).
+    engine::Handle<engine::GameObject> turnInternetOnPanel;
     MOTEL_FIELDS(UIController, FIELD(CashText), FIELD(BlitzText), FIELD(CashTextAnimation), FIELD(BlitzTextAnimation),
                  FIELD(XPTextAnimation), FIELD(xpBar), FIELD(XPText), FIELD(motelLevelText), FIELD(timeDisplay),
                  FIELD(dayDisplay), FIELD(adsTimerDisplay), FIELD(instructionsText), FIELD(hoverItemNameText),
@@ -120,16 +135,16 @@ public:
                  FIELD(savingNotificationText), FIELD(savingNotificationImg), FIELD(savingNotificationImgs),
                  FIELD(questInstructionCntnr), FIELD(questHeadingTxt), FIELD(questInstructionTxt),
                  FIELD(tutorialPanelText), FIELD(motelNameField), FIELD(initialMotelRenameField),
-                 FIELD(gameProgressContainer), FIELD(fpsModePanel), FIELD(uiButtonSound), FIELD(pausePanel),
-                 FIELD(pcClickPanel), FIELD(jobSelectionPanel), FIELD(engineStartButton),
-                 FIELD(vechicleControllerPanel), FIELD(dashboardRef), FIELD(pcTabs), FIELD(tabBtnsSprites),
-                 FIELD(tabTextColors), FIELD(storeCatBtnsContent), FIELD(storeSubCatsParent), FIELD(storeCartPanel),
-                 FIELD(storeCatBtnRef), FIELD(storeCatPanelRef), FIELD(storeSubCatBtnRef), FIELD(storeItemPanelRef),
-                 FIELD(storeItemTileRef), FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn),
-                 FIELD(turnInternetOnPanel), FIELD(settingPanel), FIELD(setingPanelTabs), FIELD(settingPanelTabBtn),
-                 FIELD(mobileControllerButtons), FIELD(selectedTabBtnSprite), FIELD(unSelectedTabBtnSprite),
-                 FIELD(selectedTabBtnColor), FIELD(unSelectedTabBtnColor), FIELD(streeringWheelContainer),
-                 FIELD(tiltContainer))
+                 FIELD(gameProgressContainer), FIELD(fpsModePanel), FIELD(uiButtonSound), FIELD(pcClickPanel),
+                 FIELD(pcTabs), FIELD(tabBtnsSprites), FIELD(tabTextColors), FIELD(storeCatBtnsContent),
+                 FIELD(storeSubCatsParent), FIELD(storeCartPanel), FIELD(storeCatBtnRef), FIELD(storeCatPanelRef),
+                 FIELD(storeSubCatBtnRef), FIELD(storeItemPanelRef), FIELD(storeItemTileRef), FIELD(pausePanel),
+                 FIELD(settingPanel), FIELD(setingPanelTabs), FIELD(settingPanelTabBtn), FIELD(mobileControllerButtons),
+                 FIELD(selectedTabBtnSprite), FIELD(unSelectedTabBtnSprite), FIELD(selectedTabBtnColor),
+                 FIELD(unSelectedTabBtnColor), FIELD(jobSelectionPanel), FIELD(engineStartButton),
+                 FIELD(vechicleControllerPanel), FIELD(dashboardRef), FIELD(showAdditionalButtonPanel),
+                 FIELD(additionalPanelBtn), FIELD(streeringWheelContainer), FIELD(tiltContainer),
+                 FIELD(turnInternetOnPanel))
 
     // ---- state ----
     // Built when created: "Monday" to "Sunday".
@@ -219,7 +234,7 @@ public:
     // The HUD start-up, which the gameplay start-up starts and waits for.
     engine::Routine InitializeUIController();
 
-    // ---- PC panel ----
+    // ---- PC panel (UIControllerPCPanel.cpp) ----
     // Refreshes the open PC tab after a level-up (the store's locks, the management tab).
     void OnUpdateLevel() override;
     // The computer: the PC panel on tab 0 once the tutorial area "Open_Laundry" is done.
@@ -253,11 +268,16 @@ public:
     };
     static GridSize StoreGridSize(float width, float padLeft, float padRight, float padTop, engine::Vector2 cell,
                                   engine::Vector2 spacing, int tiles);
+
+    // ---- pause and settings panels (UIControllerSettings.cpp) ----
+    // Open, resume and close; resume and close set the time scale back to 1.
     void OnPressPause();
     void OnPressResume();
     void OnClosePausePanel();
-    // The settings panel (UIControllerSettings.cpp): open on the driving-control tab, close, tab
-    // switch, and the driving-control choice, kept in the preference "MobileController".
+    engine::Routine InitializedPauseSettingPanel();
+    engine::Routine InitializedLocalizedPanel();
+    // The settings panel: open on the driving-control tab, close, tab switch, and the
+    // driving-control choice, kept in the preference "MobileController".
     void EnableSettingPanel();
     void DisableSettingPanel();
     void OnSettingPanelTabOpen(int tab);
@@ -265,8 +285,9 @@ public:
     void OnStreeingWheelClicked();
     void OnButtonsControlClicked();
     void OnTiltControlClicked();
-    engine::Routine InitializedPauseSettingPanel();
-    engine::Routine InitializedLocalizedPanel();
+
+    // ---- driving HUD (UIControllerDrivingHud.cpp) ----
+    // The job-selection panel, opened from the pause panel.
     void OnGetAJobsBtnClicked();
     void DisbaleJobSelectionPanel();
     void EnableEngineStartBtn(bool show) override;
@@ -284,6 +305,8 @@ public:
     void OnDetacheTrailerButtonPress();
     void EnableShowButtonPanel();
     void CloseAdditionalButtonPanel();
+
+    // ---- other panels ----
     // The ask-for-internet panel, and its OK button.
     void OpenNoNetPanel() override;
     void CloseNoNetPanel();
