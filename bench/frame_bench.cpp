@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/support/GameplayStart.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "core/save/ItemsSavingManager.h"
@@ -61,11 +62,9 @@ struct Game {
     }
     // The gameplay scene with its start-up run to the end.
     bool Start() {
-        if (!runtime->LoadSceneNow("gameplay")) return false;
-        for (int i = 0; i < 20000 && GameController::instance && !GameController::instance->isDataInitialized; ++i)
-            backend->Step();
+        if (!RunGameplayStartUp(*runtime, *backend, GameInitialised, 20000)) return false;
         backend->Step();
-        return GameController::instance && GameController::instance->isDataInitialized;
+        return GameInitialised();
     }
     // The app goes to the background (the game saves), the save pass ends, and it quits.
     void SaveAndQuit() {
