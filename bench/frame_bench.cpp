@@ -48,8 +48,9 @@ std::string DataDir() { return (std::filesystem::temp_directory_path() / "motel-
 // One game process on the headless backend, on the bench's data dir.
 struct Game {
     Game() {
-        Prefs::Reload();
         runtime = std::make_unique<Runtime>();
+        ui::Canvas::SetScreenSize({1280, 720});
+        input::Input::SetScreenSize({1280, 720});
         runtime->SetAssetsRoot(MOTEL_ASSETS_DIR);
         services = std::make_unique<EngineServices>(*runtime);
         backend = std::make_unique<HeadlessBackend>(*runtime);
@@ -82,9 +83,6 @@ void FreshDataDir() {
     std::filesystem::remove_all(DataDir());
     std::filesystem::create_directories(DataDir());
     App::SetPersistentDataPath(DataDir());
-    App::Reset();
-    ui::Canvas::SetScreenSize({1280, 720});
-    input::Input::SetScreenSize({1280, 720});
 }
 
 // Free spots for `count` potted plants on the business floor, in rows from one corner: inside

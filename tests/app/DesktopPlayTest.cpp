@@ -39,7 +39,6 @@ protected:
         withServices = true;
         RenderFixture::SetUp();
         if (IsSkipped()) return;
-        input::Input::Reset();
         assetsRoot = MOTEL_ASSETS_DIR;  // the game's own scenes
         Restart(kWidth, kHeight);
         if (IsSkipped()) return;
@@ -52,10 +51,6 @@ protected:
         character = runtime->Find("Player/Character");
         view = runtime->Find("Player/PlayerCamera")->GetComponent<Camerafollow>();
         ASSERT_TRUE(character && view);
-    }
-    void TearDown() override {
-        input::Input::Reset();
-        RenderFixture::TearDown();
     }
 
     // Window coordinates: from the top-left corner, y down.

@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         withServices = true;
         HeadlessFixture::SetUp();
-        engine::input::Input::Reset();
         LoadFloor();
         if (HasFatalFailure()) return;
         camera = PlayerInteraction::instance;

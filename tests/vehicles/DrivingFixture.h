@@ -15,7 +15,6 @@ protected:
     void SetUp() override {
         withServices = true;
         HeadlessFixture::SetUp();
-        engine::input::Input::Reset();
         StartGameplay();
     }
     void StartGameplay() {
