@@ -494,11 +494,6 @@ bool Screenshot(Runner& r, const Args& a) {
     return true;
 }
 
-// A command whose engine side has not landed yet: it reads its arguments, then fails with a clear reason.
-Handler NotYet(std::string what) {
-    return [what](Runner& r, const Args&) { return r.Fail(what + " is not available in this build yet"); };
-}
-
 const std::vector<Command>& Commands() {
     using K = ArgKind;
     static const std::vector<Command> table = {

@@ -46,7 +46,9 @@ protected:
         ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend));
         // A new game starts the guided tutorial, whose overlay takes the clicks; these tests are
         // about the window's controls.
-        if (GameTutorialManager::instance) ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
+        if (GameTutorialManager::instance) {
+            ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
+        }
         Advance(0.3);  // the controls come on 0.2 s after start-up
         character = runtime->Find("Player/Character");
         view = runtime->Find("Player/PlayerCamera")->GetComponent<Camerafollow>();

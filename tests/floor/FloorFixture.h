@@ -52,7 +52,9 @@ protected:
     }
     // A new game starts the guided tutorial; the floor's tests are about what comes after it.
     void FinishTutorial() {
-        if (GameTutorialManager::instance) ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
+        if (GameTutorialManager::instance) {
+            ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
+        }
     }
 
     // ---- aiming by hand ----

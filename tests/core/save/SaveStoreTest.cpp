@@ -203,7 +203,9 @@ TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideWithTheRecordsBeforeTheDamageLoaded)
         EXPECT_EQ(store->gameDataDict.Keys(), c.kept);
         EXPECT_TRUE(store->saveDamaged);
         EXPECT_EQ(store->damagedSaveKeptRecords, c.kept.size());
-        if (c.kept.size() >= 2) EXPECT_EQ(store->FetchData<PlayerData>("Player")->playerCash, 777);
+        if (c.kept.size() >= 2) {
+            EXPECT_EQ(store->FetchData<PlayerData>("Player")->playerCash, 777);
+        }
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept aside"));
         // What was kept is the save file at once, should the game stop before its next pass.
         EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(SavedText()).Keys(), c.kept);
@@ -243,7 +245,9 @@ TEST_F(SaveStoreTest, ADamagedTextOfManyMembersKeepsEveryOneBeforeTheDamage) {
         LogCapture log;
         GameDataDictionary dict = PlayServicesManager::LoadDataToDictionary(text);
         EXPECT_EQ(dict.Count(), static_cast<size_t>(broken));
-        if (broken > 0) EXPECT_TRUE(dict.Contains("k" + std::to_string(broken - 1)));
+        if (broken > 0) {
+            EXPECT_TRUE(dict.Contains("k" + std::to_string(broken - 1)));
+        }
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "Failed to parse JSON string"));
     }
 }

@@ -349,7 +349,9 @@ TEST_F(GameTutorialManagerTest, AnActionDependentAreaIsEnabledOnlyPastTheFirstTw
             if (area.areadId == c.enable) showable = area.canShowAreaTutorial;
         EXPECT_EQ(showable, c.showable);
         // With nothing on screen, the enabled area comes up at once.
-        if (c.showable) EXPECT_EQ(Shown(), c.enable + "/" + (c.enable == "Pool" ? "P0" : "S0"));
+        if (c.showable) {
+            EXPECT_EQ(Shown(), c.enable + "/" + (c.enable == "Pool" ? "P0" : "S0"));
+        }
     }
 }
 
