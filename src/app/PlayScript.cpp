@@ -166,6 +166,13 @@ bool ExpectLog(Runner& r, const Args& a) {
     return r.Expect(false, "a log line containing " + Quoted(a[0].text), found);
 }
 
+bool ExpectNoLog(Runner& r, const Args& a) {
+    for (const auto& line : r.log.Lines())
+        if (line.text.find(a[0].text) != std::string::npos)
+            return r.Expect(false, "no log line containing " + Quoted(a[0].text), Quoted(line.text));
+    return r.Expect(true, "", "");
+}
+
 // The widget took the input, or the line fails with the widget's reason.
 bool UiDone(Runner& r, const ui::UiResult& result) { return result.ok() || r.Fail(result.reason); }
 
@@ -542,6 +549,7 @@ const std::vector<Command>& Commands() {
          }},
         {"expect-active", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectActive},
         {"expect-log", {{K::Text, "TEXT"}}, ExpectLog},
+        {"expect-no-log", {{K::Text, "TEXT"}}, ExpectNoLog},
         {"print", {{K::Word, "PATH"}}, Print},
         {"click", {{K::Word, "PATH"}}, [](Runner& r, const Args& a) { return UiDone(r, r.ui->Click(a[0].text)); }},
         {"type",
