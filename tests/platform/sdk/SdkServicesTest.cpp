@@ -22,6 +22,15 @@ protected:
         sdk().settings().Set("adFill", std::string("fill"));
     }
     sdk::SdkServices& sdk() { return *sdk::SdkServices::Instance(); }
+    // The network started and one ad of `kind` loaded, as the game's managers do it.
+    sdk::AdNetwork::AdPtr StartAndLoad(sdk::AdNetwork& network, sdk::AdNetwork::Kind kind) {
+        network.Initialize({});
+        Advance(0.6);
+        sdk::AdNetwork::AdPtr ad;
+        network.Load(kind, "unit", [&](const sdk::AdNetwork::LoadResult& r) { ad = r.ad; });
+        Advance(1.1);
+        return ad;
+    }
 };
 
 TEST_F(SdkServicesTest, AnswersComeOnALaterFrameAndAnOverlayBlocksGameInput) {
@@ -67,11 +76,7 @@ public:
 TEST_F(SdkServicesTest, AFullScreenAdPausesTheGameAndStopsItsClockUntilItCloses) {
     auto* recorder = runtime->CreateObject("Recorder")->AddComponent<PauseRecorder>();
     sdk::AdNetwork& network = sdk().network(1);
-    network.Initialize({});
-    Advance(0.6);
-    sdk::AdNetwork::AdPtr ad;
-    network.Load(sdk::AdNetwork::Kind::Rewarded, "unit", [&](const sdk::AdNetwork::LoadResult& r) { ad = r.ad; });
-    Advance(1.1);
+    sdk::AdNetwork::AdPtr ad = StartAndLoad(network, sdk::AdNetwork::Kind::Rewarded);
     Time::SetTimeScale(0.5f);
     network.Show(ad, {});
     Step(2);
@@ -87,11 +92,7 @@ TEST_F(SdkServicesTest, AFullScreenAdPausesTheGameAndStopsItsClockUntilItCloses)
 
 TEST_F(SdkServicesTest, OfflineOrWithoutFillNoAdLoadsShowsOrBanners) {
     sdk::AdNetwork& network = sdk().network(0);
-    network.Initialize({});
-    Advance(0.6);
-    sdk::AdNetwork::AdPtr ad;
-    network.Load(sdk::AdNetwork::Kind::Interstitial, "unit", [&](const sdk::AdNetwork::LoadResult& r) { ad = r.ad; });
-    Advance(1.1);
+    sdk::AdNetwork::AdPtr ad = StartAndLoad(network, sdk::AdNetwork::Kind::Interstitial);
     ASSERT_TRUE(ad);
 
     sdk().SetOfflineSimulated(true);
