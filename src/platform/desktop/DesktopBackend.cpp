@@ -74,12 +74,18 @@ void DesktopBackend::PumpEvents() {
     // A focus loss ends the batch: what follows waits until the app is back (see Run).
     while (SDL_PollEvent(&e))
         if (HandleEvent(e)) break;
+    if (DesktopWindow::Lost() && !quit_) {
+        Log::Warning("The window was destroyed from outside; the game saves and ends");
+        quit_ = true;
+    }
 }
 
 bool DesktopBackend::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
+            // A close asked for (or a window gone) ends the game as a quit does: it saves first.
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !paused_) {
                 input_.ReleaseMouse(window_->sdl());
                 SetPaused(true);
@@ -147,8 +153,9 @@ void DesktopBackend::Run() {
             // As on a phone in the background: no frames until the window is back. Releases
             // of keys and buttons still reach the input, for the frame after.
             SDL_Event e;
-            while (paused_ && !quit_)
+            while (paused_ && !quit_ && !DesktopWindow::Lost())
                 if (SDL_WaitEventTimeout(&e, 500)) HandleEvent(e);
+            if (DesktopWindow::Lost()) quit_ = true;
             last = SDL_GetPerformanceCounter();
             continue;
         }
@@ -157,7 +164,7 @@ void DesktopBackend::Run() {
         float dt = static_cast<float>(std::min((now - last) / frequency, 0.1));
         last = now;
         runtime_.Frame(dt);
-        window_->Present();
+        if (!quit_) window_->Present();
     }
     SetPaused(true);
 }

@@ -210,9 +210,10 @@ void GameTutorialManager::DisplaySubTask(TutorialSubTask& step) {
             if (auto* outline = targetArrow->GetComponent<engine::fx::Outline>()) outline->SetEnabled(true);
     }
 
-    // The overlay, the cut-out and the hand all need the button; without it they are skipped.
+    // The cut-out and the hand need the button; without it they are skipped. Information steps
+    // show the overlay alone on purpose, so only a step that names a button is worth a log line.
     RectTransform* button = RectOf(step.btnToBeCutOut);
-    if ((step.displayUIOverlayScreen || step.displayHandAnim) && !button) {
+    if ((step.displayUIOverlayScreen || step.displayHandAnim) && !button && !step.dynamicBtnId.empty()) {
         Log::Error("Cut Out Image Not Found");
     }
     if (step.displayUIOverlayScreen) {

@@ -776,6 +776,18 @@ TEST_F(GameTutorialManagerTest, AStepWithoutItsButtonLogsAndSkipsTheCutOutAndThe
     }
 }
 
+TEST_F(GameTutorialManagerTest, AnOverlayOnlyInformationStepLogsNothing) {
+    auto areas = Sample();
+    TutorialSubTask& step = areas[0].tutorialTasks[0].subTasks[0];
+    step.displayUIOverlayScreen = step.fadeOverlayScreen = true;
+    step.dynamicBtnId.clear();
+    step.btnToBeCutOut = nullptr;
+    LogCapture log;
+    Use(areas);
+    EXPECT_TRUE(Active("Canvas/Tutorial/OverlayPanel"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Cut Out Image Not Found"));
+}
+
 TEST_F(GameTutorialManagerTest, AnItemTargetThatDoesNotParseLeavesTheStepWithoutAPointer) {
     GameObject* stale = runtime->CreateObject("Stale");
     for (const char* id : {"Item_Paint", "Item_Nope_1_1", "Item_Paint_x_1", "Item_Paint_1_y"}) {
