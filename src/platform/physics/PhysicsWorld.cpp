@@ -237,6 +237,7 @@ void PhysicsWorld::Add(Collider& c) {
     if (s.world == this) return;
     s = ColliderState{};
     s.world = this;
+    s.transform = &c.transform();
     s.serial = nextSerial_++;
     colliders_.push_back(&c);
     pending_.push_back(&c);
@@ -270,6 +271,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
     if (s.world == this) return;
     s = RigidbodyState{};
     s.world = this;
+    s.transform = &b.transform();
     bodies_.push_back(&b);
     structureChanged_ = true;
     ++registrations_;  // colliders below it move with it from now on
@@ -350,7 +352,7 @@ bool PhysicsWorld::Settled(const Rigidbody& rb) const {
     // Asleep or awake alike: what Bullet moves is written back (WriteBack), so only code counts.
     if (!s.body || !s.inWorld || s.compoundDirty || s.sleepAsked || !s.poseKnown) return false;
     // Only a top-level object: its local pose is its world pose, so no parent needs reading.
-    const Transform& t = rb.transform();
+    const Transform& t = *s.transform;
     if (t.parent() || !(t.localPosition == s.syncedPosition) || !(t.localRotation == s.syncedRotation)) return false;
     if (s.mass != rb.mass || s.isKinematic != rb.isKinematic || s.useGravity != rb.useGravity ||
         s.constraints != rb.constraints || s.drag != rb.drag || s.angularDrag != rb.angularDrag)
@@ -362,7 +364,7 @@ bool PhysicsWorld::Settled(const Rigidbody& rb) const {
     const Vector3 scale = Abs(t.localScale);
     for (const Collider* c : s.children) {
         const ColliderState& cs = *c->state_;
-        if (&c->transform() != &t || c->isTrigger || !(c->center == cs.syncedCenter) || !(scale == cs.builtScale) ||
+        if (cs.transform != &t || c->isTrigger || !(c->center == cs.syncedCenter) || !(scale == cs.builtScale) ||
             !(c->Describe() == cs.builtDesc))
             return false;
     }
