@@ -25,13 +25,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "../tests/core/save/SavedItemsFile.h"
 #include "StackedSave.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
-#include "core/save/ItemSavingProps.h"
 #include "core/save/ItemsSavingManager.h"
-#include "core/save/PlayServicesManager.h"
-#include "core/save/SerializationManager.h"
 #include "floor/ItemPickandPlace.h"
 #include "platform/EngineServices.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -248,13 +246,11 @@ double PeakMegabytes() {
 // its height and a little more, so that each hangs apart from what it stood on and falls.
 bool WriteStackedSave(int count, float lift = 0, bool fresh = true) {
     if (fresh) FreshDataDir();
-    auto list = std::make_shared<PurchasedItemsData>();
-    list->savedItems = stacked::StackedItems(count);
+    PurchasedItemsData list;
+    list.savedItems = stacked::StackedItems(count);
     if (lift > 0)
-        for (ItemSavingProps& item : list->savedItems) item.itemPosition.y += lift * (item.itemPosition.y + 0.5f);
-    GameDataDictionary save;
-    save.Set("PurchasedItems", GameDataValue::Of(list));
-    return SerializationManager::Save(save.ToJson(), "AllGameData");
+        for (ItemSavingProps& item : list.savedItems) item.itemPosition.y += lift * (item.itemPosition.y + 0.5f);
+    return WriteSavedItems(list);
 }
 
 // Frames right after the stacked floor has loaded (the loading screen gone), and once 10 s of

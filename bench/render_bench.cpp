@@ -18,10 +18,9 @@
 
 #include <unistd.h>
 
+#include "../tests/core/save/SavedItemsFile.h"
 #include "StackedSave.h"
 #include "core/GameController.h"
-#include "core/save/PlayServicesManager.h"
-#include "core/save/SerializationManager.h"
 #include "platform/EngineServices.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/render/MeshRenderer.h"
@@ -45,11 +44,9 @@ struct Game {
         App::SetPersistentDataPath(data.string());
         App::SetHeadless(false);
         if (stocked > 0) {
-            auto list = std::make_shared<PurchasedItemsData>();
-            list->savedItems = stacked::StackedItems(stocked);
-            GameDataDictionary save;
-            save.Set("PurchasedItems", GameDataValue::Of(list));
-            if (!SerializationManager::Save(save.ToJson(), "AllGameData")) return;
+            PurchasedItemsData list;
+            list.savedItems = stacked::StackedItems(stocked);
+            if (!WriteSavedItems(list)) return;
         }
         Prefs::Reload();
         runtime = std::make_unique<Runtime>();

@@ -4,18 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "../bench/StackedSave.h"
 #include "app/GameBinary.h"
-#include "core/save/ItemSavingProps.h"
-#include "core/save/PlayServicesManager.h"
-#include "core/save/SerializationManager.h"
-#include "platform/json/JsonReader.h"
-#include "platform/nrbf/NrbfReader.h"
+#include "core/save/SavedItemsFile.h"
 #include "platform/runtime/App.h"
-#include "platform/runtime/Files.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -25,12 +20,10 @@ namespace {
 TEST(StackedFloorScript, EveryStackedItemStaysAtRestWhereItStoodAfterEachStart) {
     std::string dataDir = FreshDataDir("stacked-floor");
     App::SetPersistentDataPath(dataDir);
-    auto stock = std::make_shared<PurchasedItemsData>();
-    stock->savedItems = stacked::StackedItems(2000);
-    ASSERT_EQ(stock->savedItems.size(), 2000u);
-    GameDataDictionary save;
-    save.Set("PurchasedItems", GameDataValue::Of(stock));
-    ASSERT_TRUE(SerializationManager::Save(save.ToJson(), "AllGameData"));
+    PurchasedItemsData stock;
+    stock.savedItems = stacked::StackedItems(2000);
+    ASSERT_EQ(stock.savedItems.size(), 2000u);
+    ASSERT_TRUE(WriteSavedItems(stock));
 
     RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/stacked_floor.script");
     EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -38,17 +31,12 @@ TEST(StackedFloorScript, EveryStackedItemStaysAtRestWhereItStoodAfterEachStart) 
 
     // The game's last save, after the restart and some 50 s of play: every item where it was
     // stacked, so none slid, toppled, sank through the floor or left the building and the yard.
-    auto bytes = files::ReadAll(SerializationManager::FilePath("AllGameData"));
-    ASSERT_TRUE(bytes);
-    GameDataDictionary saved = PlayServicesManager::LoadDataToDictionary(nrbf::ReadStringRoot(*bytes).value_or(""));
-    const GameDataValue* value = saved.Find("PurchasedItems");
-    ASSERT_TRUE(value);
-    auto list = std::make_shared<PurchasedItemsData>();
-    ASSERT_TRUE(json::Read(value->node(), *list));
-    ASSERT_EQ(list->savedItems.size(), stock->savedItems.size());
+    std::optional<PurchasedItemsData> list = ReadSavedItems();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->savedItems.size(), stock.savedItems.size());
     int moved = 0, turned = 0;
-    for (size_t i = 0; i < stock->savedItems.size(); ++i) {
-        const ItemSavingProps& was = stock->savedItems[i];
+    for (size_t i = 0; i < stock.savedItems.size(); ++i) {
+        const ItemSavingProps& was = stock.savedItems[i];
         const ItemSavingProps& is = list->savedItems[i];
         EXPECT_EQ(is.isInBox, was.isInBox) << "item " << i;
         if ((is.itemPosition - was.itemPosition).Magnitude() > 0.02f) ++moved;
