@@ -2,8 +2,8 @@
 // placed in play (the placement preview puts each down, as the player does) and loaded from a
 // save of the same floor after a restart. Then the floor as players stock it (StackedSave.h:
 // goods piled on shelves and in columns, boxes piled in the yard) with 2,000 and 8,000 items:
-// frames right after loading and after 10 s of game time, frames while the piles fall from a
-// hand's breadth, 30 s of play, and the start-up of a new game process with those saves. Each
+// frames right after loading and after 10 s of game time, frames while the piles fall a few
+// centimetres, 30 s of play, and the start-up of a new game process with those saves. Each
 // frame case reports the median and p99 frame and the bodies still awake beside the mean; the
 // stacked cases report the process's peak memory.
 // Aims: 1 ms per frame with 2,000 items (2 ms with 8,000) once they rest, 5 ms while 2,000
@@ -284,13 +284,18 @@ BENCHMARK(BM_FrameStackedAfter10s)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The first 3 s after a save whose every item hangs a little above what it stood on: the
-// piles fall, settle and go to sleep.
+// The first 3 s after a save whose every item hangs a few centimetres above what it stood on:
+// the piles fall, settle and go to sleep (the bodies awake after 10 s beside them).
 void BM_FramePilesFall(benchmark::State& state) {
     if (!WriteStackedSave(static_cast<int>(state.range(0)), 0.1f)) return state.SkipWithError("no save");
     Game game;
     if (!game.Start()) return state.SkipWithError("no game");
     TimeFrames(state, game);
+    // And once 10 s have passed since the piles fell.
+    game.backend->Advance(7);
+    const auto bodies = game.runtime->FindObjectsOfType<physics::Rigidbody>();
+    const auto awake = std::count_if(bodies.begin(), bodies.end(), [](auto* b) { return !b->IsSleeping(); });
+    state.counters["awake_pct_after_10s"] = bodies.empty() ? 0 : 100.0 * static_cast<double>(awake) / bodies.size();
 }
 BENCHMARK(BM_FramePilesFall)->Arg(2000)->Iterations(180)->Unit(benchmark::kMillisecond)->UseRealTime();
 
