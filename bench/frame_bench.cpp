@@ -216,9 +216,8 @@ BENCHMARK(BM_FrameLoadedFromSave)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// From loading the gameplay scene to its first frame after the start-up, with 2,000 saved items.
-// The item loader waits a frame after every second item it re-creates, so these are 1,000 frames
-// at the least: unpaced here, but 16.7 s on a 60 Hz display.
+// From loading the gameplay scene to its first frame after the start-up, with 2,000 saved items
+// (the item loader re-creates as many a frame as fit its few milliseconds).
 void BM_StartUpWithSave(benchmark::State& state) {
     FreshDataDir();
     {
