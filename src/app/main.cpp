@@ -1,5 +1,5 @@
 // motel-sim: picks the backend, loads the first scene and runs the loop.
-//   motel-sim [--size WxH] [--data-dir DIR] [--scene NAME]                 a window
+//   motel-sim [--size WxH] [--data-dir DIR] [--scene NAME] [--stats]       a window
 //   motel-sim --screenshot FILE.png [--seconds N] [--scene NAME] [--size WxH]
 //   motel-sim --headless [--data-dir DIR] [--seconds N | --script FILE] [--scene NAME]
 #include <cstdio>
@@ -56,8 +56,10 @@ int main(int argc, char** argv) {
             }
             options.width = w;
             options.height = h;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << "usage: motel-sim [--size WxH] [--data-dir DIR] [--scene NAME]\n"
+            std::cout << "usage: motel-sim [--size WxH] [--data-dir DIR] [--scene NAME] [--stats]\n"
                          "       motel-sim --screenshot FILE.png [--seconds N] [--scene NAME] [--size WxH]\n"
                          "       motel-sim --headless [--data-dir DIR] [--seconds N | --script FILE] [--scene NAME]\n";
             return 0;
