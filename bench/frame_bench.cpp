@@ -327,9 +327,6 @@ BENCHMARK(BM_StartUpStacked)
 // it, and the peak memory in MB, on one line.
 int StartUpChild(const std::string& dataDir) {
     App::SetPersistentDataPath(dataDir);
-    App::Reset();
-    ui::Canvas::SetScreenSize({1280, 720});
-    input::Input::SetScreenSize({1280, 720});
     Game game;
     auto begin = Clock::now();
     if (!game.Start()) return 1;
