@@ -91,10 +91,12 @@ engine::Routine Checkforupdate::CheckVersionAndDisplayPanel() {
 
 void Checkforupdate::ShowPanel(bool forced) {
     if (engine::ui::Text* text = updateText.Get()) {
+        // The message may come from the remote configuration: no longer than the box shows.
+        const std::string message = text->CutToFit(updatePanelTextString);
         if (auto* localized = text->gameObject().GetComponent<LocalizeText>())
-            localized->UpdateText(updatePanelTextString);
+            localized->UpdateText(message);
         else
-            text->text = updatePanelTextString;
+            text->text = message;
     }
     if (engine::GameObject* later = laterButton.Get()) later->SetActive(!forced);
     if (engine::GameObject* panel = updateRequiredPanel.Get()) panel->SetActive(true);
