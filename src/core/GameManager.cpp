@@ -657,12 +657,16 @@ void GameManager::UpdateCurrentSelectedVehicle(int _vehicleIndex) {
         SaveMainMenuData();
 }
 
-void GameManager::SaveVehicleTruckData(bool) {
-    if (!isDataLoaded || !PlayServicesManager::instance) return;
+bool GameManager::PutVehicleTruckData() {
+    if (!isDataLoaded || !PlayServicesManager::instance) return false;
     if (SerializationManager::HasFile("_MvehiclesData")) SerializationManager::DeleteFile("_MvehiclesData");
     purchasVehicles->currentSelectedTruckIndex = currentSelectedTruck;
     PlayServicesManager::instance->AddFileInGameData("_vehiclesData", purchasVehicles);
-    PlayServicesManager::instance->SaveAllData(true);
+    return true;
+}
+
+void GameManager::SaveVehicleTruckData(bool) {
+    if (PutVehicleTruckData()) PlayServicesManager::instance->SaveAllData(true);
 }
 
 void GameManager::SaveMainMenuData() {
