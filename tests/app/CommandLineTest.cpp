@@ -2,8 +2,6 @@
 // and exit code 2 before anything runs.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <string>
 
 #include "app/GameBinary.h"
@@ -17,14 +15,9 @@ TEST(CommandLineTest, SecondsThatAreNoFiniteNumberAreRefused) {
         // The timeout keeps a refusal that does not happen from hanging the test run.
         const std::string command =
             "timeout 20 '" MOTEL_SIM_EXE "' --headless --data-dir '" + dataDir + "' --seconds '" + seconds + "' 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        const int status = pclose(pipe);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "--seconds '" << seconds << "': " << output;
-        EXPECT_NE(output.find("--seconds needs a number"), std::string::npos) << seconds << ": " << output;
+        const RunResult r = RunCommand(command);
+        EXPECT_EQ(r.exitCode, 2) << "--seconds '" << seconds << "': " << r.output;
+        EXPECT_NE(r.output.find("--seconds needs a number"), std::string::npos) << seconds << ": " << r.output;
     }
 }
 
