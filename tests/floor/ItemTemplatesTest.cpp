@@ -84,8 +84,9 @@ TEST_F(ItemTemplatesTest, EveryCatalogueItemHasATemplateWithItsIdentityAndSalePr
         auto item = text ? json::FromJsonText<ItemData>(*text) : std::nullopt;
         ASSERT_TRUE(item);
         EXPECT_EQ(CategoryNameText(item->mainCatID), category);
-        if (!item->itemSprite.empty())
+        if (!item->itemSprite.empty()) {
             EXPECT_TRUE(fs::exists(std::string(MOTEL_ASSETS_DIR) + "/" + item->itemSprite)) << item->itemSprite;
+        }
         if (category == "Paint") {
             ++paints;
             paintPictures.insert(item->itemSprite);

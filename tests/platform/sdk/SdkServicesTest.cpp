@@ -99,7 +99,9 @@ TEST_F(SdkServicesTest, OfflineOrWithoutFillNoAdLoadsShowsOrBanners) {
     sdk::AdNetwork::LoadResult offline;
     network.Load(sdk::AdNetwork::Kind::Interstitial, "unit", [&](const sdk::AdNetwork::LoadResult& r) { offline = r; });
     std::string failed;
-    network.Show(ad, {.failedToShow = [&](const std::string& e) { failed = e; }});
+    sdk::AdNetwork::ShowEvents events;
+    events.failedToShow = [&](const std::string& e) { failed = e; };
+    network.Show(ad, events);
     network.ShowBanner("banner", {});
     Advance(1.1);
     EXPECT_FALSE(offline.ad);
