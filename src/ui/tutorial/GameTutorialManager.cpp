@@ -173,34 +173,32 @@ std::string GameTutorialManager::StepBoxKey(const TutorialSubTask& step) {
     return step.dynamicItemId.substr(kBox.size());
 }
 
-bool GameTutorialManager::WaitsForBox(const std::string& boxKey) const {
+bool GameTutorialManager::FirstBoxStep(const std::string& boxKey, std::string& areaId, std::string& taskId,
+                                       std::string& stepId) const {
     if (isTutorialComplete || boxKey.empty()) return false;
     for (const auto& area : tutorialAreas) {
         if (area.areaTutorialComplete) continue;
         for (const auto& task : area.tutorialTasks) {
             if (task.taskComplete) continue;
             for (const auto& step : task.subTasks)
-                if (!step.subTaskComplete && StepBoxKey(step) == boxKey) return true;
+                if (!step.subTaskComplete && StepBoxKey(step) == boxKey) {
+                    areaId = area.areadId, taskId = task.taskId, stepId = step.subTaskId;
+                    return true;
+                }
         }
     }
     return false;
 }
 
+bool GameTutorialManager::WaitsForBox(const std::string& boxKey) const {
+    std::string areaId, taskId, stepId;
+    return FirstBoxStep(boxKey, areaId, taskId, stepId);
+}
+
 void GameTutorialManager::OnBoxOpened(const std::string& boxKey) {
-    if (isTutorialComplete || boxKey.empty()) return;
-    // The first step that asks for this box; one opened before its turn is recorded silently.
-    for (const auto& area : tutorialAreas) {
-        if (area.areaTutorialComplete) continue;
-        for (const auto& task : area.tutorialTasks) {
-            if (task.taskComplete) continue;
-            for (const auto& step : task.subTasks)
-                if (!step.subTaskComplete && StepBoxKey(step) == boxKey) {
-                    const std::string areaId = area.areadId, taskId = task.taskId, stepId = step.subTaskId;
-                    OnSubTaskComplete(taskId, stepId, areaId);
-                    return;
-                }
-        }
-    }
+    // One opened before its step's turn is recorded silently.
+    std::string areaId, taskId, stepId;
+    if (FirstBoxStep(boxKey, areaId, taskId, stepId)) OnSubTaskComplete(taskId, stepId, areaId);
 }
 
 void GameTutorialManager::CheckShownStepBox() {

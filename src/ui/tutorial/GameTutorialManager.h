@@ -185,6 +185,8 @@ private:
     void LogTaskComplete(const std::string& areaId, const std::string& taskId);
     bool IsTaskComplete(const std::string& areaId, const std::string& taskId) const;
     static bool IsDeliveryPlaced();
+    // The first step still waiting for a box of this key; false when none.
+    bool FirstBoxStep(const std::string& boxKey, std::string& areaId, std::string& taskId, std::string& stepId) const;
     engine::Routine CheckPreviousProgress(int progressStartIndex);
     void StopDelayedCutout();
     engine::Routine SetDelayedCutoutTarget(engine::Handle<engine::ui::RectTransform> target,
