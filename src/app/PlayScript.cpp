@@ -326,6 +326,14 @@ void Settle(Runner& r, Transform& view) {
     }
 }
 
+// Where the view heads on the ground. Looking straight down (a box at the feet) the forward
+// direction has no heading of its own; the view's up then points the way it faces.
+Vector3 Heading(const Transform& view) {
+    Vector3 f = view.forward();
+    if (std::hypot(f.x, f.z) < 0.1f) f = f.y < 0 ? view.up() : view.up() * -1.0f;
+    return f;
+}
+
 // Turns the view with look-pad swipes until the crosshair points at `target` (within half a
 // degree); with `yawOnly`, only turns left or right. Learns how far a pixel turns as it goes.
 bool AimAt(Runner& r, Vector3 target, bool yawOnly, const std::string& what) {
@@ -336,15 +344,15 @@ bool AimAt(Runner& r, Vector3 target, bool yawOnly, const std::string& what) {
         Vector3 want = target - view->position();
         if (yawOnly) want.y = 0;
         Vector3 have = view->forward();
-        yaw = WrapDegrees(YawDegrees(want) - YawDegrees(have));
+        yaw = WrapDegrees(YawDegrees(want) - YawDegrees(Heading(*view)));
         elevation = yawOnly ? 0 : ElevationDegrees(want) - ElevationDegrees(have);
     };
     // One swipe, and how far the view turned for it.
     auto swipe = [&](Vector2 pixels, float& turnedYaw, float& turnedElevation) {
-        Vector3 before = view->forward();
+        Vector3 before = view->forward(), headingBefore = Heading(*view);
         if (!LookSwipe(r, pixels)) return false;
         Settle(r, *view);
-        turnedYaw = WrapDegrees(YawDegrees(view->forward()) - YawDegrees(before));
+        turnedYaw = WrapDegrees(YawDegrees(Heading(*view)) - YawDegrees(headingBefore));
         turnedElevation = ElevationDegrees(view->forward()) - ElevationDegrees(before);
         return true;
     };

@@ -114,7 +114,8 @@ bool DesktopBackend::HandleEvent(const SDL_Event& e) {
 
 void DesktopBackend::Render() {
     scene_->TrackBursts();
-    if (drawing) Draw(nullptr);
+    // Drawing into a window that is gone crashes the GL driver; the game only saves and ends.
+    if (drawing && !DesktopWindow::Lost()) Draw(nullptr);
 }
 
 void DesktopBackend::Draw(const RenderTarget* target) {
@@ -172,7 +173,7 @@ void DesktopBackend::Run() {
         last = now;
         runtime_.Frame(dt);
         const double workMs = (SDL_GetPerformanceCounter() - now) * 1000.0 / frequency;
-        if (!quit_) window_->Present();
+        if (!quit_ && !DesktopWindow::Lost()) window_->Present();
         if (statsShown_) UpdateStats(workMs);
         // Sleeps, not spins, out what is left of the frame; a vsync that held the frame back
         // leaves nothing (a millisecond of the sleep's own lateness is allowed for).

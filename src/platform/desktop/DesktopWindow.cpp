@@ -111,6 +111,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
 bool DesktopWindow::Lost() { return windowLost; }
 
 DesktopWindow::~DesktopWindow() {
+    // A window destroyed from outside takes its drawable with it: releasing the context and the
+    // window through it crashes the GL driver, and the process is about to end anyway.
+    if (Lost()) return;
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     // SDL video stays up until the process ends: shutting it down unloads the GL driver, and

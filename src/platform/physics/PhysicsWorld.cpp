@@ -398,8 +398,10 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         s.inWorld = false;
         s.compound = std::make_unique<btCompoundShape>();
         for (Collider* c : s.children) s.compound->addChildShape(c->state_->localInBody, c->state_->shape.get());
-        btCollisionShape* only = s.children.size() == 1 ? s.children[0]->state_->shape.get() : nullptr;
-        s.bare = only && only->isConvex() && !s.keepCompound;
+        // Every body keeps the compound: a body made its single shape directly (its centre of mass
+        // at the shape's centre) upset the player's view after an item was opened at their feet.
+        btCollisionShape* only = nullptr;
+        s.bare = false;
         s.shapeOffset = s.bare ? s.children[0]->state_->localInBody : btTransform::getIdentity();
         btCollisionShape* shape = s.bare ? only : s.compound.get();
         s.body->setCollisionShape(shape);
