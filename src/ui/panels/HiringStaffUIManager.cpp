@@ -54,14 +54,6 @@ engine::GameObject* ChildAt(engine::GameObject* object, int index) {
     return child ? &child->gameObject() : nullptr;
 }
 
-void ShowLocalized(const engine::Handle<engine::ui::Text>& text, const std::string& source) {
-    if (!text) return;
-    if (auto* localizer = text->gameObject().GetComponent<LocalizeText>())
-        localizer->UpdateText(source);
-    else
-        text->SetText(source);
-}
-
 void Event(const std::string& name) {
     if (GameManager::instance) GameManager::instance->CallFireBase(name);
 }
@@ -195,7 +187,7 @@ void HiringStaffUIManager::OnChangeHiringPeriod(float val) {
 }
 
 void HiringStaffUIManager::ShowHired() {
-    ShowLocalized(responseText, "Employee Hired Successfully!");
+    ShowLocalizedText(responseText.Get(), "Employee Hired Successfully!");
     Show(responsePanel, true);
 }
 

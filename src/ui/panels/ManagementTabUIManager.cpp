@@ -19,12 +19,7 @@ void ManagementTabs::Look(size_t index, bool panelShown) {
 }
 
 void ManagementTabs::ResetTab() {
-    if (tabNameText) {
-        if (auto* localizer = tabNameText->gameObject().GetComponent<LocalizeText>())
-            localizer->UpdateText(tabName);
-        else
-            tabNameText->SetText(tabName);
-    }
+    ShowLocalizedText(tabNameText.Get(), tabName);
     Look(0, false);
 }
 
