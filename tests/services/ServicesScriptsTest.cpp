@@ -43,6 +43,10 @@ TEST(ServicesScripts, AVideoDoublesALevelUpRewardThatARestartKeeps) {
     PlayWithSettings("ads_level_up_double.script", R"({"adFill": "fill"})");
 }
 
+TEST(ServicesScripts, AReceptionistIsHiredForCashAndAnotherForAVideo) {
+    PlayWithSettings("staff_hiring.script", R"({"adFill": "fill"})");
+}
+
 TEST(ServicesScripts, PushPermissionIsAskedOnceAndANotificationTapIsLogged) {
     PlayWithSettings("services_push.script", R"({"push": "ask"})");
 }

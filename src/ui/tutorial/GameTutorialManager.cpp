@@ -90,6 +90,14 @@ const bool* DepartmentFlag(const GameData& data, const std::string& areaId) {
     return nullptr;
 }
 
+// The motel is open for business once its tutorial area is done (staff hiring waits for it).
+void OpenDepartmentsOfDoneAreas(const std::vector<AreaTutorials>& areas) {
+    GameController* game = GameController::instance;
+    if (!game || !game->gameData) return;
+    for (const AreaTutorials& area : areas)
+        if (area.areaTutorialComplete && area.areadId == "Open_Motel") game->gameData->motelOpenStatus = true;
+}
+
 }  // namespace
 
 void GameTutorialManager::Awake() {
@@ -420,6 +428,7 @@ void GameTutorialManager::OnCompleteAreaTask() {
         task.taskComplete = true;
     }
     area.areaTutorialComplete = true;
+    OpenDepartmentsOfDoneAreas(tutorialAreas);
     CheckToDisplayTutorial();
 }
 
@@ -600,6 +609,7 @@ engine::Routine GameTutorialManager::InitializeTutorial() {
         if (tutorialBuild <= 1) co_await CheckPreviousProgress(0);
         co_await engine::NextFrame{};
     }
+    OpenDepartmentsOfDoneAreas(tutorialAreas);
     CheckDependentTutorialsToShow();
     isDataInitialized = true;
     if (GameController::instance && GameController::instance->gameData)

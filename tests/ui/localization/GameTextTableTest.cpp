@@ -146,7 +146,9 @@ TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
                                     "Coming Soon!",
                                     "Wall Painted!",
                                     "Floor Painted!",
-                                    "Aim At A Wall Or The Floor!"};
+                                    "Aim At A Wall Or The Floor!",
+                                    "Employee Hired Successfully!",
+                                    "Hiring Failed!"};
     for (const char* text : fromCode) EXPECT_EQ(Missing(text), "") << '"' << text << '"';
 }
 
