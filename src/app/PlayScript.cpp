@@ -326,14 +326,6 @@ void Settle(Runner& r, Transform& view) {
     }
 }
 
-// Where the view heads on the ground. Looking straight down (a box at the feet) the forward
-// direction has no heading of its own; the view's up then points the way it faces.
-Vector3 Heading(const Transform& view) {
-    Vector3 f = view.forward();
-    if (std::hypot(f.x, f.z) < 0.1f) f = f.y < 0 ? view.up() : view.up() * -1.0f;
-    return f;
-}
-
 // Turns the view with look-pad swipes until the crosshair points at `target` (within half a
 // degree); with `yawOnly`, only turns left or right. Learns how far a pixel turns as it goes.
 bool AimAt(Runner& r, Vector3 target, bool yawOnly, const std::string& what) {
@@ -344,15 +336,15 @@ bool AimAt(Runner& r, Vector3 target, bool yawOnly, const std::string& what) {
         Vector3 want = target - view->position();
         if (yawOnly) want.y = 0;
         Vector3 have = view->forward();
-        yaw = WrapDegrees(YawDegrees(want) - YawDegrees(Heading(*view)));
+        yaw = WrapDegrees(YawDegrees(want) - YawDegrees(have));
         elevation = yawOnly ? 0 : ElevationDegrees(want) - ElevationDegrees(have);
     };
     // One swipe, and how far the view turned for it.
     auto swipe = [&](Vector2 pixels, float& turnedYaw, float& turnedElevation) {
-        Vector3 before = view->forward(), headingBefore = Heading(*view);
+        Vector3 before = view->forward();
         if (!LookSwipe(r, pixels)) return false;
         Settle(r, *view);
-        turnedYaw = WrapDegrees(YawDegrees(Heading(*view)) - YawDegrees(headingBefore));
+        turnedYaw = WrapDegrees(YawDegrees(view->forward()) - YawDegrees(before));
         turnedElevation = ElevationDegrees(view->forward()) - ElevationDegrees(before);
         return true;
     };

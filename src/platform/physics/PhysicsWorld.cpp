@@ -398,8 +398,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         s.inWorld = false;
         s.compound = std::make_unique<btCompoundShape>();
         for (Collider* c : s.children) s.compound->addChildShape(c->state_->localInBody, c->state_->shape.get());
-        // Every body keeps the compound: a body made its single shape directly (its centre of mass
-        // at the shape's centre) upset the player's view after an item was opened at their feet.
+        // Every body keeps the compound: made its single shape directly (its centre of mass at the
+        // shape's centre), a box opened at the player's feet left the view unable to turn.
         btCollisionShape* only = nullptr;
         s.bare = false;
         s.shapeOffset = s.bare ? s.children[0]->state_->localInBody : btTransform::getIdentity();
