@@ -6,6 +6,7 @@
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/ConsentForm.h"
+#include "platform/sdk/PurchaseService.h"
 #include "platform/sdk/PushService.h"
 #include "platform/sdk/RemoteConfigService.h"
 
@@ -21,6 +22,7 @@ SdkServices::SdkServices(Runtime& runtime) : runtime_(runtime) {
     analytics_ = std::make_unique<Analytics>(*this);
     remoteConfig_ = std::make_unique<RemoteConfigService>(*this);
     push_ = std::make_unique<PushService>(*this);
+    purchases_ = std::make_unique<PurchaseService>(*this);
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::First));
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::Second));
     runtime_.AddSystem(this);
@@ -52,7 +54,7 @@ void SdkServices::SetOfflineSimulated(bool offline) {
 void SdkServices::PumpEvents() {
     if (input::Input::GetKeyDown(input::KeyCode::F10)) SetOfflineSimulated(!offlineSimulated_);
     for (auto& network : networks_) network->Tick();
-    bool covered = consent_->FormShowing() || push_->DialogShowing();
+    bool covered = consent_->FormShowing() || push_->DialogShowing() || purchases_->ConfirmShowing();
     for (auto& network : networks_) covered = covered || network->showing();
     input::Input::SetGameInputBlocked(covered);
     analytics_->Tick();
