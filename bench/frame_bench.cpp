@@ -16,8 +16,8 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
-#include "core/save/ItemsSavingManager.h"
 #include "floor/ItemPickandPlace.h"
+#include "floor/ItemsSavingManager.h"
 #include "platform/EngineServices.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/Input.h"

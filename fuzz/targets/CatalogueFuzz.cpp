@@ -4,10 +4,10 @@
 
 #include "core/ItemData.h"
 #include "core/LevelData.h"
+#include "core/VehicleData.h"
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
-#include "vehicles/VehicleData.h"
 
 namespace {
 

@@ -1,64 +1,19 @@
 #include "core/GameController.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-#include <string_view>
 
-#include "core/EnvironmentManager.h"
-#include "core/GameManager.h"
-#include "core/GamePlaySound.h"
-#include "core/PlayerDataManager.h"
+#include "core/CoreHost.h"
 #include "core/Saturate.h"
-#include "core/save/ItemsSavingManager.h"
-#include "core/save/LoadedRange.h"
 #include "core/save/PlayServicesManager.h"
-#include "core/save/SerializationManager.h"
-#include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
 #include "platform/scene/Camera.h"
-#include "services/ads/AdsMediationManager.h"
-#include "services/purchases/IAPUiManager.h"
-#include "ui/UIController.h"
-#include "ui/tutorial/GameTutorialManager.h"
-#include "vehicles/FuelStationManger.h"
-#include "vehicles/MiniCameraFollower.h"
-#include "vehicles/PlayerVehicleSpawner.h"
-#include "vehicles/VehicleController.h"
-#include "vehicles/city/Cities.h"
-#include "vehicles/city/RegionManager.h"
-#include "vehicles/jobs/JobsManager.h"
+#include "platform/text/Utf8.h"
 
 using engine::Log;
 
-namespace {
-
-// A loaded business record brought into the range the game itself keeps.
-void KeepInValidRange(GameData& data, float dayLengthSeconds) {
-    constexpr std::string_view kRecord = "_gameData";
-    KeepInRange(data.currentDay, 1, std::numeric_limits<int>::max(), kRecord, "currentDay");
-    // A time far outside the day would freeze the clock: adding a frame no longer changes it.
-    KeepInRange(data.currentTime, 0.0f, std::max(0.0f, dayLengthSeconds), kRecord, "currentTime");
-    KeepInRange(data.tutorialBuild, 0, std::numeric_limits<int>::max(), kRecord, "tutorialBuild");
-    KeepInRange(data.motelCustomerServed, 0, std::numeric_limits<int>::max(), kRecord, "motelCustomerServed");
-    KeepShort(data.motelName, GameController::kMaxMotelNameLength, kRecord, "motelName");
-}
-
-}  // namespace
-
 GameController* GameController::instance = nullptr;
-
-namespace {
-void Fire(const std::string& event) {
-    if (GameManager::instance) GameManager::instance->CallFireBase(event);
-}
-void LoadingScreen(bool show, const std::string& message) {
-    if (GameManager::instance) GameManager::instance->EnableLoadingScreen(show, message);
-}
-}  // namespace
 
 void GameController::Awake() {
     if (!RegisterSingleInstance(this, instance, false)) return;
@@ -67,105 +22,12 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() { UnregisterSingleInstance(this, instance); }
 
-void GameController::Start() {
-    if (instance != this) return;
-    if (auto* p = parentOFPickedObj.Get()) p->SetActive(true);
-    engine::Time::SetTimeScale(1);
-    StartRoutine(InitilizeGame());
-    canPickItem = true;
-}
-
-engine::Routine GameController::InitilizeGame() {
-    // A gameplay scene started on its own (no menu before it) loads what the menu would have.
-    if (GameManager::instance) co_await GameManager::instance->LoadDataForDirectStart();
-
-    if (GamePlaySound::instance) GamePlaySound::instance->OnChangeMusicGamePlay();
-    changeGameStatus.Add([this](bool started) { UpdateGameStatus(started); });
-    savingActions.clear();
-    AddSavingAction([this](bool leaving) { SaveGameData(leaving); });
-    AddSavingAction([](bool leaving) {
-        if (PlayerDataManager::instance) PlayerDataManager::instance->SavePlayerData(leaving);
-    });
-    AddSavingAction([](bool leaving) {
-        if (GameManager::instance) GameManager::instance->SaveVehicleTruckData(leaving);
-    });
-    AddSavingAction([this](bool leaving) { SaveDeviceID(leaving); });
-    Fire("ScnLoaded");
-    LoadingScreen(true, "Loading Game Data");
-    co_await engine::NextFrame{};
-
-    co_await engine::WaitSeconds{0.5f};
-
-    std::shared_ptr<GameData> loaded;
-    if (PlayServicesManager::instance) loaded = PlayServicesManager::instance->FetchData<GameData>("_gameData");
-    if (loaded) {
-        Log::Info("Game Data Found Also");
-    } else {
-        loaded = SerializationManager::LoadFile<GameData>("_gameData");
-    }
-    gameData = loaded ? loaded : std::make_shared<GameData>();
-    KeepInValidRange(*gameData, dayCycleMinutes * 60.0f);
-    int city = PlayerDataManager::instance ? PlayerDataManager::instance->playerData->currentCitySelectedId : 0;
-    // A new game started straight in this scene skipped the menu, which puts a new player in Frankfurt.
-    if (city == static_cast<int>(Cities::None)) city = static_cast<int>(Cities::Frankfurt);
-    if (RegionManager::instance) RegionManager::instance->SpawnRegion(city);
-    co_await engine::NextFrame{};
-
-    LoadingScreen(true, "Setting Spawning Truck");
-    if (PlayerVehicleSpawner::instance) co_await PlayerVehicleSpawner::instance->SpawnVehicle();
-
-    if (VehicleController::instance) co_await VehicleController::instance->InitializeData();
-
-    LoadingScreen(true, "Setting Up Game");
-    co_await engine::NextFrame{};
-
-    if (IAPUiManager::instance) IAPUiManager::instance->InitializeIAPPanel();
-    co_await engine::NextFrame{};
-
-    if (FuelStationManger::instance) co_await FuelStationManger::instance->InitializedFuelStationdata();
-    // The placed items and the delivery queue have loaders of their own; they run here so that
-    // their saving actions exist before the first save pass of this run.
-    if (ItemsSavingManager::instance) co_await ItemsSavingManager::instance->LoadAndSpawnItems();
-    if (DeliveryTruckManager::instance) {
-        DeliveryTruckManager::instance->InitializeDeliveryTruckManager();
-        while (DeliveryTruckManager::instance && !DeliveryTruckManager::instance->isDataInitialized)
-            co_await engine::NextFrame{};
-    }
-    // The tutorial's progress needs the business and player records and the delivery queue.
-    if (GameTutorialManager::instance) co_await GameTutorialManager::instance->InitializeTutorial();
-
-    co_await engine::NextFrame{};
-
-    int quality = PlayerDataManager::instance ? PlayerDataManager::instance->playerData->selectedQualitySettings : 0;
-    UpdateGameQualitySettings(quality);
-    // The loading view's camera goes once the scene is up.
-    for (auto* cam : engine::Runtime::Current().FindObjectsOfType<engine::Camera>())
-        if (cam->gameObject().CompareTag("MainCamera") && cam->transform().parent())
-            cam->transform().parent()->gameObject().SetActive(false);
-    if (EnvironmentManager::instance) EnvironmentManager::instance->StartEnvironmentCycle();
-    co_await engine::NextFrame{};
-
-    Fire("DataLoaded");
-    LoadingScreen(true, "Finalizing Data");
-    if (UIController::instance) co_await UIController::instance->InitializeUIController();
-
-    co_await engine::NextFrame{};
-
-    isDataInitialized = true;
-    changeGameStatus(true);
-    if (GameTutorialManager::instance) GameTutorialManager::instance->CheckToDisplayTutorial();
-    LoadingScreen(false, "");
-    TellOfADamagedSave();
-    if (GameManager::instance && GameManager::instance->ClearMainMenuFilesData()) SaveData(true);
-    Fire("CntrlGvn");
-}
-
 void GameController::SaveData(bool _SavingOnLeaving) {
     if (!isDataInitialized || isSavingData) return;
     isSavingData = true;
-    if (!_SavingOnLeaving && UIController::instance) {
-        UIController::instance->EnableSavingProgressNotification(true);
-        UIController::instance->UpdateSavingProgressText("Saving Progress!", SavingMsgType::InProgress);
+    if (!_SavingOnLeaving) {
+        CoreHost::Get().EnableSavingProgressNotification(true);
+        CoreHost::Get().UpdateSavingProgressText("Saving Progress!", static_cast<int>(SavingMsgType::InProgress));
     }
     PlayServicesManager* store = PlayServicesManager::instance;
     if (!store) {
@@ -185,23 +47,14 @@ void GameController::SaveData(bool _SavingOnLeaving) {
 }
 
 engine::Routine GameController::OnAfterSaveCallback(std::string msg, SavingMsgType type) {
-    if (UIController::instance) UIController::instance->UpdateSavingProgressText(msg, type);
+    CoreHost::Get().UpdateSavingProgressText(msg, static_cast<int>(type));
     engine::Handle<GameController> run = instance;
     co_await engine::WaitRealSeconds{2.0f};
-    if (UIController::instance) UIController::instance->EnableSavingProgressNotification(false);
+    CoreHost::Get().EnableSavingProgressNotification(false);
     if (GameController* gc = run.Get()) {
         gc->autoSaveTimer = 0;
         gc->isSavingData = false;
     }
-}
-
-void GameController::TellOfADamagedSave() {
-    PlayServicesManager* store = PlayServicesManager::instance;
-    if (!store || !store->saveDamaged) return;
-    store->saveDamaged = false;  // told once
-    if (!UIController::instance) return;
-    UIController::instance->DisplayInstructions(store->damagedSaveKeptRecords > 0 ? kDamagedSaveKeptMessage
-                                                                                  : kDamagedSaveLostMessage);
 }
 
 void GameController::SaveGameData(bool) {
@@ -216,7 +69,7 @@ void GameController::SaveDeviceID(bool) {
 
 void GameController::ResetAdsTimer() {
     adsTimer = 0;
-    if (UIController::instance) UIController::instance->UpdateAdsTimer(-1);
+    CoreHost::Get().UpdateAdsTimer(-1);
 }
 
 void GameController::UpdateGameQualitySettings(int quality) {
@@ -228,15 +81,6 @@ void GameController::UpdateGameQualitySettings(int quality) {
         case 3: cam->fieldOfView = 60, cam->farClipPlane = 300; break;
         default: break;
     }
-}
-
-void GameController::UpdateMiniCameraFollowObject(engine::GameObject* object) {
-    if (MiniCameraFollower* follower = miniMapCamera.Get()) follower->player = object;
-}
-
-void GameController::UpdateCash() {
-    if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateCash(1000);
-    if (UIController::instance) UIController::instance->UpdateCurrency(1000);
 }
 
 int GameController::CalculateAdsRequired(int totalCost) {
@@ -261,87 +105,6 @@ void GameController::UpdateMotelName(const std::string& name) {
     gameData->motelName = engine::text::TruncateUtf8(name, kMaxMotelNameLength);
 }
 
-void GameController::UpdateGameTime() {
-    AdvanceGameClock(*gameData, engine::Time::deltaTime(), dayCycleMinutes * 60.0f);
-    if (UIController::instance) UIController::instance->UpdateGameTime(gameData->currentTime, gameData->currentDay);
-}
-
-engine::Routine GameController::SaveDataRoutine() {
-    if (UIController::instance) {
-        UIController::instance->EnableSavingProgressNotification(true);
-        UIController::instance->UpdateSavingProgressText("Saving Progress!", SavingMsgType::InProgress);
-    }
-    auto actions = savingActions;
-    for (size_t i = 0; i < actions.size(); ++i) {
-        actions[i](false);
-        if ((i + 1) % 5 == 0) co_await engine::NextFrame{};
-    }
-    co_await engine::WaitRealSeconds{0.5f};
-}
-
-engine::Routine GameController::OnTutorialComplete() {
-    if (initializationComplete) co_return;
-    initializationComplete = true;
-    co_await engine::NextFrame{};
-    if (IAPUiManager::instance) IAPUiManager::instance->CheckSpecialPkgDeliveredComplete();
-    co_await engine::WaitSeconds{1.0f};
-    co_await engine::WaitSeconds{3.0f};
-    if (IAPUiManager::instance) IAPUiManager::instance->EnableHolidayPackPromotionalPanel();
-    co_await engine::WaitSeconds{0.5f};
-}
-
-void GameController::Update() {
-    if (!gameStarted) return;
-    UpdateAdsTimer();
-    UpdateFIrebaseQuarter();
-    UpdateAutoSavingTimer();
-}
-
-void GameController::UpdateAdsTimer() {
-    float total = GameManager::instance ? GameManager::instance->inGameAdsTimer : 180.0f;
-    int remaining = static_cast<int>(std::ceil(total - adsTimer));
-    UIController* ui = UIController::instance;
-    if (remaining > 5) {
-        adsTimer += engine::Time::deltaTime();
-        if (ui) ui->UpdateAdsTimer(-1);
-        return;
-    }
-    AdsMediationManager* ads = AdsMediationManager::instance;
-    if (ads && ads->CanShowInterstitial()) {
-        adsTimer += engine::Time::deltaTime();
-        if (ui) ui->UpdateAdsTimer(remaining);
-        if (remaining <= 0) {
-            adsTimer = 0;
-            ads->ShowInterstitial();
-            if (VehicleController::instance) VehicleController::instance->StopVehicle();
-        }
-    } else if (ui) {
-        ui->UpdateAdsTimer(-1);
-    }
-}
-
-void GameController::UpdateFIrebaseQuarter() {
-    firebaseTimer += engine::Time::deltaTime();
-    if (firebaseTimer >= 240) {
-        firebaseTimer = 0;
-        ++firebaseQuarter;
-        Fire("Q_" + std::to_string(firebaseQuarter));
-    }
-}
-
-void GameController::UpdateAutoSavingTimer() {
-    if ((JobsManager::instance && JobsManager::instance->isJobStarted) || isSavingData) return;
-    autoSaveTimer += engine::Time::deltaTime();
-    if (autoSaveTimer >= autoSaveTimeInterval) {
-        autoSaveTimer = 0;
-        SaveData(false);
-    }
-}
-
 void GameController::OnApplicationPause(bool paused) {
     if (paused) SaveData(true);
 }
-
-MOTEL_REGISTER_COMPONENT(GameController, MOTEL_METHOD(GameController, UpdateCash),
-                         MOTEL_METHOD(GameController, ResetAdsTimer), MOTEL_METHOD(GameController, UpdateGameTime),
-                         MOTEL_METHOD(GameController, SaveDataRoutine), MOTEL_METHOD(GameController, SaveData));

@@ -9,6 +9,7 @@
 
 #include "core/ItemData.h"
 #include "core/PurchasedVehiclesData.h"
+#include "core/VehicleData.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Math.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/FirebaseManager.h"
-#include "vehicles/VehicleData.h"
 
 class GameManager : public engine::Component {
 public:

@@ -4,10 +4,10 @@
 
 #include "core/GameController.h"
 #include "core/PlayerDataManager.h"
-#include "core/save/ItemsSavingManager.h"
 #include "floor/BoxManager.h"
 #include "floor/BoxTutorialReports.h"
 #include "floor/HeldTool.h"
+#include "floor/ItemsSavingManager.h"
 #include "floor/TriggerArea.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"

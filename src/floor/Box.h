@@ -8,11 +8,11 @@
 
 #include "core/ItemData.h"
 #include "core/save/ItemSavingProps.h"
-#include "floor/InteractableObjects.h"
 #include "floor/ItemPickandPlace.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Math.h"
+#include "services/InteractableObjects.h"
 
 class Box : public ItemPickandPlace, public InteractableObjects {
 public:

@@ -4,9 +4,9 @@
 
 #include "core/GameController.h"
 #include "core/SoundController.h"
-#include "core/save/ItemsSavingManager.h"
 #include "floor/Box.h"
 #include "floor/BoxTutorialReports.h"
+#include "floor/ItemsSavingManager.h"
 #include "floor/PlayerInteraction.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"

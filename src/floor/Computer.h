@@ -1,8 +1,8 @@
 #pragma once
 // The in-world computer on the desk: tapping it opens the PC panel with the store.
-#include "floor/InteractableObjects.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
+#include "services/InteractableObjects.h"
 
 class Computer : public engine::Component, public InteractableObjects {
 public:

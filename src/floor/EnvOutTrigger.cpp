@@ -1,6 +1,6 @@
 #include "floor/EnvOutTrigger.h"
 
-#include "core/save/ItemsSavingManager.h"
+#include "floor/ItemsSavingManager.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"

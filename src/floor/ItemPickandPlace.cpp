@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundController.h"
-#include "core/save/ItemsSavingManager.h"
+#include "floor/ItemsSavingManager.h"
 #include "floor/controls/PlayerController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"

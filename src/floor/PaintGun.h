@@ -1,9 +1,9 @@
 #pragma once
 // The paint tool: an item the player picks up and carries like any other, that is never placed.
 // While carried, the HUD's PAINT button sprays the wall or the floor under the crosshair.
-#include "floor/InteractableObjects.h"
 #include "floor/ItemPickandPlace.h"
 #include "platform/runtime/Math.h"
+#include "services/InteractableObjects.h"
 
 class PaintGun : public ItemPickandPlace, public InteractableObjects {
 public:

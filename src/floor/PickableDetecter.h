@@ -1,9 +1,9 @@
 #pragma once
 // Lends its collider to another object: targeting it targets that object's interactable.
-#include "floor/InteractableObjects.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Handle.h"
+#include "services/InteractableObjects.h"
 
 class PickableDetecter : public engine::Component, public InteractableObjects {
 public:

@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "floor/InteractableObjects.h"
 #include "platform/fx/ParticleBurst.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
+#include "services/InteractableObjects.h"
 
 // One placement ray's hit.
 struct PlacementRayHitData {

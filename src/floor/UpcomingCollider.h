@@ -1,9 +1,9 @@
 #pragma once
 // A part of the business that is not open yet: it says so, and from `requiredLevel` on it says
 // it is coming soon.
-#include "floor/InteractableObjects.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
+#include "services/InteractableObjects.h"
 
 class UpcomingCollider : public engine::Component, public InteractableObjects {
 public:

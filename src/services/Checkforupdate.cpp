@@ -4,13 +4,13 @@
 #include <charconv>
 #include <vector>
 
-#include "core/GameManager.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/sdk/SdkServices.h"
+#include "platform/ui/Text.h"
+#include "services/ServicesHost.h"
 #include "services/StorePage.h"
-#include "ui/localization/LocalizeText.h"
 
 using engine::Log;
 
@@ -63,22 +63,22 @@ void Checkforupdate::Start() {
 }
 
 engine::Routine Checkforupdate::CheckVersionAndDisplayPanel() {
-    while (!GameManager::instance || GameManager::instance->requiredVersion.empty()) co_await engine::NextFrame{};
-    while (GameManager::instance->latestVersion.empty()) co_await engine::NextFrame{};
+    while (ServicesHost::Get().RequiredVersion().empty()) co_await engine::NextFrame{};
+    while (ServicesHost::Get().LatestVersion().empty()) co_await engine::NextFrame{};
     // The app against a remote version; a version that cannot be read ends the check.
     auto olderThan = [this](const std::string& version) -> std::optional<bool> {
         std::optional<int> order = CompareVersions(currentVersion, version);
         if (!order) Log::Info("Update check: the version \"" + version + "\" cannot be compared; no panel");
         return order ? std::optional<bool>(*order < 0) : std::nullopt;
     };
-    std::optional<bool> forced = olderThan(GameManager::instance->requiredVersion);
+    std::optional<bool> forced = olderThan(ServicesHost::Get().RequiredVersion());
     if (!forced) co_return;
     if (*forced) {
         ShowPanel(true);
         Log::Info("must update");
         co_return;
     }
-    std::optional<bool> optional = olderThan(GameManager::instance->latestVersion);
+    std::optional<bool> optional = olderThan(ServicesHost::Get().LatestVersion());
     if (!optional) co_return;
     if (*optional) {
         ShowPanel(false);
@@ -90,12 +90,7 @@ engine::Routine Checkforupdate::CheckVersionAndDisplayPanel() {
 }
 
 void Checkforupdate::ShowPanel(bool forced) {
-    if (engine::ui::Text* text = updateText.Get()) {
-        if (auto* localized = text->gameObject().GetComponent<LocalizeText>())
-            localized->UpdateText(updatePanelTextString);
-        else
-            text->text = updatePanelTextString;
-    }
+    if (engine::ui::Text* text = updateText.Get()) ServicesHost::Get().ShowLocalizedText(*text, updatePanelTextString);
     if (engine::GameObject* later = laterButton.Get()) later->SetActive(!forced);
     if (engine::GameObject* panel = updateRequiredPanel.Get()) panel->SetActive(true);
 }

@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "core/GameManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
 #include "platform/sdk/SdkServices.h"
 #include "services/Remoteconfig.h"
+#include "services/ServicesHost.h"
 
 using engine::Log;
 
@@ -78,7 +78,7 @@ void FirebaseManager::OnDependencies(const std::string& status, const std::strin
 void FirebaseManager::Fail() {
     Log::Warning("Firebase Initialization Failed. Loading defaults...");
     initializationStatus = PluginInitializationStatus::Failed;
-    if (GameManager::instance) GameManager::instance->EnableLoadingScreen(false, "");
+    ServicesHost::Get().EnableLoadingScreen(false, "");
 }
 
 void FirebaseManager::CallFirebasEvent(const std::string& eventName) {

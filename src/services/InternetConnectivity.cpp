@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/GameManager.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
@@ -10,6 +9,7 @@
 #include "platform/runtime/SingleInstance.h"
 #include "platform/sdk/SdkServices.h"
 #include "platform/web/WebRequests.h"
+#include "services/FirebaseManager.h"
 
 InternetConnectivity* InternetConnectivity::instance = nullptr;
 
@@ -52,7 +52,7 @@ engine::Routine InternetConnectivity::CheckInternetConnectivity() {
             while (*answer == 0) co_await engine::NextFrame{};
             available = *answer == 1;
         }
-        if (!available && GameManager::instance) GameManager::instance->CallFireBase("NoInternet");
+        if (!available && FirebaseManager::instance) FirebaseManager::instance->CallFirebasEvent("NoInternet");
         if (InterNetAvailable != available)
             engine::Log::Info(available ? "Connectivity: online" : "Connectivity: offline");
         InterNetAvailable = available;

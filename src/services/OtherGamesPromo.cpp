@@ -2,11 +2,11 @@
 
 #include <cctype>
 
-#include "core/GameManager.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Registry.h"
+#include "services/FirebaseManager.h"
+#include "services/ServicesHost.h"
 #include "services/StorePage.h"
-#include "ui/UIController.h"
 
 namespace {
 std::string Lower(std::string text) {
@@ -26,12 +26,7 @@ std::string OtherGamesPromo::CampaignQuery(const std::string& game) {
            StorePage::PercentEncode("velmora_to_" + Lower(game) + "_promo");
 }
 
-void OtherGamesPromo::OnHoverItems() {
-    if (UIController* ui = UIController::instance) {
-        ui->DisplayHoverObjectName(showMsg, true, HoverInstructionType::Warning);
-        ui->OnChangeInteraction(0, true);
-    }
-}
+void OtherGamesPromo::OnHoverItems() { ServicesHost::Get().ShowHoverNotice(showMsg); }
 
 void OtherGamesPromo::OnInteract() {
     if (url.empty()) return;
@@ -39,9 +34,10 @@ void OtherGamesPromo::OnInteract() {
     if (page.empty()) return;
     engine::App::OpenURL(page + CampaignQuery(gameToPromote));
     std::string game = Lower(gameToPromote);
-    if (GameManager::instance)
-        GameManager::instance->CallFireBase("cross_promo_click", {{"promo_campaign", "velmora_to_" + game + "_promo"},
-                                                                  {"promo_target", game + "_game"}});
+    if (FirebaseManager::instance)
+        FirebaseManager::instance->CallAdImpressionEvent(
+            "cross_promo_click",
+            {{"promo_campaign", "velmora_to_" + game + "_promo"}, {"promo_target", game + "_game"}});
 }
 
 MOTEL_REGISTER_COMPONENT(OtherGamesPromo);

@@ -4,9 +4,9 @@
 // page address comes from the services setting "storePageBase".
 #include <string>
 
-#include "floor/InteractableObjects.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
+#include "services/InteractableObjects.h"
 
 class OtherGamesPromo : public engine::Component, public InteractableObjects {
 public:

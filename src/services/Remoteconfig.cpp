@@ -3,7 +3,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "core/GameManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
@@ -11,6 +10,7 @@
 #include "platform/sdk/SdkServices.h"
 #include "services/Checkforupdate.h"
 #include "services/InternetConnectivity.h"
+#include "services/ServicesHost.h"
 #include "services/ads/AdsMediationManager.h"
 #include "services/purchases/StoreManager.h"
 
@@ -129,65 +129,48 @@ engine::Routine Remoteconfig::InitializeWithTimeout(float timeoutDuration) {
 void Remoteconfig::OnDataFetched() {
     finished = true;
     Log::Info("_____Remote Config Data Arrived Successfully_____");
-    GameManager* game = GameManager::instance;
     int mediation = CheckedInt(mediationFieldName, 0, 10, 0);
     Log::Info("Remote mediation: " + std::to_string(mediation));
     if (AdsMediationManager::instance) AdsMediationManager::instance->InitializeMediationAds(mediation);
-    if (game) {
-        game->remoteMediationApplied = true;
-        game->UpdateInGameAdsTimer(CheckedInt(adsTimerFieldName, 10, 3600, 180));
-        game->UpdateInterstitialDelayTimer(CheckedInt(interstitialAdDelay, 0, 3600, 100));
-        game->UpdateDeliveryModeVal(CheckedInt(deliveryModeName, 0, 10, 0));
-    }
+    RemoteGameValues values;
+    values.adsTimer = CheckedInt(adsTimerFieldName, 10, 3600, 180);
+    values.interstitialDelay = CheckedInt(interstitialAdDelay, 0, 3600, 100);
+    values.deliveryMode = CheckedInt(deliveryModeName, 0, 10, 0);
     if (InternetConnectivity::instance)
         InternetConnectivity::instance->UpateConnectivityCheckStatus(CheckedInt(connectivity, 0, 1, 1));
     if (StoreManager::instance) StoreManager::instance->OnUpdateRVCashPrice(CheckedInt(rvCashAmount, 1, 100000, 40));
-    if (game) {
-        // A percentage of the cash: 0..100, and never a zero divisor downstream.
-        game->theftPercent = CheckedInt(theifPercentage, 0, 100, 5);
-        game->minimumTheftAmount = CheckedInt(theifMinAmount, 0, 1000000, 50);
-        nlohmann::ordered_json delivered = Service() ? Service()->Value(rewardDelivered) : nullptr;
-        game->rewardDelivered = delivered.is_boolean() && delivered.get<bool>();
-        // After the nine keys: the update prompt's message and versions and the notification,
-        // which nothing else hands on. A message left at its "nan" default keeps the panel's own.
-        std::string message = Text(updatepanelmessage);
-        if (Checkforupdate::instance && !message.empty() && message != "nan")
-            Checkforupdate::instance->updatePanelTextString = message;
-        game->requiredVersion = Text(requiredVersion);
-        game->latestVersion = Text(latestVersion);
-        game->UpdateCustomNotification(Text(customNotificationMsg));
-    }
+    // A percentage of the cash: 0..100, and never a zero divisor downstream.
+    values.theftPercent = CheckedInt(theifPercentage, 0, 100, 5);
+    values.minimumTheftAmount = CheckedInt(theifMinAmount, 0, 1000000, 50);
+    nlohmann::ordered_json delivered = Service() ? Service()->Value(rewardDelivered) : nullptr;
+    values.rewardDelivered = delivered.is_boolean() && delivered.get<bool>();
+    // After the nine keys: the update prompt's message and versions and the notification,
+    // which nothing else hands on. A message left at its "nan" default keeps the panel's own.
+    std::string message = Text(updatepanelmessage);
+    if (Checkforupdate::instance && !message.empty() && message != "nan")
+        Checkforupdate::instance->updatePanelTextString = message;
+    values.requiredVersion = Text(requiredVersion);
+    values.latestVersion = Text(latestVersion);
+    values.customNotification = Text(customNotificationMsg);
+    ServicesHost::Get().ApplyRemoteGameValues(values, false);
 }
 
 void Remoteconfig::OnInitializationFailed() {
     finished = true;
     Log::Warning("RemoteConfig: Initialization failed. Falling back to defaults.");
-    if (GameManager::instance) GameManager::instance->EnableLoadingScreen(false, "Using Default Settings");
+    ServicesHost::Get().EnableLoadingScreen(false, "Using Default Settings");
     ApplyDefaultValues();
 }
 
 void Remoteconfig::ApplyDefaultValues() {
-    GameManager* game = GameManager::instance;
     if (AdsMediationManager::instance) AdsMediationManager::instance->InitializeMediationAds(0);
-    if (game) {
-        game->remoteMediationApplied = true;
-        game->UpdateInGameAdsTimer(180);
-        game->UpdateInterstitialDelayTimer(100);
-        game->UpdateDeliveryModeVal(0);
-        game->UpdateCustomNotification("");
-        game->requiredVersion = "nan";
-        game->latestVersion = "nan";
-    }
+    RemoteGameValues values;
+    values.requiredVersion = "nan";
+    values.latestVersion = "nan";
+    ServicesHost::Get().ApplyRemoteGameValues(values, true);
     if (Checkforupdate::instance) Checkforupdate::instance->updatePanelTextString = "nan";
     if (InternetConnectivity::instance) InternetConnectivity::instance->UpateConnectivityCheckStatus(0);
     if (StoreManager::instance) StoreManager::instance->OnUpdateRVCashPrice(300);
-    if (game) {
-        game->tournament_end_date = "2025-03-19T00:00:00Z";
-        game->tournamentEnabled = false;
-        game->rewardDelivered = false;
-        game->showOrliskPromo = -1;
-        game->showPembrikPromo = -1;
-    }
 }
 
 MOTEL_REGISTER_COMPONENT(Remoteconfig);

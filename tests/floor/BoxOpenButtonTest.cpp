@@ -6,9 +6,9 @@
 
 #include "FloorFixture.h"
 #include "core/GameManager.h"
-#include "core/save/ItemsSavingManager.h"
 #include "floor/Box.h"
 #include "floor/BoxManager.h"
+#include "floor/ItemsSavingManager.h"
 
 namespace {
 

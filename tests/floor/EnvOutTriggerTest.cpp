@@ -6,8 +6,8 @@
 
 #include "app/GameBinary.h"
 #include "core/CoreSceneTest.h"
-#include "core/save/ItemsSavingManager.h"
 #include "core/save/SerializationManager.h"
+#include "floor/ItemsSavingManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/physics/Rigidbody.h"

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "core/ItemData.h"
-#include "floor/InteractableObjects.h"
 #include "floor/ItemPickandPlace.h"
 #include "floor/PlacedItem.h"
 #include "platform/fx/Outline.h"
@@ -20,6 +19,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
+#include "services/InteractableObjects.h"
 #include "support/HeadlessFixture.h"
 
 using namespace engine;

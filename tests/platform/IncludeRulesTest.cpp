@@ -1,10 +1,12 @@
 // The engine stands on its own: nothing in src/platform includes game code, and inside the
 // platform a folder includes only folders on a lower floor, so that the layers can be read,
-// built and tested from the ground up.
+// built and tested from the ground up. The game's folders have floors of their own above the
+// platform, checked the same way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -26,7 +28,7 @@ const std::map<std::string, int> kFloors = {
     {"sdk", 3},     {"headless", 4}, {"desktop", 4}, {"", 5},  // the files at src/platform itself, which install the services
 };
 
-const std::set<std::string> kGameFolders = {"core", "floor", "ui", "vehicles", "services", "app"};
+const std::set<std::string> kGameFolders = {"core", "floor", "ui", "vehicles", "services", "game", "app"};
 
 // Includes that break the floors today and wait for the runtime to be split: the frame loop
 // loads scenes at the end of a frame, and the registry reads plain scene values as JSON.
@@ -35,43 +37,126 @@ const std::set<std::pair<std::string, std::string>> kKnownUpward = {
     {"runtime/Registry.h", "platform/json/JsonReader.h"},
 };
 
-// Every include of a file under `platformRoot` that the rules refuse, as "file: include (why)".
-std::vector<std::string> IncludeProblems(const fs::path& platformRoot) {
-    std::vector<std::string> problems;
+// Calls `each(file, include)` for every quoted include of the .h and .cpp files under `dir`,
+// `file` named relative to `base`.
+void ForEachInclude(const fs::path& dir, const fs::path& base,
+                    const std::function<void(const std::string&, const std::string&)>& each) {
     const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
-    for (auto& entry : fs::recursive_directory_iterator(platformRoot)) {
+    for (auto& entry : fs::recursive_directory_iterator(dir)) {
         if (!entry.is_regular_file()) continue;
         auto ext = entry.path().extension();
         if (ext != ".h" && ext != ".cpp") continue;
-        std::string file = fs::relative(entry.path(), platformRoot).generic_string();
-        std::string folder = file.find('/') == std::string::npos ? "" : file.substr(0, file.find('/'));
-        auto floor = kFloors.find(folder);
-        if (floor == kFloors.end()) {
-            problems.push_back(file + ": folder " + folder + " has no floor yet");
-            continue;
-        }
+        std::string file = fs::relative(entry.path(), base).generic_string();
         std::ifstream in(entry.path());
         std::string line;
         std::smatch m;
-        while (std::getline(in, line)) {
-            if (!std::regex_search(line, m, includeLine)) continue;
-            std::string inc = m[1];
+        while (std::getline(in, line))
+            if (std::regex_search(line, m, includeLine)) each(file, m[1]);
+    }
+}
+
+// Every include of a file under `platformRoot` that the rules refuse, as "file: include (why)".
+std::vector<std::string> IncludeProblems(const fs::path& platformRoot) {
+    std::vector<std::string> problems;
+    std::set<std::string> homeless;
+    ForEachInclude(platformRoot, platformRoot, [&](const std::string& file, const std::string& inc) {
+        std::string folder = file.find('/') == std::string::npos ? "" : file.substr(0, file.find('/'));
+        auto floor = kFloors.find(folder);
+        if (floor == kFloors.end()) {
+            if (homeless.insert(file).second) problems.push_back(file + ": folder " + folder + " has no floor yet");
+            return;
+        }
+        std::string top = inc.substr(0, inc.find('/'));
+        if (inc.find("..") != std::string::npos) {
+            problems.push_back(file + ": " + inc + " (a relative path hides where it leads)");
+        } else if (kGameFolders.contains(top)) {
+            problems.push_back(file + ": " + inc + " (game code)");
+        } else if (top == "platform") {
+            std::string rest = inc.substr(inc.find('/') + 1);
+            std::string to = rest.find('/') == std::string::npos ? "" : rest.substr(0, rest.find('/'));
+            if (to == folder || kKnownUpward.contains({file, inc})) return;
+            auto target = kFloors.find(to);
+            if (target == kFloors.end())
+                problems.push_back(file + ": " + inc + " (no such platform folder)");
+            else if (target->second >= floor->second)
+                problems.push_back(file + ": " + inc + " (" + to + " is not below " + folder + ")");
+        }
+    });
+    return problems;
+}
+
+// The game's floors above the platform. A folder includes its own files, the platform and the
+// folders of lower floors; a call that must go up goes through an interface the lower floor
+// declares and the upper one installs (services' ServicesHost, core's CoreHost).
+const std::map<std::string, int> kGameFloors = {
+    // The SDK wrappers (ads, analytics, attribution, remote configuration, connectivity, push,
+    // purchases): they stand on the platform's SDK stand-ins and know nothing of the game.
+    {"services", 0},
+    // Records, economy, levels, catalogues, clock, the save store: what every floor reads.
+    {"core", 1},
+    // The business floor and the trucks and cities, side by side: neither includes the other.
+    {"floor", 2},
+    {"vehicles", 2},
+    // HUD, panels, menus, tutorial, localization: they show what the floors below hold.
+    {"ui", 3},
+    // The orchestrators: the gameplay and menu start-ups, whatever calls across every folder.
+    {"game", 4},
+    // The command line and play scripts run the whole game.
+    {"app", 5},
+};
+
+// Temporary: includes of the HUD and tutorial from lower floors, waiting for the HUD interface in
+// core that replaces them. Nothing else belongs here, and the list goes once they are converted.
+const std::set<std::pair<std::string, std::string>> kPendingHudMoves = {
+    {"core/LevelManager.cpp", "ui/UIController.h"},
+    {"core/EnvironmentManager.cpp", "ui/UIController.h"},
+    {"core/LevelUpUiManager.cpp", "ui/UIController.h"},
+    {"floor/BoxManager.cpp", "ui/UIController.h"},
+    {"floor/BoxManager.cpp", "ui/tutorial/GameTutorialManager.h"},
+    {"floor/UpcomingCollider.cpp", "ui/UIController.h"},
+    {"floor/Computer.cpp", "ui/UIController.h"},
+    {"floor/TestInteractable.cpp", "ui/UIController.h"},
+    {"floor/HeldTool.cpp", "ui/UIController.h"},
+    {"floor/Box.cpp", "ui/UIController.h"},
+    {"floor/Box.cpp", "ui/tutorial/GameTutorialManager.h"},
+    {"floor/ItemPickandPlace.cpp", "ui/UIController.h"},
+    {"floor/BoxTutorialReports.cpp", "ui/tutorial/GameTutorialManager.h"},
+    {"floor/PlayerInteraction.cpp", "ui/UIController.h"},
+    {"floor/PaintGun.cpp", "ui/UIController.h"},
+    {"floor/PaintGun.cpp", "ui/tutorial/GameTutorialManager.h"},
+    {"floor/PlacedItem.cpp", "ui/UIController.h"},
+    {"floor/delivery/DeliveryTruckUIManager.cpp", "ui/UIController.h"},
+    {"floor/delivery/DeliveryTruckUIManager.cpp", "ui/localization/LocalizationManager.h"},
+    {"floor/delivery/DeliveryTruckUIManager.cpp", "ui/localization/LocalizeText.h"},
+    {"floor/delivery/DeliveryTruckUIManager.cpp", "ui/tutorial/GameTutorialManager.h"},
+    {"floor/delivery/DeliveryTruck.cpp", "ui/UIController.h"},
+    {"floor/delivery/DeliveryTruck.cpp", "ui/tutorial/GameTutorialManager.h"},
+    {"floor/delivery/AutoUnloadByRV.cpp", "ui/UIController.h"},
+    {"floor/delivery/DeliveryTruckManager.cpp", "ui/UIController.h"},
+    {"floor/controls/EnvInteract.cpp", "ui/UIController.h"},
+    {"floor/controls/Controlsmanager.cpp", "ui/tutorial/GameTutorialManager.h"},
+    {"vehicles/DrivingControlLayouts.cpp", "ui/UIController.h"},
+    {"vehicles/VehicleController.cpp", "ui/UIController.h"},
+};
+
+// Every include of a file under `srcRoot`'s game folders that the game floors refuse.
+std::vector<std::string> GameIncludeProblems(const fs::path& srcRoot) {
+    std::vector<std::string> problems;
+    for (auto& [folder, floor] : kGameFloors) {
+        if (!fs::exists(srcRoot / folder)) continue;
+        ForEachInclude(srcRoot / folder, srcRoot, [&](const std::string& file, const std::string& inc) {
             std::string top = inc.substr(0, inc.find('/'));
             if (inc.find("..") != std::string::npos) {
                 problems.push_back(file + ": " + inc + " (a relative path hides where it leads)");
-            } else if (kGameFolders.contains(top)) {
-                problems.push_back(file + ": " + inc + " (game code)");
-            } else if (top == "platform") {
-                std::string rest = inc.substr(inc.find('/') + 1);
-                std::string to = rest.find('/') == std::string::npos ? "" : rest.substr(0, rest.find('/'));
-                if (to == folder || kKnownUpward.contains({file, inc})) continue;
-                auto target = kFloors.find(to);
-                if (target == kFloors.end())
-                    problems.push_back(file + ": " + inc + " (no such platform folder)");
-                else if (target->second >= floor->second)
-                    problems.push_back(file + ": " + inc + " (" + to + " is not below " + folder + ")");
+                return;
             }
-        }
+            if (top == "platform" || top == folder || kPendingHudMoves.contains({file, inc})) return;
+            auto target = kGameFloors.find(top);
+            if (target == kGameFloors.end())
+                problems.push_back(file + ": " + inc + " (no such folder)");
+            else if (target->second >= floor)
+                problems.push_back(file + ": " + inc + " (" + top + " is not below " + folder + ")");
+        });
     }
     return problems;
 }
@@ -85,6 +170,43 @@ std::string Joined(const std::vector<std::string>& lines) {
 TEST(IncludeRules, ThePlatformIncludesNoGameCodeAndOnlyLowerFloors) {
     auto problems = IncludeProblems(fs::path(MOTEL_TESTS_DIR) / ".." / "src" / "platform");
     EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+TEST(IncludeRules, EachGameFolderIncludesOnlyItselfThePlatformAndLowerFloors) {
+    auto problems = GameIncludeProblems(fs::path(MOTEL_TESTS_DIR) / ".." / "src");
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+TEST(IncludeRules, TheGameCheckRefusesEachKindOfInclude) {
+    fs::path root = fs::temp_directory_path() / ("motel-game-include-rules-" + std::to_string(::getpid()));
+    struct Case {
+        const char* file;
+        const char* include;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"services/Ads.cpp", "platform/sdk/AdNetwork.h", true},
+        {"services/Ads.cpp", "services/Other.h", true},
+        {"services/Ads.cpp", "core/GameManager.h", false},
+        {"core/Level.cpp", "services/FirebaseManager.h", true},
+        {"core/Level.cpp", "ui/UIController.h", false},
+        {"floor/Box.cpp", "core/GameController.h", true},
+        {"floor/Box.cpp", "vehicles/Vehicle.h", false},  // side by side
+        {"vehicles/Vehicle.cpp", "floor/Box.h", false},
+        {"ui/Panel.cpp", "floor/Box.h", true},
+        {"ui/Panel.cpp", "game/GameHost.h", false},
+        {"game/Startup.cpp", "ui/MainMenu.h", true},
+        {"app/Main.cpp", "game/GameHost.h", true},
+        {"core/Level.cpp", "../ui/UIController.h", false},
+        {"core/Level.cpp", "gadgets/Gadget.h", false},
+    };
+    for (auto& c : cases) {
+        fs::remove_all(root);
+        fs::create_directories((root / c.file).parent_path());
+        std::ofstream(root / c.file) << "#include <vector>\n#include \"" << c.include << "\"\n";
+        EXPECT_EQ(GameIncludeProblems(root).empty(), c.allowed) << c.file << " including " << c.include;
+    }
+    fs::remove_all(root);
 }
 
 TEST(IncludeRules, TheCheckRefusesEachKindOfInclude) {

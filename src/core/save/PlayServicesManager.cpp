@@ -1,5 +1,6 @@
 #include "core/save/PlayServicesManager.h"
 
+#include "core/CoreHost.h"
 #include "core/GameManager.h"
 #include "core/PlayerData.h"
 #include "core/save/SerializationManager.h"
@@ -279,7 +280,7 @@ void PlayServicesManager::DeleteAllData() {
 
 void PlayServicesManager::PlayServicesSignBtnClicked() {
     Log::Info("Sign In Btn Clicked");
-    if (GameManager::instance) GameManager::instance->OnSignInBtnClicked();
+    CoreHost::Get().OnSignInRequested();
 }
 
 std::shared_ptr<PlayerData> PlayServicesManager::LoadPlayerDataForXPCheck(const std::string& text) {

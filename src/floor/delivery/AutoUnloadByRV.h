@@ -2,9 +2,9 @@
 // The offer on a truck unloaded by hand: watch a rewarded video and the driver unloads it.
 #include <string>
 
-#include "floor/InteractableObjects.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
+#include "services/InteractableObjects.h"
 
 class DeliveryTruck;
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/GameController.h"
-#include "core/GameManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sdk/SdkServices.h"
+#include "services/FirebaseManager.h"
+#include "services/ServicesHost.h"
 #include "services/TenjinManager.h"
 #include "services/ads/AdUnitIds.h"
 
@@ -138,7 +138,7 @@ void AdMobController::ShowInterstitialAd() {
         if (!ads) return;
         ads->OnInterstitialClosed();
         if (ads->sessionFirstInterstitial) {
-            if (GameManager::instance) GameManager::instance->CallFireBase("Usr_Af_FrstInter");
+            if (FirebaseManager::instance) FirebaseManager::instance->CallFirebasEvent("Usr_Af_FrstInter");
             ads->sessionFirstInterstitial = false;
         }
     };
@@ -151,8 +151,8 @@ void AdMobController::ShowInterstitialAd() {
     };
     sdk->Show(interstitialAd, std::move(events));
     if (AdsMediationManager::instance && AdsMediationManager::instance->sessionFirstInterstitial &&
-        GameManager::instance)
-        GameManager::instance->CallFireBase("Usr_BF_FrstInter");
+        FirebaseManager::instance)
+        FirebaseManager::instance->CallFirebasEvent("Usr_BF_FrstInter");
 }
 
 // ---------------- rewarded ----------------
@@ -234,7 +234,7 @@ engine::Routine AdMobController::CheckReward(long long adId) {
     shownRewardedId_ = 0;
     if (earned) {
         if (success) success("Reward Earned!");
-        if (GameController::instance) GameController::instance->ResetAdsTimer();
+        ServicesHost::Get().ResetAdsTimer();
         if (AdsMediationManager::instance) AdsMediationManager::instance->OnRVWatchSuccess();
     } else if (failure) {
         failure("Reward Failed!");

@@ -5,18 +5,18 @@
 #include <cstdio>
 #include <exception>
 
-#include "core/GameManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/SdkServices.h"
+#include "services/FirebaseManager.h"
 #include "services/InternetConnectivity.h"
+#include "services/ServicesHost.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/MaxAdsManager.h"
 #include "services/purchases/IAPUiManager.h"
-#include "ui/MainMenu.h"
 
 using engine::Log;
 
@@ -24,9 +24,9 @@ AdsMediationManager* AdsMediationManager::instance = nullptr;
 
 namespace {
 void Fire(const std::string& name) {
-    if (GameManager::instance) GameManager::instance->CallFireBase(name);
+    if (FirebaseManager::instance) FirebaseManager::instance->CallFirebasEvent(name);
 }
-float InterDelay() { return GameManager::instance ? GameManager::instance->interDalayTime : 100.0f; }
+float InterDelay() { return ServicesHost::Get().InterstitialDelay(); }
 }  // namespace
 
 void AdsMediationManager::Awake() {
@@ -178,7 +178,7 @@ void AdsMediationManager::ShowTestInterstitial() {
 }
 
 void AdsMediationManager::OnInterstitialClosed() {
-    if (MainMenu::instance || adCounterUpdating) return;
+    if (ServicesHost::Get().IsMenuShowing() || adCounterUpdating) return;
     adCounterUpdating = true;
     interstitialSuccessCounter -= 1;
     Invoke("ResetAdUpdating", 1);

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/GameController.h"
-#include "core/GameManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sdk/SdkServices.h"
 #include "services/FirebaseManager.h"
+#include "services/ServicesHost.h"
 #include "services/TenjinManager.h"
 #include "services/ads/AdUnitIds.h"
 
@@ -135,7 +134,7 @@ void MaxAdsManager::ShowInterstitial() {
         Log::Info("Interstitial dismissed");
         if (MaxAdsManager* m = self.Get()) m->LoadInterstitial();
         if (ads && ads->sessionFirstInterstitial) {
-            if (GameManager::instance) GameManager::instance->CallFireBase("Usr_Af_FrstInter");
+            if (FirebaseManager::instance) FirebaseManager::instance->CallFirebasEvent("Usr_Af_FrstInter");
             ads->sessionFirstInterstitial = false;
         }
     };
@@ -148,8 +147,8 @@ void MaxAdsManager::ShowInterstitial() {
     };
     Sdk()->Show(interstitialAd, std::move(events));
     if (AdsMediationManager::instance && AdsMediationManager::instance->sessionFirstInterstitial &&
-        GameManager::instance)
-        GameManager::instance->CallFireBase("Usr_BF_FrstInter");
+        FirebaseManager::instance)
+        FirebaseManager::instance->CallFirebasEvent("Usr_BF_FrstInter");
 }
 
 // ---------------- rewarded ----------------
@@ -239,7 +238,7 @@ engine::Routine MaxAdsManager::CheckReward(long long adId) {
     bool earned = rvRewardReceived;
     rvRewardReceived = false;
     if (earned) {
-        if (GameController::instance) GameController::instance->ResetAdsTimer();
+        ServicesHost::Get().ResetAdsTimer();
         if (success) success("Reward Received!");
         if (AdsMediationManager::instance) AdsMediationManager::instance->OnRVWatchSuccess();
     } else if (failure) {

@@ -5,10 +5,10 @@
 #include "floor/delivery/RunUntil.h"
 
 #include "core/CoreSceneTest.h"
-#include "core/save/ItemsSavingManager.h"
 #include "core/save/PlayServicesManager.h"
 #include "floor/Box.h"
 #include "floor/BoxManager.h"
+#include "floor/ItemsSavingManager.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "floor/delivery/DeliveryTruckUIManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A bare crosshair target that only counts what it is asked, so that tests can see the calls.
-#include "floor/InteractableObjects.h"
+#include "services/InteractableObjects.h"
 #include "platform/runtime/GameObject.h"
 
 class CountingInteractable : public engine::Component, public InteractableObjects {

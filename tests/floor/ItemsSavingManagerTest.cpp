@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "core/CoreSceneTest.h"
-#include "core/save/ItemsSavingManager.h"
 #include "core/save/PlayServicesManager.h"
 #include "floor/Box.h"
 #include "floor/BoxManager.h"
+#include "floor/ItemsSavingManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the crosshair can target. A component implements it beside engine::Component; the
-// crosshair finds it on the collider's object or the nearest parent that has one.
+// crosshair finds it on the collider's object or the nearest parent that has one. It sits on the
+// lowest game floor so that everything in the world can be targeted, the services' promo boards
+// as much as the floor's items.
 #include "platform/runtime/GameObject.h"
 
 class InteractableObjects {

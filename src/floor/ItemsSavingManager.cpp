@@ -1,4 +1,4 @@
-#include "core/save/ItemsSavingManager.h"
+#include "floor/ItemsSavingManager.h"
 
 #include <algorithm>
 
