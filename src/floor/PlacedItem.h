@@ -2,7 +2,6 @@
 // The handle of a placed item: the crosshair targets it to pick the item up again, or to sell it
 // with the sell tool held. Every item template carries one that stands for the item itself; a
 // handle on another object hands the pick to the item's own interactable.
-#include "services/InteractableObjects.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Handle.h"

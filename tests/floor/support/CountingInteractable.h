@@ -1,7 +1,7 @@
 #pragma once
 // A bare crosshair target that only counts what it is asked, so that tests can see the calls.
-#include "services/InteractableObjects.h"
 #include "platform/runtime/GameObject.h"
+#include "services/InteractableObjects.h"
 
 class CountingInteractable : public engine::Component, public InteractableObjects {
 public:
