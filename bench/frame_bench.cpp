@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/support/GameplayStart.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "floor/ItemPickandPlace.h"
@@ -47,8 +48,9 @@ std::string DataDir() { return (std::filesystem::temp_directory_path() / "motel-
 // One game process on the headless backend, on the bench's data dir.
 struct Game {
     Game() {
-        Prefs::Reload();
         runtime = std::make_unique<Runtime>();
+        ui::Canvas::SetScreenSize({1280, 720});
+        input::Input::SetScreenSize({1280, 720});
         runtime->SetAssetsRoot(MOTEL_ASSETS_DIR);
         services = std::make_unique<EngineServices>(*runtime);
         backend = std::make_unique<HeadlessBackend>(*runtime);
@@ -61,11 +63,9 @@ struct Game {
     }
     // The gameplay scene with its start-up run to the end.
     bool Start() {
-        if (!runtime->LoadSceneNow("gameplay")) return false;
-        for (int i = 0; i < 20000 && GameController::instance && !GameController::instance->isDataInitialized; ++i)
-            backend->Step();
+        if (!RunGameplayStartUp(*runtime, *backend, GameInitialised, 20000)) return false;
         backend->Step();
-        return GameController::instance && GameController::instance->isDataInitialized;
+        return GameInitialised();
     }
     // The app goes to the background (the game saves), the save pass ends, and it quits.
     void SaveAndQuit() {
@@ -83,9 +83,6 @@ void FreshDataDir() {
     std::filesystem::remove_all(DataDir());
     std::filesystem::create_directories(DataDir());
     App::SetPersistentDataPath(DataDir());
-    App::Reset();
-    ui::Canvas::SetScreenSize({1280, 720});
-    input::Input::SetScreenSize({1280, 720});
 }
 
 // Free spots for `count` potted plants on the business floor, in rows from one corner: inside

@@ -34,7 +34,6 @@ struct Game {
         std::filesystem::create_directories(data);
         App::SetPersistentDataPath(data.string());
         App::SetHeadless(false);
-        Prefs::Reload();
         runtime = std::make_unique<Runtime>();
         runtime->SetAssetsRoot(MOTEL_ASSETS_DIR);
         services = std::make_unique<EngineServices>(*runtime);

@@ -30,7 +30,6 @@ struct Headless {
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         App::SetPersistentDataPath(data.string());
-        Prefs::Reload();
         runtime = std::make_unique<Runtime>();
         runtime->SetAssetsRoot(MOTEL_ASSETS_DIR);
         services = std::make_unique<EngineServices>(*runtime);

@@ -60,7 +60,6 @@ std::string FreshDataDir() {
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir, ec);
     engine::App::SetPersistentDataPath(dir);
-    engine::App::Reset();
     engine::Prefs::Reload();
     Quiet();
     return dir;

@@ -1,23 +1,24 @@
 #pragma once
-// What core tells the floors above it: the HUD's saving notice and ads countdown, a sign-in that
-// runs the menu start-up again, and (through the services' part) fixed texts in the player's
-// language. The game installs one host for both; with none installed the calls do nothing.
-#include <string>
+// What core asks of the game above every floor: a sign-in that runs the menu start-up again, the
+// minimap's target, the shop's offers once the tutorial is done, and the menu start-up itself.
+// The game installs its host (game/GameHost); with none installed the calls do nothing.
+#include "platform/runtime/Installed.h"
 
-#include "services/ServicesHost.h"
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
 
-class CoreHost : public ServicesHost {
+class CoreHost : public Installed<CoreHost> {
 public:
-    // `type`: GameController::SavingMsgType.
-    virtual void EnableSavingProgressNotification(bool /*show*/) {}
-    virtual void UpdateSavingProgressText(const std::string& /*message*/, int /*type*/) {}
-    // The HUD's interstitial countdown; -1 hides it.
-    virtual void UpdateAdsTimer(int /*seconds*/) {}
+    virtual ~CoreHost() = default;
     // The save services' sign-in button was pressed.
     virtual void OnSignInRequested() {}
-
-    // The installed host, else one that does nothing.
-    static CoreHost& Get();
-    // Also installs it as the services' host; nullptr goes back to the do-nothing hosts.
-    static void Install(CoreHost* host);
+    // The object the minimap camera follows (the player's truck while driving).
+    virtual void FollowOnMinimap(engine::GameObject* /*object*/) {}
+    // The tutorial's end: the shop checks a delivered special pack, then offers the holiday pack.
+    virtual void CheckSpecialPkgDeliveredComplete() {}
+    virtual void EnableHolidayPackPromotionalPanel() {}
+    // The menu scene is up: the game manager's menu start-up runs on `runner`.
+    virtual void StartMenuStartUp(engine::Component& /*runner*/) {}
 };

@@ -1,11 +1,11 @@
 #include "core/EnvironmentManager.h"
 
 #include "core/GameController.h"
+#include "core/Hud.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
-#include "ui/UIController.h"
 
 EnvironmentManager* EnvironmentManager::instance = nullptr;
 
@@ -23,7 +23,7 @@ void EnvironmentManager::Update() {
     if (!startTime || !run || !run->gameData) return;
     GameData& clock = *run->gameData;
     GameController::AdvanceGameClock(clock, engine::Time::deltaTime(), dayCycleMinute * 60.0f);
-    if (UIController::instance) UIController::instance->UpdateGameTime(clock.currentTime, clock.currentDay);
+    Hud::Get().UpdateGameTime(clock.currentTime, clock.currentDay);
 }
 
 void EnvironmentManager::UpdateTimeSpan(CurrentTimeSpan span) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CoreHost.h"
+#include "core/Hud.h"
 #include "core/Saturate.h"
 #include "core/save/PlayServicesManager.h"
 #include "platform/runtime/Log.h"
@@ -26,8 +27,8 @@ void GameController::SaveData(bool _SavingOnLeaving) {
     if (!isDataInitialized || isSavingData) return;
     isSavingData = true;
     if (!_SavingOnLeaving) {
-        CoreHost::Get().EnableSavingProgressNotification(true);
-        CoreHost::Get().UpdateSavingProgressText("Saving Progress!", static_cast<int>(SavingMsgType::InProgress));
+        Hud::Get().EnableSavingProgressNotification(true);
+        Hud::Get().UpdateSavingProgressText("Saving Progress!", SavingMsgType::InProgress);
     }
     PlayServicesManager* store = PlayServicesManager::instance;
     if (!store) {
@@ -49,10 +50,10 @@ void GameController::SaveData(bool _SavingOnLeaving) {
 }
 
 engine::Routine GameController::OnAfterSaveCallback(std::string msg, SavingMsgType type) {
-    CoreHost::Get().UpdateSavingProgressText(msg, static_cast<int>(type));
+    Hud::Get().UpdateSavingProgressText(msg, type);
     engine::Handle<GameController> run = instance;
     co_await engine::WaitRealSeconds{2.0f};
-    CoreHost::Get().EnableSavingProgressNotification(false);
+    Hud::Get().EnableSavingProgressNotification(false);
     if (GameController* gc = run.Get()) {
         gc->autoSaveTimer = 0;
         gc->isSavingData = false;
@@ -83,9 +84,24 @@ void GameController::SaveDeviceID(bool) {
     PlayServicesManager::instance->AddUserDeviceID();
 }
 
+void GameController::UpdateMiniCameraFollowObject(engine::GameObject* object) {
+    CoreHost::Get().FollowOnMinimap(object);
+}
+
+engine::Routine GameController::OnTutorialComplete() {
+    if (initializationComplete) co_return;
+    initializationComplete = true;
+    co_await engine::NextFrame{};
+    CoreHost::Get().CheckSpecialPkgDeliveredComplete();
+    co_await engine::WaitSeconds{1.0f};
+    co_await engine::WaitSeconds{3.0f};
+    CoreHost::Get().EnableHolidayPackPromotionalPanel();
+    co_await engine::WaitSeconds{0.5f};
+}
+
 void GameController::ResetAdsTimer() {
     adsTimer = 0;
-    CoreHost::Get().UpdateAdsTimer(-1);
+    Hud::Get().UpdateAdsTimer(-1);
 }
 
 void GameController::UpdateGameQualitySettings(int quality) {

@@ -18,6 +18,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
+#include "services/ServicesHost.h"
 #include "services/ads/AdsMediationManager.h"
 #include "services/purchases/StoreManager.h"
 
@@ -45,7 +46,7 @@ T LookAt(const std::vector<T>& list, int i, T fallback = {}) {
 
 // A fixed text shown in the player's language, by the floor that knows the languages.
 void ShowLocalized(engine::ui::Text* text, const std::string& source) {
-    if (text) CoreHost::Get().ShowLocalizedText(*text, source);
+    if (text) ServicesHost::Get().ShowLocalizedText(*text, source);
 }
 
 PlayerData* Player() { return PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr; }

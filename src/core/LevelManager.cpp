@@ -4,7 +4,8 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
-#include "core/LevelUpUiManager.h"
+#include "core/Hud.h"
+#include "core/LevelUpPanel.h"
 #include "core/PlayerDataManager.h"
 #include "core/Saturate.h"
 #include "platform/audio/AudioSource.h"
@@ -12,7 +13,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
-#include "ui/UIController.h"
 
 LevelManager* LevelManager::Instance = nullptr;
 
@@ -65,7 +65,7 @@ float LevelManager::GetLevelBarFillValue() const {
 void LevelManager::CheckForLevelUp() {
     PlayerData* p = Player();
     if (p && p->playerXP >= GetRequiredXP()) LevelUp();
-    if (UIController::instance) UIController::instance->UpdateLevelAndXPBar();
+    Hud::Get().UpdateLevelAndXPBar();
 }
 
 void LevelManager::LevelUp() {
@@ -74,14 +74,14 @@ void LevelManager::LevelUp() {
     int oldLevel = p->playerLevel;
     p->playerLevel = SaturateToInt(int64_t{oldLevel} + 1);
     if (GameManager::instance) GameManager::instance->CallFireBase("Level_" + std::to_string(oldLevel) + "_Up", "", 1);
-    if (LevelUpUiManager::Instance) LevelUpUiManager::Instance->ShowLevelUpPanel();
-    if (UIController::instance) UIController::instance->OnUpdateLevel();
+    LevelUpPanel::Get().ShowLevelUpPanel();
+    Hud::Get().OnUpdateLevel();
     if (GameController::instance) GameController::instance->SaveData(false);
 }
 
 void LevelManager::AddXP() {
     if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateXP(200, true);
-    if (UIController::instance) UIController::instance->UpdateXP(200, true);
+    Hud::Get().UpdateXP(200, true);
 }
 
 void LevelManager::PlayLevelUpSound() {

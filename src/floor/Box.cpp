@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/GameController.h"
+#include "core/Hud.h"
 #include "core/PlayerDataManager.h"
+#include "core/TutorialReports.h"
 #include "floor/BoxManager.h"
 #include "floor/BoxTutorialReports.h"
 #include "floor/HeldTool.h"
@@ -17,8 +19,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
-#include "ui/UIController.h"
-#include "ui/tutorial/GameTutorialManager.h"
 
 void Box::RefrenceBoxItemData(std::shared_ptr<ItemData> item) {
     itemData = std::move(item);
@@ -44,17 +44,16 @@ void Box::OnSpawnSavedItem(engine::Vector3 defaultPosition) {
 }
 
 void Box::OnHoverItems() {
-    UIController* hud = UIController::instance;
+    Hud& hud = Hud::Get();
     GameController* gc = GameController::instance;
-    if (!hud) return;
-    hud->OnChangeInteraction(0, true);
+    hud.OnChangeInteraction(0, true);
     if (auto* outline = GetComponent<engine::fx::Outline>()) outline->SetEnabled(true);
     if (gc && gc->currentPickedTool) {
         if (!HoldsSellTool(gc)) return;
-        hud->UpdateSellingPrice("$" + std::to_string(itemSellPrice));
-        hud->DisplayHoverObjectName("Tap to Sell Box!", true, HoverInstructionType::General);
+        hud.UpdateSellingPrice("$" + std::to_string(itemSellPrice));
+        hud.DisplayHoverObjectName("Tap to Sell Box!", true, HoverInstructionType::General);
     } else if (!gc || !gc->IsAlreadyPickedItem()) {
-        hud->DisplayHoverObjectName("Tap to Pick Box!", true, HoverInstructionType::General);
+        hud.DisplayHoverObjectName("Tap to Pick Box!", true, HoverInstructionType::General);
         ReportBoxLookToTutorial();
     }
 }
@@ -62,8 +61,7 @@ void Box::OnHoverItems() {
 void Box::TurnOffOutline() {
     if (boxDestroyed) return;
     if (auto* outline = GetComponent<engine::fx::Outline>()) outline->SetEnabled(false);
-    if (HoldsSellTool(GameController::instance) && UIController::instance)
-        UIController::instance->UpdateSellingPrice("");
+    if (HoldsSellTool(GameController::instance)) Hud::Get().UpdateSellingPrice("");
 }
 
 void Box::OnInteract() {
@@ -92,7 +90,7 @@ bool Box::TryPick() {
             banner = "Box Delivery Process Not Completed Yet";
         else if (boxCurrentStatus == BoxDeliveryStatus::InTransit)
             banner = "Box Is In Transit";
-        if (UIController::instance) UIController::instance->DisplayInstructions(banner);
+        Hud::Get().DisplayInstructions(banner);
         return false;
     }
     if (canPlaceDynamically)
@@ -102,11 +100,10 @@ bool Box::TryPick() {
     isAtTrolley = false;
     isBoxInRoom = false;
     isPlayerInteractingBox = true;
-    if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Box_Interact");
+    TutorialReports::Get().OnActionBtnPressed("Box_Interact");
     if (itemData) ReportBoxPickToTutorial(*itemData);
     if (gc) gc->UpdateCurrentPickedItem(&gameObject());
-    if (UIController::instance)
-        UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
+    Hud::Get().DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
     if (boxCurrentStatus == BoxDeliveryStatus::AwaitingPickup) {
         boxCurrentStatus = BoxDeliveryStatus::Delivered;
         SaveDeliveredBox();
@@ -213,7 +210,7 @@ void Box::SpawnFurnitureItems() {
     if (itemData && GivesXpWhenOpened(*itemData)) {
         int xp = itemData->itemPrice / 2;
         if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateXP(xp, false);
-        if (UIController::instance) UIController::instance->UpdateXP(xp, false);
+        Hud::Get().UpdateXP(xp, false);
     } else if (itemData && !itemData->itemTemplate.empty()) {
         SpawnBoxItem();
     } else if (itemData) {

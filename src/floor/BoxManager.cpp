@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/GameController.h"
+#include "core/Hud.h"
 #include "core/SoundController.h"
+#include "core/TutorialReports.h"
 #include "floor/Box.h"
 #include "floor/BoxTutorialReports.h"
 #include "floor/ItemsSavingManager.h"
@@ -17,8 +19,6 @@
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
-#include "ui/UIController.h"
-#include "ui/tutorial/GameTutorialManager.h"
 
 using engine::Log;
 
@@ -137,9 +137,9 @@ void BoxManager::OnPressOpenBoxPickedPanel() {
     if (ItemsSavingManager::instance) ItemsSavingManager::instance->OnRemoveItem(box->itemsSavingProps);
     const std::string tutorialKey = box->itemData ? BoxTutorialKey(*box->itemData) : std::string();
     box->SpawnFurnitureItems();
-    if (UIController::instance) UIController::instance->OnChangeInteraction(0, false);
+    Hud::Get().OnChangeInteraction(0, false);
     if (!tutorialKey.empty()) ReportBoxOpenToTutorial(tutorialKey);
-    if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("Box_Open");
+    TutorialReports::Get().OnActionBtnPressed("Box_Open");
 }
 
 bool BoxManager::ParseTutorialIds(const std::vector<std::string>& ids, int& category, int& sub, int& id, bool& withId) {

@@ -1,6 +1,6 @@
 #include "floor/BoxTutorialReports.h"
 
-#include "ui/tutorial/GameTutorialManager.h"
+#include "core/TutorialReports.h"
 
 std::string BoxTutorialKey(const ItemData& item) {
     return std::string(CategoryNameText(item.mainCatID)) + "_" + std::to_string(item.subCatID) + "_" +
@@ -8,40 +8,37 @@ std::string BoxTutorialKey(const ItemData& item) {
 }
 
 void ReportBoxLookToTutorial() {
-    GameTutorialManager* tutorial = GameTutorialManager::instance;
-    if (!tutorial) return;
-    if (tutorial->IsAreaTutorialComplete("Room_1", "R1_WallPaint", "") &&
-        !tutorial->IsAreaTutorialComplete("Room_1", "R1_BoxOpenFloor", "R1_BoxOpenFloor_S0"))
-        tutorial->OnSubTaskComplete("R1_BoxOpenFloor", "R1_BoxOpenFloor_S0");
-    if (tutorial->IsAreaTutorialComplete("Room_1", "R1_FloorPaint", "") &&
-        !tutorial->IsAreaTutorialComplete("Room_1", "R1_BoxOpenCeil", "R1_BoxOpenCeil_S0"))
-        tutorial->OnSubTaskComplete("R1_BoxOpenCeil", "R1_BoxOpenCeil_S0");
+    TutorialReports& tutorial = TutorialReports::Get();
+    if (tutorial.IsAreaTutorialComplete("Room_1", "R1_WallPaint", "") &&
+        !tutorial.IsAreaTutorialComplete("Room_1", "R1_BoxOpenFloor", "R1_BoxOpenFloor_S0"))
+        tutorial.OnSubTaskComplete("R1_BoxOpenFloor", "R1_BoxOpenFloor_S0");
+    if (tutorial.IsAreaTutorialComplete("Room_1", "R1_FloorPaint", "") &&
+        !tutorial.IsAreaTutorialComplete("Room_1", "R1_BoxOpenCeil", "R1_BoxOpenCeil_S0"))
+        tutorial.OnSubTaskComplete("R1_BoxOpenCeil", "R1_BoxOpenCeil_S0");
 }
 
 void ReportBoxPickToTutorial(const ItemData& item) {
-    GameTutorialManager* tutorial = GameTutorialManager::instance;
-    if (!tutorial) return;
+    TutorialReports& tutorial = TutorialReports::Get();
     const std::string k = BoxTutorialKey(item);
-    if (!tutorial->IsAreaTutorialComplete("Laundry_Item", "L1BoxPick_" + k, "L1Box_" + k)) {
-        tutorial->SetSubTaskToComplete("Laundry_Item", "L1_ItemOrderWait", true);
-        tutorial->OnSubTaskComplete("L1BoxPick_" + k, "L1Box_" + k, "Laundry_Item");
+    if (!tutorial.IsAreaTutorialComplete("Laundry_Item", "L1BoxPick_" + k, "L1Box_" + k)) {
+        tutorial.SetSubTaskToComplete("Laundry_Item", "L1_ItemOrderWait", true);
+        tutorial.OnSubTaskComplete("L1BoxPick_" + k, "L1Box_" + k, "Laundry_Item");
     }
-    if (!tutorial->IsAreaTutorialComplete("SuperStore"))
-        tutorial->OnSubTaskComplete("Store_Box_" + k, "SS_BoxPick_" + k, "SuperStore");
+    if (!tutorial.IsAreaTutorialComplete("SuperStore"))
+        tutorial.OnSubTaskComplete("Store_Box_" + k, "SS_BoxPick_" + k, "SuperStore");
 }
 
 void ReportBoxOpenToTutorial(const std::string& k) {
-    GameTutorialManager* tutorial = GameTutorialManager::instance;
-    if (!tutorial) return;
-    if (!tutorial->IsAreaTutorialComplete("Laundry_Item", "L1BoxPick_" + k, "L1Open_" + k)) {
-        if (!tutorial->IsAreaTutorialComplete("Laundry_Item", "L1Place_" + k, "L1_" + k))
-            tutorial->OnSubTaskComplete("L1Place_" + k, "L1_" + k, "Laundry_Item");
-        tutorial->SetSubTaskToComplete("Laundry_Item", "L1BoxPick_" + k, true);
+    TutorialReports& tutorial = TutorialReports::Get();
+    if (!tutorial.IsAreaTutorialComplete("Laundry_Item", "L1BoxPick_" + k, "L1Open_" + k)) {
+        if (!tutorial.IsAreaTutorialComplete("Laundry_Item", "L1Place_" + k, "L1_" + k))
+            tutorial.OnSubTaskComplete("L1Place_" + k, "L1_" + k, "Laundry_Item");
+        tutorial.SetSubTaskToComplete("Laundry_Item", "L1BoxPick_" + k, true);
     }
-    if (!tutorial->IsAreaTutorialComplete("SuperStore")) {
-        tutorial->OnSubTaskComplete("Store_Box_" + k, "SS_BoxOpen_" + k, "SuperStore");
-        tutorial->OnSubTaskComplete("Store_ItemPlace_" + k, "SS_ItemPick_" + k, "SuperStore");
+    if (!tutorial.IsAreaTutorialComplete("SuperStore")) {
+        tutorial.OnSubTaskComplete("Store_Box_" + k, "SS_BoxOpen_" + k, "SuperStore");
+        tutorial.OnSubTaskComplete("Store_ItemPlace_" + k, "SS_ItemPick_" + k, "SuperStore");
     }
     // The first room has one task per paint box; "Box_Open" alone cannot tell which box it was.
-    tutorial->OnSubTaskComplete("R1BoxPick_" + k, "R1Open_" + k, "Room_1");
+    tutorial.OnSubTaskComplete("R1BoxPick_" + k, "R1Open_" + k, "Room_1");
 }

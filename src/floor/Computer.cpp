@@ -1,20 +1,16 @@
 #include "floor/Computer.h"
 
+#include "core/Hud.h"
 #include "floor/OutlineSwitch.h"
 #include "platform/runtime/Registry.h"
-#include "ui/UIController.h"
 
 void Computer::OnHoverItems() {
-    if (UIController* hud = UIController::instance) {
-        hud->DisplayHoverObjectName("Tap to Open Game Store!", true, HoverInstructionType::General);
-        hud->OnChangeInteraction(0, true);
-    }
+    Hud::Get().DisplayHoverObjectName("Tap to Open Game Store!", true, HoverInstructionType::General);
+    Hud::Get().OnChangeInteraction(0, true);
     SwitchOutline(gameObject(), true);
 }
 
-void Computer::OnInteract() {
-    if (UIController::instance) UIController::instance->OnPressPC();
-}
+void Computer::OnInteract() { Hud::Get().OnPressPC(); }
 
 void Computer::TurnOffOutline() { SwitchOutline(gameObject(), false); }
 

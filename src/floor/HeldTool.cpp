@@ -1,9 +1,9 @@
 #include "floor/HeldTool.h"
 
 #include "core/GameController.h"
+#include "core/Hud.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
-#include "ui/UIController.h"
 
 MOTEL_REGISTER_COMPONENT(ToolSelector, MOTEL_METHOD(ToolSelector, ToggleTool));
 
@@ -27,7 +27,7 @@ void ToolSelector::ToggleTool(const std::string& toolName) {
         return;
     }
     if (gc->currentPicketItem) {
-        if (UIController::instance) UIController::instance->DisplayInstructions("Drop Item");
+        Hud::Get().DisplayInstructions("Drop Item");
         return;
     }
     if (engine::GameObject* other = gc->currentPickedTool.Get()) other->SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/Hud.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundController.h"
 #include "floor/ItemsSavingManager.h"
@@ -15,7 +16,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
-#include "ui/UIController.h"
 
 using engine::Collider;
 using engine::GameObject;
@@ -51,9 +51,7 @@ void PlaySound(const std::string& clip) {
     if (!clip.empty() && SoundController::instance) SoundController::instance->OnPlayInteractionSound(clip);
 }
 
-void ShowInteractButton(int icon) {
-    if (UIController::instance) UIController::instance->OnChangeInteraction(icon, true);
-}
+void ShowInteractButton(int icon) { Hud::Get().OnChangeInteraction(icon, true); }
 
 void SetCarried(GameObject* object) {
     if (GameController::instance) GameController::instance->UpdateCurrentPickedItem(object);
@@ -394,7 +392,7 @@ void ItemPickandPlace::ResetDynamicItemColliders(bool _isPlacedRight, bool _enab
 void ItemPickandPlace::OnPlaceItemDynamically() {
     if (!canPlaceDynamically || !isObjectInteracting) return;
     if (!canPlaceObject) {
-        if (UIController::instance) UIController::instance->DisplayInstructions("Selected Place Is Occupied");
+        Hud::Get().DisplayInstructions("Selected Place Is Occupied");
         return;
     }
     ResetDynamicItemColliders(true, true);
@@ -480,10 +478,8 @@ void ItemPickandPlace::RemoveItemFromSavingList() {
 
 void ItemPickandPlace::OnSellItem() {
     if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateCash(itemSellPrice);
-    if (UIController::instance) {
-        UIController::instance->UpdateCurrency(itemSellPrice);
-        UIController::instance->UpdateSellingPrice("");
-    }
+    Hud::Get().UpdateCurrency(itemSellPrice);
+    Hud::Get().UpdateSellingPrice("");
     RemoveItemFromSavingList();
     gameObject().SetActive(false);
     if (PlayerInteraction::instance) {
@@ -499,7 +495,7 @@ void ItemPickandPlace::RewardXps(int) {
     itemsSavingProps->isXpGiven = true;
     int xp = item->itemPrice / 2;
     if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateXP(xp, false);
-    if (UIController::instance) UIController::instance->UpdateXP(xp, false);
+    Hud::Get().UpdateXP(xp, false);
 }
 
 void ItemPickandPlace::UpdateItemSavingPosition() {

@@ -1,20 +1,18 @@
 #include "floor/PaintGun.h"
 
 #include "core/GameController.h"
+#include "core/Hud.h"
+#include "core/TutorialReports.h"
 #include "floor/OutlineSwitch.h"
 #include "floor/PlayerInteraction.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
-#include "ui/UIController.h"
-#include "ui/tutorial/GameTutorialManager.h"
 
 void PaintGun::OnHoverItems() {
-    if (UIController* hud = UIController::instance) {
-        hud->DisplayHoverObjectName(gameObject().name, true, HoverInstructionType::Unknown);
-        hud->OnChangeInteraction(0, true);
-    }
+    Hud::Get().DisplayHoverObjectName(gameObject().name, true, HoverInstructionType::Unknown);
+    Hud::Get().OnChangeInteraction(0, true);
     SwitchOutline(gameObject(), true);
 }
 
@@ -22,7 +20,7 @@ void PaintGun::OnInteract() {
     engine::Log::Info(gameObject().name + " Interacted");
     SetObjectToCam();
     if (GameController::instance) GameController::instance->UpdateCurrentPickedItem(&gameObject());
-    if (GameTutorialManager::instance) GameTutorialManager::instance->OnActionBtnPressed("PaintGun_Pick");
+    TutorialReports::Get().OnActionBtnPressed("PaintGun_Pick");
 }
 
 PaintGun* PaintGun::Carried() {
@@ -39,14 +37,13 @@ bool PaintGun::PaintTargetSurface() {
     const bool wall = painted && painted->CompareTag("Wall");
     const bool floor = painted && painted->CompareTag("Floor");
     if (!wall && !floor) {
-        if (UIController::instance) UIController::instance->DisplayInstructions("Aim At A Wall Or The Floor!");
+        Hud::Get().DisplayInstructions("Aim At A Wall Or The Floor!");
         return false;
     }
     if (auto* look = painted->GetComponent<engine::render::MeshRenderer>())
         look->color = wall ? wallPaintColor : floorPaintColor;
-    if (UIController::instance) UIController::instance->DisplayInstructions(wall ? "Wall Painted!" : "Floor Painted!");
-    if (GameTutorialManager::instance)
-        GameTutorialManager::instance->OnActionBtnPressed(wall ? "Paint_Wall" : "Paint_Floor");
+    Hud::Get().DisplayInstructions(wall ? "Wall Painted!" : "Floor Painted!");
+    TutorialReports::Get().OnActionBtnPressed(wall ? "Paint_Wall" : "Paint_Floor");
     return true;
 }
 

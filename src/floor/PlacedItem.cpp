@@ -1,11 +1,11 @@
 #include "floor/PlacedItem.h"
 
 #include "core/GameController.h"
+#include "core/Hud.h"
 #include "floor/HeldTool.h"
 #include "floor/ItemPickandPlace.h"
 #include "floor/OutlineSwitch.h"
 #include "platform/runtime/Registry.h"
-#include "ui/UIController.h"
 
 ItemPickandPlace* PlacedItem::Item() const {
     return placingItem ? placingItem->GetComponent<ItemPickandPlace>() : nullptr;
@@ -17,20 +17,20 @@ void PlacedItem::Start() {
 }
 
 void PlacedItem::OnHoverItems() {
-    UIController* hud = UIController::instance;
+    Hud& hud = Hud::Get();
     GameController* gc = GameController::instance;
     ItemPickandPlace* item = Item();
     // While something is carried, or picking is held off, a placed item offers nothing.
-    if (!hud || !gc || !item || gc->IsAlreadyPickedItem()) return;
+    if (!gc || !item || gc->IsAlreadyPickedItem()) return;
     if (!gc->currentPickedTool && !gc->IsMountedOnTrolley()) {
-        hud->DisplayHoverObjectName("Tap To Pick " + item->itemName, true, HoverInstructionType::General);
+        hud.DisplayHoverObjectName("Tap To Pick " + item->itemName, true, HoverInstructionType::General);
     } else if (HoldsSellTool(gc)) {
-        hud->UpdateSellingPrice("$" + std::to_string(item->itemSellPrice));
-        hud->DisplayHoverObjectName("Tap to Sell!", true, HoverInstructionType::General);
+        hud.UpdateSellingPrice("$" + std::to_string(item->itemSellPrice));
+        hud.DisplayHoverObjectName("Tap to Sell!", true, HoverInstructionType::General);
     } else {
         return;
     }
-    hud->OnChangeInteraction(0, true);
+    hud.OnChangeInteraction(0, true);
     SwitchOutline(gameObject(), true);
 }
 
@@ -41,8 +41,8 @@ void PlacedItem::OnInteract() {
     if (gc->currentPickedTool) {
         if (HoldsSellTool(gc))
             item->OnSellItem();
-        else if (UIController::instance)
-            UIController::instance->DisplayInstructions("Already Picked A Tool");
+        else
+            Hud::Get().DisplayInstructions("Already Picked A Tool");
         return;
     }
     if (StandsForItself()) {
@@ -53,8 +53,7 @@ void PlacedItem::OnInteract() {
     InteractableObjects* target = InteractableObjects::FindOn(*placingItem);
     if (!target || target == this) return;
     target->OnInteract();
-    if (UIController::instance)
-        UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
+    Hud::Get().DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
     TurnOffOutline();
     // A refused pick leaves the handle where it is.
     if (gc->currentPicketItem.Get() == placingItem.Get()) gameObject().SetActive(false);
@@ -66,15 +65,14 @@ void PlacedItem::PickUp(ItemPickandPlace& item) {
     else
         item.SetObjectToCam();
     GameController::instance->UpdateCurrentPickedItem(&gameObject());
-    if (UIController::instance)
-        UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
+    Hud::Get().DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
     SwitchOutline(gameObject(), false);
 }
 
 void PlacedItem::TurnOffOutline() {
     SwitchOutline(gameObject(), false);
     GameController* gc = GameController::instance;
-    if (Item() && gc && HoldsSellTool(gc) && UIController::instance) UIController::instance->UpdateSellingPrice("");
+    if (Item() && gc && HoldsSellTool(gc)) Hud::Get().UpdateSellingPrice("");
 }
 
 MOTEL_REGISTER_COMPONENT(PlacedItem);

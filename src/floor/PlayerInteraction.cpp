@@ -1,12 +1,12 @@
 #include "floor/PlayerInteraction.h"
 
 #include "core/GameController.h"
+#include "core/Hud.h"
 #include "floor/ItemPickandPlace.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
-#include "ui/UIController.h"
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -18,10 +18,7 @@ namespace {
 constexpr float kPlacementRayLength = 7;
 constexpr float kPlacementRayTilt = 30;
 
-void HideHoverLabel() {
-    if (UIController::instance)
-        UIController::instance->DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
-}
+void HideHoverLabel() { Hud::Get().DisplayHoverObjectName("", false, HoverInstructionType::Unknown); }
 
 }  // namespace
 

@@ -6,10 +6,12 @@
 #include "ui/MainMenu.h"
 #include "ui/UIController.h"
 #include "ui/localization/LocalizeText.h"
+#include "ui/panels/IAPUiManager.h"
+#include "vehicles/MiniCameraFollower.h"
 
 namespace {
 GameHost gHost;
-const bool gInstalled = (CoreHost::Install(&gHost), true);
+const bool gInstalled = (CoreHost::Install(&gHost), ServicesHost::Install(&gHost), true);
 }  // namespace
 
 void ShowLocalized(engine::ui::Text* text, const std::string& source) {
@@ -20,17 +22,25 @@ void ShowLocalized(engine::ui::Text* text, const std::string& source) {
         text->text = source;
 }
 
-void GameHost::EnableSavingProgressNotification(bool show) {
-    if (UIController::instance) UIController::instance->EnableSavingProgressNotification(show);
+void GameHost::FollowOnMinimap(engine::GameObject* object) {
+    if (!GameController::instance) return;
+    if (MiniCameraFollower* follower = GameController::instance->miniMapCamera.Get()) follower->player = object;
 }
 
-void GameHost::UpdateSavingProgressText(const std::string& message, int type) {
-    if (UIController::instance)
-        UIController::instance->UpdateSavingProgressText(message, static_cast<GameController::SavingMsgType>(type));
+void GameHost::CheckSpecialPkgDeliveredComplete() {
+    if (IAPUiManager::instance) IAPUiManager::instance->CheckSpecialPkgDeliveredComplete();
 }
 
-void GameHost::UpdateAdsTimer(int seconds) {
-    if (UIController::instance) UIController::instance->UpdateAdsTimer(seconds);
+void GameHost::EnableHolidayPackPromotionalPanel() {
+    if (IAPUiManager::instance) IAPUiManager::instance->EnableHolidayPackPromotionalPanel();
+}
+
+void GameHost::ShowRemoveAdsOffer() {
+    if (IAPUiManager::instance) IAPUiManager::instance->EnablePromotionalPanel();
+}
+
+void GameHost::StartMenuStartUp(engine::Component& runner) {
+    if (GameManager::instance) runner.StartRoutine(GameManager::instance->InitializeGameData());
 }
 
 void GameHost::OnSignInRequested() {

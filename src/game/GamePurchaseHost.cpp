@@ -7,9 +7,9 @@
 #include "core/PlayerDataManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
-#include "services/purchases/IAPUiManager.h"
 #include "services/purchases/StoreManager.h"
 #include "ui/UIController.h"
+#include "ui/panels/IAPUiManager.h"
 
 using engine::Log;
 

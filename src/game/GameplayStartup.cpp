@@ -19,9 +19,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Camera.h"
 #include "services/ads/AdsMediationManager.h"
-#include "services/purchases/IAPUiManager.h"
 #include "services/purchases/StoreManager.h"
 #include "ui/UIController.h"
+#include "ui/panels/IAPUiManager.h"
 #include "ui/tutorial/GameTutorialManager.h"
 #include "vehicles/FuelStationManger.h"
 #include "vehicles/MiniCameraFollower.h"
@@ -167,10 +167,6 @@ void GameController::TellOfADamagedSave() {
                                                                                   : kDamagedSaveLostMessage);
 }
 
-void GameController::UpdateMiniCameraFollowObject(engine::GameObject* object) {
-    if (MiniCameraFollower* follower = miniMapCamera.Get()) follower->player = object;
-}
-
 void GameController::UpdateCash() {
     if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateCash(1000);
     if (UIController::instance) UIController::instance->UpdateCurrency(1000);
@@ -192,17 +188,6 @@ engine::Routine GameController::SaveDataRoutine() {
         if ((i + 1) % 5 == 0) co_await engine::NextFrame{};
     }
     co_await engine::WaitRealSeconds{0.5f};
-}
-
-engine::Routine GameController::OnTutorialComplete() {
-    if (initializationComplete) co_return;
-    initializationComplete = true;
-    co_await engine::NextFrame{};
-    if (IAPUiManager::instance) IAPUiManager::instance->CheckSpecialPkgDeliveredComplete();
-    co_await engine::WaitSeconds{1.0f};
-    co_await engine::WaitSeconds{3.0f};
-    if (IAPUiManager::instance) IAPUiManager::instance->EnableHolidayPackPromotionalPanel();
-    co_await engine::WaitSeconds{0.5f};
 }
 
 void GameController::Update() {

@@ -1,10 +1,12 @@
 #pragma once
 // What the services need from the game above them: the loading screen, the values the remote
 // configuration hands over and the versions the update check reads, the ads countdown, whether
-// the menu shows, the promo boards' hover text and localized texts. The game installs its host;
+// the menu shows, the remove-ads offer, the promo boards' hover text and localized texts. The game installs its host;
 // with none installed every call does nothing and every question gets the answer of a game that
 // has not started.
 #include <string>
+
+#include "platform/runtime/Installed.h"
 
 namespace engine::ui {
 class Text;
@@ -23,7 +25,7 @@ struct RemoteGameValues {
     std::string customNotification;
 };
 
-class ServicesHost {
+class ServicesHost : public Installed<ServicesHost> {
 public:
     virtual ~ServicesHost() = default;
 
@@ -46,8 +48,6 @@ public:
     // Shows `source` on `text` in the player's language where the text is localized.
     virtual void ShowLocalizedText(engine::ui::Text& text, const std::string& source);
 
-    // The installed host, else one that does nothing.
-    static ServicesHost& Get();
-    // nullptr goes back to the do-nothing host. The host must outlive its installation.
-    static void Install(ServicesHost* host);
+    // Enough interstitials were shown: the shop's remove-ads offer.
+    virtual void ShowRemoveAdsOffer() {}
 };

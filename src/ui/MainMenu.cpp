@@ -1,5 +1,6 @@
 #include "ui/MainMenu.h"
 
+#include "core/CoreHost.h"
 #include "core/GameManager.h"
 #include "core/SoundController.h"
 #include "platform/runtime/Registry.h"
@@ -22,9 +23,7 @@ void MainMenu::OnDestroy() {
         if (engine::GameObject* panel = game->selectLanguagePanel.Get()) panel->SetActive(false);
 }
 
-void MainMenu::Start() {
-    if (GameManager::instance) StartRoutine(GameManager::instance->InitializeGameData());
-}
+void MainMenu::Start() { CoreHost::Get().StartMenuStartUp(*this); }
 
 void MainMenu::InitializeMenu() {
     if (GameManager::instance) GameManager::instance->EnableLoadingScreen(false, "");

@@ -1,6 +1,6 @@
 #pragma once
-// The menu scene's screen. It starts the menu start-up when the scene begins; the rest of the
-// screen (counters, panels, buttons) comes with the main-menu issue.
+// The menu scene's screen: it runs the menu start-up when the scene begins and answers Play and
+// the garage button.
 #include <string>
 
 #include "platform/runtime/Fields.h"

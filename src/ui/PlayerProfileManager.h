@@ -1,6 +1,6 @@
 #pragma once
-// The profile panels of the menu scene (creation and editing). The panels' content comes with
-// the profile issue; the menu start-up opens the creation panel and loads the profile.
+// The menu scene's profile panels (creation and editing); the menu start-up opens the creation
+// panel and fills the panels from the player record.
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 

@@ -20,8 +20,6 @@
 #include "platform/runtime/SingleInstance.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/tutorial/GameTutorialManager.h"
-#include "vehicles/Vehicle.h"
-#include "vehicles/VehicleController.h"
 
 using engine::Log;
 using engine::ui::Text;
@@ -32,10 +30,6 @@ namespace {
 
 constexpr float kInstructionSeconds = 3;
 constexpr float kPopupSeconds = 1;
-
-void Show(const engine::Handle<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(show);
-}
 
 engine::GameObject* ParentOf(const engine::Handle<Text>& text) {
     engine::Transform* parent = text ? text->transform().parent() : nullptr;
@@ -92,13 +86,21 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
+void UIController::Show(const engine::Handle<engine::GameObject>& panel, bool show) {
+    if (engine::GameObject* o = panel.Get()) o->SetActive(show);
+}
+
 void UIController::Awake() {
     if (!RegisterSingleInstance(this, instance, false)) return;
+    Hud::Install(this);
     daysOfWeek = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
     questAnimation = "";
 }
 
-void UIController::OnDestroy() { UnregisterSingleInstance(this, instance); }
+void UIController::OnDestroy() {
+    Hud::Uninstall(this);
+    UnregisterSingleInstance(this, instance);
+}
 
 void UIController::Start() {
     if (instance != this) return;
@@ -413,103 +415,9 @@ void UIController::PlayClickSound() {
     if (SoundController::instance) SoundController::instance->OnPlayInteractionSound(uiButtonSound);
 }
 
-// ---------------- the later panels ----------------
-// The PC panel is in UIControllerPCPanel.cpp.
-
-void UIController::OnPressPause() {
-    PlayClickSound();
-    Show(pausePanel, true);
-}
-
-void UIController::OnPressResume() {
-    PlayClickSound();
-    Show(pausePanel, false);
-    engine::Time::SetTimeScale(1);
-}
-
-void UIController::OnClosePausePanel() {
-    PlayClickSound();
-    engine::Time::SetTimeScale(1);
-    Show(pausePanel, false);
-}
-
-engine::Routine UIController::InitializedPauseSettingPanel() { co_return; }
-
-engine::Routine UIController::InitializedLocalizedPanel() { co_return; }
-
-void UIController::OnGetAJobsBtnClicked() {
-    PlayClickSound();
-    Show(pausePanel, false);
-    Show(jobSelectionPanel, true);
-}
-
-void UIController::DisbaleJobSelectionPanel() {
-    PlayClickSound();
-    Show(pausePanel, false);
-    Show(jobSelectionPanel, false);
-}
-
-void UIController::EnableEngineStartBtn(bool show) {
-    if (engineStartButton) engineStartButton->gameObject().SetActive(show);
-}
-
-void UIController::OnEngineStartBtnPressed() {
-    PlayClickSound();
-    if (VehicleController::instance) VehicleController::instance->EnableVehicleCamera();
-    EnableEngineStartBtn(false);
-    EnableVehicelController(true);
-    EnableDashBoard(true);
-    if (GameManager::instance) GameManager::instance->CallFireBase("EngineStarted");
-}
-
-void UIController::EnableVehicelController(bool show) { Show(vechicleControllerPanel, show); }
-
-void UIController::EnableDashBoard(bool show) { Show(dashboardRef, show); }
-
-void UIController::CheckHandBrake() {
-    if (VehicleController::instance && VehicleController::instance->CheckHandBrakeApllied())
-        DisplayInstructions("Release Handbrake");
-}
-
-void UIController::ReleaseHandbrake() {
-    PlayClickSound();
-    if (VehicleController::instance) VehicleController::instance->DisableHandeBrake();
-}
-
-void UIController::OnHornButtonClicked() {
-    if (VehicleController::instance && VehicleController::instance->currentCarController && SoundController::instance)
-        SoundController::instance->OnPlayHornSound("");
-}
-
-void UIController::OnCameraButtonClicked() {
-    PlayClickSound();
-    if (VehicleController::instance) VehicleController::instance->ChangeCamera();
-}
-
-void UIController::OnGetOutButtonClicked() {
-    PlayClickSound();
-    if (VehicleController::instance) VehicleController::instance->OnGetOutBtnPressed();
-}
-
-void UIController::OnDetacheTrailerButtonPress() {
-    VehicleController* vehicles = VehicleController::instance;
-    Vehicle* truck = vehicles ? vehicles->currentVehicle() : nullptr;
-    if (!truck || !truck->isTrailerAttached) return;
-    vehicles->DetachTrailer();
-    PlayClickSound();
-    if (GameManager::instance) GameManager::instance->CallFireBase("TrailerDetached");
-}
-
-void UIController::EnableShowButtonPanel() {
-    Show(showAdditionalButtonPanel, true);
-    if (additionalPanelBtn) additionalPanelBtn->interactable = false;
-    Invoke("CloseAdditionalButtonPanel", 5);
-}
-
-void UIController::CloseAdditionalButtonPanel() {
-    Show(showAdditionalButtonPanel, false);
-    if (additionalPanelBtn) additionalPanelBtn->interactable = true;
-}
+// ---------------- the ask-for-internet panel ----------------
+// The PC panel is in UIControllerPCPanel.cpp, the pause and settings panels in
+// UIControllerSettings.cpp, the driving HUD in UIControllerDrivingHud.cpp.
 
 void UIController::OpenNoNetPanel() { Show(turnInternetOnPanel, true); }
 

@@ -3,6 +3,9 @@
 // through it (counters with their change popups, level bar, clock, interstitial countdown,
 // instruction banner, hover label, interact button, saving toast, quest box, motel naming),
 // and it owns the HUD's panels (PC, pause and settings, driving HUD, fuel, other panels).
+// Game logic below the ui reaches it through Hud, which it installs while it lives. Its code is
+// split by panel: UIController.cpp the hub, UIControllerPCPanel.cpp, UIControllerSettings.cpp
+// (pause and settings), UIControllerDrivingHud.cpp.
 //
 // Display only: callers change the data first (balances through PlayerDataManager) and then
 // ask the HUD to show the change. Fixed texts go through the LocalizeText beside each text.
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include "core/GameController.h"
+#include "core/HoverInstructionType.h"
+#include "core/Hud.h"
 #include "core/ItemData.h"
 #include "platform/anim/Animator.h"
 #include "platform/runtime/Fields.h"
@@ -22,14 +27,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "ui/HoverInstructionType.h"
 #include "ui/StorePanelRecords.h"
 
-class UIController : public engine::Component {
+class UIController : public engine::Component, public Hud {
 public:
     static UIController* instance;
 
-    // ---- scene values ----
+    // ---- scene values: the HUD hub ----
     // Cash ("$" + cash) and blitz counters; their parents are the two currency containers.
     engine::Handle<engine::ui::Text> CashText;
     engine::Handle<engine::ui::Text> BlitzText;
@@ -75,13 +79,10 @@ public:
     engine::Handle<engine::GameObject> fpsModePanel;
     // Click sound of the HUD's buttons.
     std::string uiButtonSound;
-    // Panels that the start-up and the opening buttons show or hide.
-    engine::Handle<engine::GameObject> pausePanel;
+
+    // ---- scene values: the PC panel (UIControllerPCPanel.cpp) ----
+    // The full-screen panel the computer opens.
     engine::Handle<engine::GameObject> pcClickPanel;
-    engine::Handle<engine::GameObject> jobSelectionPanel;
-    engine::Handle<engine::ui::Button> engineStartButton;
-    engine::Handle<engine::GameObject> vechicleControllerPanel;
-    engine::Handle<engine::GameObject> dashboardRef;
     // The PC panel's tabs, indexed from 0, with the looks of a tab button and its name
     // (element 0 not selected, element 1 selected).
     std::vector<PCTabObjects> pcTabs;
@@ -97,21 +98,36 @@ public:
     std::string storeSubCatBtnRef;
     std::string storeItemPanelRef;
     std::string storeItemTileRef;
-    engine::Handle<engine::GameObject> showAdditionalButtonPanel;
-    engine::Handle<engine::ui::Button> additionalPanelBtn;
-    // Asks the player to turn the internet on (the video offers while offline).
-    engine::Handle<engine::GameObject> turnInternetOnPanel;
+
+    // ---- scene values: the pause and settings panels (UIControllerSettings.cpp) ----
+    // Profile, selected truck, resume and home.
+    engine::Handle<engine::GameObject> pausePanel;
     // The settings panel (over the pause panel), its tabs and tab buttons (index 2 the driving
     // controls), the three control choices (0 steering wheel, 1 touch buttons, 2 tilt) with the
-    // looks of a selected and a not selected button, and the driving HUD's wheel and buttons.
+    // looks of a selected and a not selected button.
     engine::Handle<engine::GameObject> settingPanel;
     std::vector<engine::Handle<engine::GameObject>> setingPanelTabs;
     std::vector<engine::Handle<engine::ui::Image>> settingPanelTabBtn;
     std::vector<engine::Handle<engine::ui::Image>> mobileControllerButtons;
     std::string selectedTabBtnSprite, unSelectedTabBtnSprite;
     engine::Color selectedTabBtnColor{1, 1, 1, 1}, unSelectedTabBtnColor{0.7f, 0.7f, 0.7f, 1};
+
+    // ---- scene values: the driving HUD (UIControllerDrivingHud.cpp) ----
+    // The job list, the engine-start button, the driving controls panel and the dashboard; the
+    // extra-buttons panel with the button that opens it; the wheel and the touch-button containers
+    // of the chosen driving layout.
+    engine::Handle<engine::GameObject> jobSelectionPanel;
+    engine::Handle<engine::ui::Button> engineStartButton;
+    engine::Handle<engine::GameObject> vechicleControllerPanel;
+    engine::Handle<engine::GameObject> dashboardRef;
+    engine::Handle<engine::GameObject> showAdditionalButtonPanel;
+    engine::Handle<engine::ui::Button> additionalPanelBtn;
     engine::Handle<engine::GameObject> streeringWheelContainer;
     engine::Handle<engine::GameObject> tiltContainer;
+
+    // ---- scene values: other panels ----
+    // Asks the player to turn the internet on (the video offers while offline).
+    engine::Handle<engine::GameObject> turnInternetOnPanel;
     MOTEL_FIELDS(UIController, FIELD(CashText), FIELD(BlitzText), FIELD(CashTextAnimation), FIELD(BlitzTextAnimation),
                  FIELD(XPTextAnimation), FIELD(xpBar), FIELD(XPText), FIELD(motelLevelText), FIELD(timeDisplay),
                  FIELD(dayDisplay), FIELD(adsTimerDisplay), FIELD(instructionsText), FIELD(hoverItemNameText),
@@ -119,16 +135,16 @@ public:
                  FIELD(savingNotificationText), FIELD(savingNotificationImg), FIELD(savingNotificationImgs),
                  FIELD(questInstructionCntnr), FIELD(questHeadingTxt), FIELD(questInstructionTxt),
                  FIELD(tutorialPanelText), FIELD(motelNameField), FIELD(initialMotelRenameField),
-                 FIELD(gameProgressContainer), FIELD(fpsModePanel), FIELD(uiButtonSound), FIELD(pausePanel),
-                 FIELD(pcClickPanel), FIELD(jobSelectionPanel), FIELD(engineStartButton),
-                 FIELD(vechicleControllerPanel), FIELD(dashboardRef), FIELD(pcTabs), FIELD(tabBtnsSprites),
-                 FIELD(tabTextColors), FIELD(storeCatBtnsContent), FIELD(storeSubCatsParent), FIELD(storeCartPanel),
-                 FIELD(storeCatBtnRef), FIELD(storeCatPanelRef), FIELD(storeSubCatBtnRef), FIELD(storeItemPanelRef),
-                 FIELD(storeItemTileRef), FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn),
-                 FIELD(turnInternetOnPanel), FIELD(settingPanel), FIELD(setingPanelTabs), FIELD(settingPanelTabBtn),
-                 FIELD(mobileControllerButtons), FIELD(selectedTabBtnSprite), FIELD(unSelectedTabBtnSprite),
-                 FIELD(selectedTabBtnColor), FIELD(unSelectedTabBtnColor), FIELD(streeringWheelContainer),
-                 FIELD(tiltContainer))
+                 FIELD(gameProgressContainer), FIELD(fpsModePanel), FIELD(uiButtonSound), FIELD(pcClickPanel),
+                 FIELD(pcTabs), FIELD(tabBtnsSprites), FIELD(tabTextColors), FIELD(storeCatBtnsContent),
+                 FIELD(storeSubCatsParent), FIELD(storeCartPanel), FIELD(storeCatBtnRef), FIELD(storeCatPanelRef),
+                 FIELD(storeSubCatBtnRef), FIELD(storeItemPanelRef), FIELD(storeItemTileRef), FIELD(pausePanel),
+                 FIELD(settingPanel), FIELD(setingPanelTabs), FIELD(settingPanelTabBtn), FIELD(mobileControllerButtons),
+                 FIELD(selectedTabBtnSprite), FIELD(unSelectedTabBtnSprite), FIELD(selectedTabBtnColor),
+                 FIELD(unSelectedTabBtnColor), FIELD(jobSelectionPanel), FIELD(engineStartButton),
+                 FIELD(vechicleControllerPanel), FIELD(dashboardRef), FIELD(showAdditionalButtonPanel),
+                 FIELD(additionalPanelBtn), FIELD(streeringWheelContainer), FIELD(tiltContainer),
+                 FIELD(turnInternetOnPanel))
 
     // ---- state ----
     // Built when created: "Monday" to "Sunday".
@@ -155,34 +171,34 @@ public:
 
     // ---- counters ----
     // Cash popup ("+$n", or "-$n" for spending), then the counter shows the balance 1 s later.
-    void UpdateCurrency(int change);
+    void UpdateCurrency(int change) override;
     // Blitz popup ("+n" or "-n"), then the counter.
-    void UpdateBlitz(int change);
+    void UpdateBlitz(int change) override;
     // XP popup ("+n"), then the level bar and the level check. The booster flag is not read.
-    void UpdateXP(int gain, bool useBooster = false);
+    void UpdateXP(int gain, bool useBooster = false) override;
     // The cash counter from the player record, without a popup.
     void SetPlayerCurrency();
-    void UpdateLevelAndXPBar();
+    void UpdateLevelAndXPBar() override;
     // Shows or hides both currency containers.
     void EnableCashContainers(bool show);
     // Shows or hides the first-person controls panel and both currency containers.
     void EnableFPSPanel(bool show);
     // Clock ("hh:mm AM", one game minute per second of `time`) and weekday of `day`.
-    void UpdateGameTime(float time, int day);
+    void UpdateGameTime(float time, int day) override;
     // The interstitial countdown: shown for n > 0, hidden otherwise.
-    void UpdateAdsTimer(int remaining);
+    void UpdateAdsTimer(int remaining) override;
 
     // ---- banner, hover label, interact button ----
     // Shows the text through its localizer; each call hides the banner 3 s later.
-    void DisplayInstructions(const std::string& text);
+    void DisplayInstructions(const std::string& text) override;
     void TurnOffInstruction();
     // Shows or hides the hover label with `name` (localized) and the icon of `type`
     // (Unknown hides it; a type without an icon leaves it as it is).
-    void DisplayHoverObjectName(const std::string& name, bool show, HoverInstructionType type);
+    void DisplayHoverObjectName(const std::string& name, bool show, HoverInstructionType type) override;
     // Shows or hides the interact button with icon `icon` (0 interact, 1 holding an item).
-    void OnChangeInteraction(int icon, bool show);
+    void OnChangeInteraction(int icon, bool show) override;
     // The interact button, released: the tutorial action, then the interaction.
-    void OnInteractBtnPressed();
+    void OnInteractBtnPressed() override;
     void SetPickBtnColor(engine::Color color);
     // The placement buttons: turn the carried item by `step` 45-degree steps (truncated
     // toward zero), or put it down where its preview stands. Nothing without a carried item.
@@ -190,9 +206,9 @@ public:
     void PlaceDynamicItem();
 
     // ---- saving toast ----
-    void EnableSavingProgressNotification(bool show);
+    void EnableSavingProgressNotification(bool show) override;
     // The toast's text (localized) and the icon of `type`; the spinner only while in progress.
-    void UpdateSavingProgressText(const std::string& msg, GameController::SavingMsgType type);
+    void UpdateSavingProgressText(const std::string& msg, GameController::SavingMsgType type) override;
     // The save button: a save pass, not leaving.
     void SaveGameData();
 
@@ -218,11 +234,11 @@ public:
     // The HUD start-up, which the gameplay start-up starts and waits for.
     engine::Routine InitializeUIController();
 
-    // ---- PC panel ----
+    // ---- PC panel (UIControllerPCPanel.cpp) ----
     // Refreshes the open PC tab after a level-up (the store's locks, the management tab).
-    void OnUpdateLevel();
+    void OnUpdateLevel() override;
     // The computer: the PC panel on tab 0 once the tutorial area "Open_Laundry" is done.
-    void OnPressPC();
+    void OnPressPC() override;
     void OnPressPcTutorial();
     // The cash counter: the PC panel on the shop tab once "Serve_LaundryCustomer" is done.
     void OnPressCashContainer();
@@ -252,11 +268,16 @@ public:
     };
     static GridSize StoreGridSize(float width, float padLeft, float padRight, float padTop, engine::Vector2 cell,
                                   engine::Vector2 spacing, int tiles);
+
+    // ---- pause and settings panels (UIControllerSettings.cpp) ----
+    // Open, resume and close; resume and close set the time scale back to 1.
     void OnPressPause();
     void OnPressResume();
     void OnClosePausePanel();
-    // The settings panel (UIControllerSettings.cpp): open on the driving-control tab, close, tab
-    // switch, and the driving-control choice, kept in the preference "MobileController".
+    engine::Routine InitializedPauseSettingPanel();
+    engine::Routine InitializedLocalizedPanel();
+    // The settings panel: open on the driving-control tab, close, tab switch, and the
+    // driving-control choice, kept in the preference "MobileController".
     void EnableSettingPanel();
     void DisableSettingPanel();
     void OnSettingPanelTabOpen(int tab);
@@ -264,14 +285,16 @@ public:
     void OnStreeingWheelClicked();
     void OnButtonsControlClicked();
     void OnTiltControlClicked();
-    engine::Routine InitializedPauseSettingPanel();
-    engine::Routine InitializedLocalizedPanel();
+
+    // ---- driving HUD (UIControllerDrivingHud.cpp) ----
+    // The job-selection panel, opened from the pause panel.
     void OnGetAJobsBtnClicked();
     void DisbaleJobSelectionPanel();
-    void EnableEngineStartBtn(bool show);
+    void EnableEngineStartBtn(bool show) override;
     void OnEngineStartBtnPressed();
-    void EnableVehicelController(bool show);
-    void EnableDashBoard(bool show);
+    void EnableVehicelController(bool show) override;
+    void EnableDashBoard(bool show) override;
+    void ShowDrivingControlContainers(bool wheel, bool buttons) override;
     // The driving buttons: handbrake release, horn, the camera, getting out, the extra-buttons
     // panel (closes itself after 5 s).
     void CheckHandBrake();
@@ -282,12 +305,14 @@ public:
     void OnDetacheTrailerButtonPress();
     void EnableShowButtonPanel();
     void CloseAdditionalButtonPanel();
+
+    // ---- other panels ----
     // The ask-for-internet panel, and its OK button.
-    void OpenNoNetPanel();
+    void OpenNoNetPanel() override;
     void CloseNoNetPanel();
     // Hooks with no effect of their own.
     void EnableNoCashPanel() {}
-    void UpdateSellingPrice(const std::string& price) {}
+    void UpdateSellingPrice(const std::string& price) override {}
 
     void Awake() override;
     void Start() override;
@@ -296,6 +321,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Shows or hides a panel that may be missing from the scene.
+    static void Show(const engine::Handle<engine::GameObject>& panel, bool show);
     // One of the three driving-control buttons (0 steering wheel, 1 touch buttons, 2 tilt).
     void ChooseDrivingControls(int choice);
     enum class Counter { Cash, Blitz, XP };

@@ -6,18 +6,18 @@
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundController.h"
-#include "floor/delivery/DeliveryTruckUIManager.h"
-#include "floor/staff/ManagementTabUIManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "services/ads/AdsMediationManager.h"
-#include "services/purchases/IAPUiManager.h"
 #include "ui/StoreItemTile.h"
 #include "ui/UIController.h"
 #include "ui/localization/LocalizeText.h"
+#include "ui/panels/DeliveryTruckUIManager.h"
+#include "ui/panels/IAPUiManager.h"
+#include "ui/panels/ManagementTabUIManager.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
 using engine::GameObject;
@@ -68,10 +68,6 @@ void SetTappable(const engine::Handle<GameObject>& object, bool tappable) {
     if (auto* button = object->GetComponent<engine::ui::Button>()) button->interactable = tappable;
 }
 
-void SetActive(const engine::Handle<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 engine::ui::RectTransform* Rect(GameObject* object) {
     return object ? object->GetComponent<engine::ui::RectTransform>() : nullptr;
 }
@@ -96,7 +92,7 @@ void UIController::OnPressPC() {
 }
 
 void UIController::OnPressPcTutorial() {
-    SetActive(pcClickPanel, true);
+    Show(pcClickPanel, true);
     if (AdsMediationManager::instance) AdsMediationManager::instance->RemoveBannerAd();
     ReportAction("PC_Press");
     OnPcTabPressed(0);
@@ -107,14 +103,14 @@ void UIController::OnPressCashContainer() {
         DisplayInstructions("Follow Tutorial Steps!");
         return;
     }
-    SetActive(pcClickPanel, true);
+    Show(pcClickPanel, true);
     if (AdsMediationManager::instance) AdsMediationManager::instance->RemoveBannerAd();
     OnPcTabPressed(kShopTab);
     if (IAPUiManager::instance) IAPUiManager::instance->OnSubPanelBtnPressed(2);
 }
 
 void UIController::OnClosePCPanel() {
-    SetActive(pcClickPanel, false);
+    Show(pcClickPanel, false);
     if (AdsMediationManager::instance) AdsMediationManager::instance->DisplayBanner();
     PlayClickSound();
 }
@@ -134,13 +130,13 @@ void UIController::OnPcTabPressed(int tab) {
         }
     };
     for (PCTabObjects& t : pcTabs) {
-        SetActive(t.tabPanel, false);
+        Show(t.tabPanel, false);
         look(t, 0);
         if (t.tabNameText) SetLabel(&t.tabNameText->gameObject(), t.tabName);
     }
     ReportAction("Tab_Press_" + std::to_string(tab));
     PCTabObjects& chosen = pcTabs[tab];
-    SetActive(chosen.tabPanel, true);
+    Show(chosen.tabPanel, true);
     look(chosen, 1);
 
     if (tab == kStoreTab) {
@@ -169,7 +165,7 @@ void UIController::OpenGameStorePanel(int tab, int category, int subCatId) {
 
 void UIController::UpdateStoreCartPanelVisibility() {
     const bool cart = !GameManager::instance || GameManager::instance->selectedDeliveryMode == 0;
-    SetActive(storeCartPanel, cart);
+    Show(storeCartPanel, cart);
     if (engine::ui::RectTransform* area = Rect(storeSubCatsParent.Get())) {
         area->sizeDelta = cart ? engine::Vector2{-400, -160} : engine::Vector2{-100, -160};
         area->anchoredPosition = cart ? engine::Vector2{-200, 0} : engine::Vector2{-50, 0};
@@ -311,14 +307,14 @@ void UIController::StoreCategorySelected(CategoryName category) {
     }
     if (auto open = categoryPanels.find(currentCategory); open != categoryPanels.end()) {
         SetTappable(open->second.panelRefs.storeBtn, true);
-        SetActive(open->second.panelRefs.storePanel, false);
+        Show(open->second.panelRefs.storePanel, false);
         if (auto sub = open->second.subPanelRefs.find(currentSubCatId); sub != open->second.subPanelRefs.end()) {
-            SetActive(sub->second.storePanel, false);
+            Show(sub->second.storePanel, false);
             SetTappable(sub->second.storeBtn, true);
         }
     }
     SetTappable(next->second.panelRefs.storeBtn, false);
-    SetActive(next->second.panelRefs.storePanel, true);
+    Show(next->second.panelRefs.storePanel, true);
     currentCategory = category;
     currentSubCatId = -1;
     RefreshSubCategoryLocks(category);
@@ -334,11 +330,11 @@ void UIController::StoreSubCategorySelected(int subCatId) {
         auto& refs = open->second.subPanelRefs;
         if (auto sub = refs.find(currentSubCatId); sub != refs.end()) {
             SetTappable(sub->second.storeBtn, true);
-            SetActive(sub->second.storePanel, false);
+            Show(sub->second.storePanel, false);
         }
         if (auto sub = refs.find(subCatId); sub != refs.end()) {
             SetTappable(sub->second.storeBtn, false);
-            SetActive(sub->second.storePanel, true);
+            Show(sub->second.storePanel, true);
             StartRoutine(UpdateItemsScrollerPanel(Descend(sub->second.storePanel.Get(), {0, 0})));
         }
     }

@@ -1,11 +1,13 @@
-// The settings panel of the HUD, over the pause panel: its tabs and the driving-control choice
-// (steering wheel, touch buttons or tilt), which the vehicle kit's on-screen controls follow and
-// the preference "MobileController" keeps for the next game.
+// The pause panel of the HUD (resume and close set the time scale back to 1) and the settings
+// panel over it: its tabs and the driving-control choice (steering wheel, touch buttons or tilt),
+// which the vehicle kit's on-screen controls follow and the preference "MobileController" keeps
+// for the next game.
 #include <string>
 
 #include "core/GameManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Prefs.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/vehicle/VehicleKit.h"
 #include "ui/UIController.h"
 
@@ -18,10 +20,6 @@ namespace {
 constexpr int kDrivingControlsTab = 2;
 constexpr int kChoices = 3;  // steering wheel, touch buttons, tilt
 
-void Show(const engine::Handle<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(show);
-}
-
 // A tab or choice button: its background picture and its label (child 0) colour.
 void Look(const engine::Handle<engine::ui::Image>& button, const std::string& sprite, engine::Color label) {
     engine::ui::Image* image = button.Get();
@@ -33,6 +31,31 @@ void Look(const engine::Handle<engine::ui::Image>& button, const std::string& sp
 }
 
 }  // namespace
+
+// ---------------- the pause panel ----------------
+
+void UIController::OnPressPause() {
+    PlayClickSound();
+    Show(pausePanel, true);
+}
+
+void UIController::OnPressResume() {
+    PlayClickSound();
+    Show(pausePanel, false);
+    engine::Time::SetTimeScale(1);
+}
+
+void UIController::OnClosePausePanel() {
+    PlayClickSound();
+    engine::Time::SetTimeScale(1);
+    Show(pausePanel, false);
+}
+
+engine::Routine UIController::InitializedPauseSettingPanel() { co_return; }
+
+engine::Routine UIController::InitializedLocalizedPanel() { co_return; }
+
+// ---------------- the settings panel ----------------
 
 void UIController::EnableSettingPanel() {
     PlayClickSound();

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/Hud.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/OnScreenDrivingControls.h"
 #include "platform/vehicle/VehicleKit.h"
-#include "ui/UIController.h"
 
 using engine::Vector2;
 using engine::vehicle::ControlsLayout;
@@ -114,10 +114,7 @@ void DrivingControlLayouts::ShowBoosts(bool onButton, bool onWheel) {
 }
 
 void DrivingControlLayouts::ShowContainers(bool wheel, bool buttons) {
-    UIController* ui = UIController::instance;
-    if (!ui) return;
-    Show(ui->streeringWheelContainer, wheel);
-    Show(ui->tiltContainer, buttons);
+    Hud::Get().ShowDrivingControlContainers(wheel, buttons);
 }
 
 MOTEL_REGISTER_COMPONENT(DrivingControlLayouts, MOTEL_METHOD(DrivingControlLayouts, SetTouchScreenLayout),

@@ -1,5 +1,5 @@
 #pragma once
-// The menu's truck showroom. The showroom copies come with the garage issue.
+// The menu's truck showroom: a copy of every truck, the selected one shown.
 #include "platform/runtime/GameObject.h"
 
 class GarageManager : public engine::Component {

@@ -7,6 +7,7 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/Hud.h"
 #include "core/SoundController.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
@@ -23,7 +24,6 @@
 #include "platform/vehicle/TruckTrailer.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleKit.h"
-#include "ui/UIController.h"
 #include "vehicles/CargoTrailer.h"
 #include "vehicles/TrailerHitch.h"
 #include "vehicles/TruckFuelTank.h"
@@ -336,7 +336,7 @@ void VehicleController::EnableSideMirror() {
         v->EnableSideMirrorCamera();
     }
     // The dashboard stays hidden until the engine start has put the player at the wheel.
-    if (UIController::instance) UIController::instance->EnableDashBoard(dash && isDriving);
+    Hud::Get().EnableDashBoard(dash && isDriving);
     if (engine::Camera* view = camera->viewCamera()) view->farClipPlane = 700;
 }
 
@@ -389,9 +389,9 @@ void VehicleController::DisableHandeBrake() {
 
 void VehicleController::CheckEngineStartOrStop() {
     CarController* car = currentCarController.Get();
-    if (!car || !UIController::instance) return;
-    if (!car->engineRunning) UIController::instance->DisplayInstructions("Engine is Not Started");
-    if (car->handbrakeInput) UIController::instance->DisplayInstructions("Release Handbrake");
+    if (!car) return;
+    if (!car->engineRunning) Hud::Get().DisplayInstructions("Engine is Not Started");
+    if (car->handbrakeInput) Hud::Get().DisplayInstructions("Release Handbrake");
 }
 
 void VehicleController::EnableVehicleIndicator(engine::GameObject* truck) {
@@ -431,11 +431,10 @@ void VehicleController::OnGetOutBtnPressed() {
     Show(walkingPlayer, true);
     for (auto& control : walkingControls) Show(control, true);
     Show(getOutButton, false);
-    if (UIController::instance) {
-        UIController::instance->EnableVehicelController(false);
-        UIController::instance->EnableDashBoard(false);
-        UIController::instance->EnableEngineStartBtn(true);
-    }
+    Hud& hud = Hud::Get();
+    hud.EnableVehicelController(false);
+    hud.EnableDashBoard(false);
+    hud.EnableEngineStartBtn(true);
 }
 
 void VehicleController::ReturnFallenTruck() {

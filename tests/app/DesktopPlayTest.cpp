@@ -19,6 +19,7 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleKit.h"
+#include "support/GameplayStart.h"
 #include "ui/tutorial/GameTutorialManager.h"
 #include "ui/tutorial/TutorialShortcut.h"
 #include "vehicles/VehicleController.h"
@@ -38,15 +39,11 @@ protected:
         withServices = true;
         RenderFixture::SetUp();
         if (IsSkipped()) return;
-        input::Input::Reset();
         assetsRoot = MOTEL_ASSETS_DIR;  // the game's own scenes
         Restart(kWidth, kHeight);
         if (IsSkipped()) return;
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        ASSERT_TRUE(LoadScene("gameplay"));
-        GameController* gc = GameController::instance;
-        for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
-        ASSERT_TRUE(gc && gc->isDataInitialized);
+        ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend));
         // A new game starts the guided tutorial, whose overlay takes the clicks; these tests are
         // about the window's controls.
         if (GameTutorialManager::instance) ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
@@ -54,10 +51,6 @@ protected:
         character = runtime->Find("Player/Character");
         view = runtime->Find("Player/PlayerCamera")->GetComponent<Camerafollow>();
         ASSERT_TRUE(character && view);
-    }
-    void TearDown() override {
-        input::Input::Reset();
-        RenderFixture::TearDown();
     }
 
     // Window coordinates: from the top-left corner, y down.

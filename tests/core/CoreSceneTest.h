@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "platform/runtime/Files.h"
+#include "support/GameplayStart.h"
 #include "support/HeadlessFixture.h"
 
 class CoreSceneTest : public HeadlessFixture {
@@ -19,11 +20,8 @@ protected:
     }
     // Loads the gameplay scene and runs its start-up to the end.
     GameController* StartGameplay() {
-        EXPECT_TRUE(LoadScene("gameplay"));
-        GameController* gc = GameController::instance;
-        for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
-        EXPECT_TRUE(gc && gc->isDataInitialized);
-        return gc;
+        EXPECT_TRUE(RunGameplayStartUp(*runtime, *backend));
+        return GameController::instance;
     }
     // Lets a save pass end (its closing notice runs 2 s of real time).
     void FinishSavePass() { Advance(2.1); }

@@ -11,6 +11,7 @@
 #include "platform/nrbf/NrbfWriter.h"
 #include "platform/runtime/Files.h"
 #include "platform/scene/Camera.h"
+#include "support/GameplayStart.h"
 #include "support/HeadlessFixture.h"
 #include "ui/UIController.h"
 #include "vehicles/jobs/JobsManager.h"
@@ -27,11 +28,8 @@ protected:
         HeadlessFixture::SetUp();
     }
     GameController* StartGameplay() {
-        EXPECT_TRUE(LoadScene("gameplay"));
-        GameController* gc = GameController::instance;
-        for (int i = 0; i < 300 && gc && !gc->isDataInitialized; ++i) Step();
-        EXPECT_TRUE(gc && gc->isDataInitialized);
-        return gc;
+        EXPECT_TRUE(RunGameplayStartUp(*runtime, *backend));
+        return GameController::instance;
     }
     std::string SavedText() const {
         auto bytes = files::ReadAll(SerializationManager::FilePath("AllGameData"));

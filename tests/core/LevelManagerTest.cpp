@@ -4,11 +4,11 @@
 
 #include "CoreSceneTest.h"
 #include "core/LevelManager.h"
-#include "core/LevelUpUiManager.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/fx/ParticleBurst.h"
 #include "services/ads/AdsMediationManager.h"
 #include "ui/UIController.h"
+#include "ui/panels/LevelUpUiManager.h"
 
 using namespace engine;
 

@@ -20,6 +20,7 @@
 #include "platform/runtime/Math.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
+#include "support/GameplayStart.h"
 #include "support/HeadlessFixture.h"
 #include "ui/UIController.h"
 #include "ui/tutorial/GameTutorialManager.h"
@@ -32,7 +33,6 @@ protected:
     void SetUp() override {
         withServices = true;
         HeadlessFixture::SetUp();
-        engine::input::Input::Reset();
         LoadFloor();
         if (HasFatalFailure()) return;
         camera = PlayerInteraction::instance;
@@ -47,10 +47,7 @@ protected:
     }
     // The whole gameplay scene instead, with its start-up run to the end.
     void LoadGameplay() {
-        ASSERT_TRUE(LoadScene("gameplay"));
-        GameController* gc = GameController::instance;
-        for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
-        ASSERT_TRUE(gc && gc->isDataInitialized);
+        ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend));
         FinishTutorial();
     }
     // A new game starts the guided tutorial; the floor's tests are about what comes after it.

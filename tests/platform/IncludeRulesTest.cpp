@@ -105,40 +105,6 @@ const std::map<std::string, int> kGameFloors = {
     {"app", 5},
 };
 
-// Temporary: includes of the HUD and tutorial from lower floors, waiting for the HUD interface in
-// core that replaces them. Nothing else belongs here, and the list goes once they are converted.
-const std::set<std::pair<std::string, std::string>> kPendingHudMoves = {
-    {"core/LevelManager.cpp", "ui/UIController.h"},
-    {"core/EnvironmentManager.cpp", "ui/UIController.h"},
-    {"core/LevelUpUiManager.cpp", "ui/UIController.h"},
-    {"floor/BoxManager.cpp", "ui/UIController.h"},
-    {"floor/BoxManager.cpp", "ui/tutorial/GameTutorialManager.h"},
-    {"floor/UpcomingCollider.cpp", "ui/UIController.h"},
-    {"floor/Computer.cpp", "ui/UIController.h"},
-    {"floor/TestInteractable.cpp", "ui/UIController.h"},
-    {"floor/HeldTool.cpp", "ui/UIController.h"},
-    {"floor/Box.cpp", "ui/UIController.h"},
-    {"floor/Box.cpp", "ui/tutorial/GameTutorialManager.h"},
-    {"floor/ItemPickandPlace.cpp", "ui/UIController.h"},
-    {"floor/BoxTutorialReports.cpp", "ui/tutorial/GameTutorialManager.h"},
-    {"floor/PlayerInteraction.cpp", "ui/UIController.h"},
-    {"floor/PaintGun.cpp", "ui/UIController.h"},
-    {"floor/PaintGun.cpp", "ui/tutorial/GameTutorialManager.h"},
-    {"floor/PlacedItem.cpp", "ui/UIController.h"},
-    {"floor/delivery/DeliveryTruckUIManager.cpp", "ui/UIController.h"},
-    {"floor/delivery/DeliveryTruckUIManager.cpp", "ui/localization/LocalizationManager.h"},
-    {"floor/delivery/DeliveryTruckUIManager.cpp", "ui/localization/LocalizeText.h"},
-    {"floor/delivery/DeliveryTruckUIManager.cpp", "ui/tutorial/GameTutorialManager.h"},
-    {"floor/delivery/DeliveryTruck.cpp", "ui/UIController.h"},
-    {"floor/delivery/DeliveryTruck.cpp", "ui/tutorial/GameTutorialManager.h"},
-    {"floor/delivery/AutoUnloadByRV.cpp", "ui/UIController.h"},
-    {"floor/delivery/DeliveryTruckManager.cpp", "ui/UIController.h"},
-    {"floor/controls/EnvInteract.cpp", "ui/UIController.h"},
-    {"floor/controls/Controlsmanager.cpp", "ui/tutorial/GameTutorialManager.h"},
-    {"vehicles/DrivingControlLayouts.cpp", "ui/UIController.h"},
-    {"vehicles/VehicleController.cpp", "ui/UIController.h"},
-};
-
 // Every include of a file under `srcRoot`'s game folders that the game floors refuse.
 std::vector<std::string> GameIncludeProblems(const fs::path& srcRoot) {
     std::vector<std::string> problems;
@@ -150,7 +116,7 @@ std::vector<std::string> GameIncludeProblems(const fs::path& srcRoot) {
                 problems.push_back(file + ": " + inc + " (a relative path hides where it leads)");
                 return;
             }
-            if (top == "platform" || top == folder || kPendingHudMoves.contains({file, inc})) return;
+            if (top == "platform" || top == folder) return;
             auto target = kGameFloors.find(top);
             if (target == kGameFloors.end())
                 problems.push_back(file + ": " + inc + " (no such folder)");

@@ -18,8 +18,8 @@
 #include "services/ads/AdMobController.h"
 #include "services/ads/AdsMediationManager.h"
 #include "services/ads/MaxAdsManager.h"
-#include "services/purchases/IAPUiManager.h"
 #include "support/HeadlessFixture.h"
+#include "ui/panels/IAPUiManager.h"
 
 using namespace engine;
 

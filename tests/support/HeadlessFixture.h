@@ -25,12 +25,6 @@ protected:
             (std::filesystem::temp_directory_path() / ("motel-test-" + std::to_string(rd()) + std::to_string(rd())))
                 .string();
         std::filesystem::create_directories(dataDir);
-        engine::App::SetPersistentDataPath(dataDir);
-        engine::App::Reset();
-        engine::Prefs::Reload();
-        // The screen a fresh process starts with (a window test may have left another).
-        engine::ui::Canvas::SetScreenSize({1920, 1080});
-        engine::input::Input::SetScreenSize({1920, 1080});
         NewRuntime();
     }
 
@@ -49,6 +43,7 @@ protected:
         services.reset();
         runtime.reset();
         runtime = std::make_unique<engine::Runtime>();
+        engine::App::SetPersistentDataPath(dataDir);
         runtime->SetAssetsRoot(assetsRoot);
         if (withServices) services = std::make_unique<engine::EngineServices>(*runtime);
         backend = std::make_unique<engine::HeadlessBackend>(*runtime);

@@ -10,6 +10,7 @@
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UiInput.h"
+#include "support/GameplayStart.h"
 #include "support/HeadlessFixture.h"
 #include "ui/UIController.h"
 #include "ui/tutorial/AuthoredTutorial.h"
@@ -23,9 +24,7 @@ protected:
     void SetUp() override {
         withServices = true;
         HeadlessFixture::SetUp();
-        ASSERT_TRUE(LoadScene("gameplay"));
-        for (int i = 0; i < 600 && !Ready(); ++i) Step();
-        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend, Ready));
         hud = UIController::instance;
         tutorial = GameTutorialManager::instance;
         ASSERT_TRUE(hud && tutorial);

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
+#include "support/GameplayStart.h"
 #include "ui/PCPanelFixture.h"
 #include "ui/StoreItemTile.h"
 #include "ui/UIController.h"
@@ -246,8 +247,7 @@ TEST_F(PCPanelTest, TilesGoWithTheirSceneAndTheNextSceneBuildsItsOwn) {
     ASSERT_TRUE(LoadScene("menu"));
     Step(2);
     EXPECT_EQ(washer->uiItemObject.Get(), nullptr) << "the process-wide catalogue holds no dead tile";
-    ASSERT_TRUE(LoadScene("gameplay"));
-    for (int i = 0; i < 600 && !Ready(); ++i) Step();
+    ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend, Ready));
     ASSERT_NE(washer->uiItemObject.Get(), nullptr);
     EXPECT_TRUE(washer->uiItemObject->GetComponent<StoreItemTile>());
 }

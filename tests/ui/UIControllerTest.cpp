@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
+#include "support/GameplayStart.h"
 #include "support/HeadlessFixture.h"
 #include "ui/PanelVisibility.h"
 #include "ui/UIController.h"
@@ -36,10 +37,7 @@ protected:
     void SetUp() override {
         withServices = true;
         HeadlessFixture::SetUp();
-        ASSERT_TRUE(LoadScene("gameplay"));
-        for (int i = 0; i < 300 && !(GameController::instance && GameController::instance->isDataInitialized); ++i)
-            Step();
-        ASSERT_TRUE(GameController::instance && GameController::instance->isDataInitialized);
+        ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend));
         hud = UIController::instance;
         ASSERT_NE(hud, nullptr);
         ASSERT_NE(GameTutorialManager::instance, nullptr);

@@ -4,6 +4,7 @@
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Math.h"
+#include "support/GameplayStart.h"
 #include "vehicles/DrivingFixture.h"
 #include "vehicles/jobs/JobsManager.h"
 
@@ -78,8 +79,7 @@ TEST_F(CityStreamingTest, RegionTableRules) {
 TEST_F(CityStreamingTest, ACityWhoseInstanceWentWithTheSceneIsSpawnedAgain) {
     ASSERT_TRUE(regions().CheckRegionIsSpawned(1));
     // The persistent table outlives the gameplay scene; a new one must find the city gone.
-    ASSERT_TRUE(LoadScene("gameplay"));
-    for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->isDataInitialized); ++i) Step();
+    ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend));
     EXPECT_TRUE(Exists("Frankfurt"));
     EXPECT_TRUE(regions().CheckRegionIsSpawned(1));
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/UiInput.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleKit.h"
+#include "support/GameplayStart.h"
 #include "support/HeadlessFixture.h"
 #include "vehicles/VehicleController.h"
 #include "vehicles/city/RegionManager.h"
@@ -14,14 +15,10 @@ protected:
     void SetUp() override {
         withServices = true;
         HeadlessFixture::SetUp();
-        engine::input::Input::Reset();
         StartGameplay();
     }
     void StartGameplay() {
-        ASSERT_TRUE(LoadScene("gameplay"));
-        GameController* gc = GameController::instance;
-        for (int i = 0; i < 600 && gc && !gc->isDataInitialized; ++i) Step();
-        ASSERT_TRUE(gc && gc->isDataInitialized);
+        ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend));
         ASSERT_TRUE(VehicleController::instance && VehicleController::instance->isDataInitialized);
         car = VehicleController::instance->currentCarController.Get();
         ASSERT_TRUE(car);

@@ -1,15 +1,14 @@
 #include "floor/controls/Controlsmanager.h"
 
+#include "core/TutorialReports.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/SingleInstance.h"
-#include "ui/tutorial/GameTutorialManager.h"
 
 Controlsmanager* Controlsmanager::instance = nullptr;
 
 void ReportControlsTutorialStep(const std::string& subTaskId, std::function<void()> onNewlyDone) {
-    if (GameTutorialManager::instance)
-        GameTutorialManager::instance->OnSubTaskComplete("Control_T0", subTaskId, "", std::move(onNewlyDone));
+    TutorialReports::Get().OnSubTaskComplete("Control_T0", subTaskId, "", std::move(onNewlyDone));
 }
 
 void Controlsmanager::Awake() {

@@ -1,5 +1,6 @@
 #include "floor/controls/EnvInteract.h"
 
+#include "core/Hud.h"
 #include "floor/controls/Controlsmanager.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Log.h"
@@ -8,7 +9,6 @@
 #include "platform/runtime/SingleInstance.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiInput.h"
-#include "ui/UIController.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -62,10 +62,7 @@ void EnvInteract::OnPointerUp(int pointerId, Vector2 position) {
     bool still = Vector3::Distance(ScreenPoint(position), m_StartPos) < kTapPixels;
     tapTimer = 0;
     if (!quick || !still) return;
-    if (UIController::instance)
-        UIController::instance->OnInteractBtnPressed();
-    else
-        engine::Log::Warning("A tap to interact, but the HUD is not there");
+    Hud::Get().OnInteractBtnPressed();
 }
 
 void EnvInteract::OnInGameAd() {

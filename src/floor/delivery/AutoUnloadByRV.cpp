@@ -2,12 +2,12 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/Hud.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "services/InternetConnectivity.h"
 #include "services/ads/AdsMediationManager.h"
-#include "ui/UIController.h"
 
 namespace {
 void Fire(const std::string& event) {
@@ -21,23 +21,20 @@ bool UnloadingByHand(const DeliveryTruck* truck) {
 }  // namespace
 
 void AutoUnloadByRV::OnHoverItems() {
-    UIController* hud = UIController::instance;
     bool activated = truck && truck->autoDeliveryOn;
     hoverLabel = activated ? "AutoUnload Activated!" : "Activate AutoUnload For Current Truck!";
-    if (!hud) return;
-    hud->DisplayHoverObjectName(hoverLabel, true, HoverInstructionType::General);
-    if (!activated) hud->OnChangeInteraction(0, true);
+    Hud& hud = Hud::Get();
+    hud.DisplayHoverObjectName(hoverLabel, true, HoverInstructionType::General);
+    if (!activated) hud.OnChangeInteraction(0, true);
 }
 
 void AutoUnloadByRV::TurnOffOutline() {
     // The hover showed the interact button; a carried item keeps its own.
-    UIController* hud = UIController::instance;
-    if (!hud) return;
     GameController* gc = GameController::instance;
     if (gc && gc->currentPicketItem) {
-        hud->OnChangeInteraction(1, true);
+        Hud::Get().OnChangeInteraction(1, true);
     } else {
-        hud->OnChangeInteraction(0, false);
+        Hud::Get().OnChangeInteraction(0, false);
     }
 }
 
@@ -46,7 +43,7 @@ void AutoUnloadByRV::OnInteract() {
     Fire("autoUnloadRV_clicked");
     if (!InternetConnectivity::Online()) {
         Fire("autoUnloadRV_no_net");
-        if (UIController::instance) UIController::instance->OpenNoNetPanel();
+        Hud::Get().OpenNoNetPanel();
         return;
     }
     if (!AdsMediationManager::instance) return;
@@ -66,13 +63,13 @@ void AutoUnloadByRV::DoubleShedEarningSuccess(const std::string&) {
         return;
     }
     Fire("autoUnloadRVSuccess");
-    if (UIController::instance) UIController::instance->DisplayInstructions("AutoUnload Activated!");
+    Hud::Get().DisplayInstructions("AutoUnload Activated!");
     truck->AutoUnloadByRV();
 }
 
 void AutoUnloadByRV::DoubleShedEarningFailure(const std::string& msg) {
     Fire("autoUnloadRVfail");
-    if (UIController::instance) UIController::instance->DisplayInstructions(msg);
+    Hud::Get().DisplayInstructions(msg);
 }
 
 MOTEL_REGISTER_COMPONENT(AutoUnloadByRV, MOTEL_METHOD(AutoUnloadByRV, OnHoverItems),

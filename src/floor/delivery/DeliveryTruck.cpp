@@ -5,7 +5,9 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/Hud.h"
 #include "core/SoundController.h"
+#include "core/TutorialReports.h"
 #include "floor/Box.h"
 #include "floor/BoxManager.h"
 #include "floor/delivery/TruckDriver.h"
@@ -13,8 +15,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
-#include "ui/UIController.h"
-#include "ui/tutorial/GameTutorialManager.h"
 
 using engine::GameObject;
 using engine::LookRotation;
@@ -200,7 +200,7 @@ void DeliveryTruck::OnArrival() {
     if (playerPushCollider) playerPushCollider->SetActive(false);
     truckState = DeliveryTruckStates::startDelivery;
     if (DeliveryTruckManager::instance) DeliveryTruckManager::instance->OnTruckReached();
-    if (UIController::instance) UIController::instance->DisplayInstructions("Delivery Truck Arrived");
+    Hud::Get().DisplayInstructions("Delivery Truck Arrived");
     if (navMeshObstacle) navMeshObstacle->SetEnabled(true);
     std::erase_if(deliveryTruckBoxes, [](const engine::Handle<GameObject>& h) { return !h; });
     if (autoDeliveryOn) {
@@ -381,13 +381,12 @@ void DeliveryTruck::SetMotelName(const std::string& name) {
 }
 
 void DeliveryTruck::UpdateDepandentTutorialTasks() {
-    GameTutorialManager* tutorial = GameTutorialManager::instance;
-    if (!tutorial) return;
-    tutorial->OnActionBtnPressed("Delivery_Arrive");
+    TutorialReports& tutorial = TutorialReports::Get();
+    tutorial.OnActionBtnPressed("Delivery_Arrive");
     // The wait for the first order ends with its arrival, whichever of its steps was on screen.
     for (const char* step : {"R1_POrderWaitIns", "R1_POrderBlitz", "R1_POrderDeliver"})
-        if (!tutorial->IsAreaTutorialComplete("Room_1", "R1_OrderBlitz", step))
-            tutorial->OnSubTaskComplete("R1_OrderBlitz", step, "Room_1");
+        if (!tutorial.IsAreaTutorialComplete("Room_1", "R1_OrderBlitz", step))
+            tutorial.OnSubTaskComplete("R1_OrderBlitz", step, "Room_1");
 }
 
 void DeliveryTruck::OnApplicationPause(bool paused) {

@@ -7,21 +7,21 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/Hud.h"
 #include "core/PlayerDataManager.h"
 #include "core/Saturate.h"
 #include "core/SoundController.h"
 #include "core/save/LoadedRange.h"
 #include "core/save/PlayServicesManager.h"
 #include "core/save/SerializationManager.h"
+#include "floor/delivery/DeliveryCountdownPanel.h"
 #include "floor/delivery/DeliveryTruck.h"
-#include "floor/delivery/DeliveryTruckUIManager.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
 #include "services/ads/AdsMediationManager.h"
-#include "ui/UIController.h"
 
 using engine::Log;
 
@@ -113,7 +113,7 @@ bool DeliveryTruckManager::OnPurchasedVehicle(int vehicleIndex) {
     }
     truckData->purchaseTruckIds.push_back({truck->deliveryTruckId});
     player->UpdateCash(-truck->truckPrice);
-    if (UIController::instance) UIController::instance->UpdateCurrency(-truck->truckPrice);
+    Hud::Get().UpdateCurrency(-truck->truckPrice);
     Log::Info("Vehicle Purchased : " + id);
     if (GameManager::instance) GameManager::instance->CallFireBase("Truckpurchased_" + id);
     return true;
@@ -150,14 +150,7 @@ bool DeliveryTruckManager::IsMaxCapacityTruckSelected() const {
     return true;
 }
 
-int DeliveryTruckManager::BlitzAmountForSkip() const {
-    if (deliveryTruckUI) return deliveryTruckUI->BlitzAmountForSkip;
-    return DeliveryTruckUIManager::instance ? DeliveryTruckUIManager::instance->BlitzAmountForSkip : 0;
-}
-
-static DeliveryTruckUIManager* Panel(const engine::Handle<DeliveryTruckUIManager>& ui) {
-    return ui ? ui.Get() : DeliveryTruckUIManager::instance;
-}
+int DeliveryTruckManager::BlitzAmountForSkip() const { return DeliveryCountdownPanel::Get().SkipBlitzStep(); }
 
 // ---------------- order side ----------------
 
@@ -203,45 +196,43 @@ void DeliveryTruckManager::EnableTruckDeliveryTimer(const DeliveryTrucks& truck)
     deliveryTimer = 0;
     truckSpeedMultiplier = 1;
     isDeliveryTruckInQueue = true;
-    DeliveryTruckUIManager* panel = Panel(deliveryTruckUI);
+    DeliveryCountdownPanel& panel = DeliveryCountdownPanel::Get();
     int visits = truckData->deliveryCount;
     if (visits <= 0) {
         deliveryTruckSpawnTime = 25;
         deliveryTruckBlitzCount = 0;
-        if (panel) panel->UpdateBlitzCounter(0);
+        panel.UpdateBlitzCounter(0);
     } else if (visits <= 2) {
         deliveryTruckSpawnTime = 15;
         deliveryTruckBlitzCount = BlitzAmountForSkip();
-        if (panel) panel->UpdateBlitzCounter(deliveryTruckBlitzCount);
+        panel.UpdateBlitzCounter(deliveryTruckBlitzCount);
     } else {
         deliveryTruckSpawnTime = static_cast<float>(GetRandomTime());
         deliveryTruckBlitzCount = GetBlitzCount(deliveryTruckSpawnTime);
     }
     deliveryTruckTravelTime = truck.remainingDeliveryTime;
-    if (panel) {
-        panel->EnableDeliveryCounterPanel(true);
-        panel->UpdateFastDeliveryBtns(true);
-    }
+    panel.EnableDeliveryCounterPanel(true);
+    panel.UpdateFastDeliveryBtns(true);
 }
 
 void DeliveryTruckManager::Update() {
     if (!isDeliveryTruckInQueue) return;
     deliveryTimer += engine::Time::deltaTime();
-    DeliveryTruckUIManager* panel = Panel(deliveryTruckUI);
+    DeliveryCountdownPanel& panel = DeliveryCountdownPanel::Get();
     PlacedDelivery* load = Load0();
     if (load && load->fastDelivery) {
-        if (panel) panel->UpdateDeliveryTimer(std::string("Truck Arriving!"));
+        panel.UpdateDeliveryTimer(std::string("Truck Arriving!"));
     } else {
         float remaining = std::max(0.0f, std::ceil(deliveryTruckSpawnTime - deliveryTimer));
-        if (panel) panel->UpdateDeliveryTimer(remaining);
+        panel.UpdateDeliveryTimer(remaining);
         if (truckData->deliveryCount >= 3) {
             deliveryTruckBlitzCount = GetBlitzCount(remaining);
-            if (panel) panel->UpdateBlitzCounter(deliveryTruckBlitzCount);
+            panel.UpdateBlitzCounter(deliveryTruckBlitzCount);
         }
     }
     if (deliveryTimer > deliveryTruckSpawnTime - deliveryTruckTravelTime) {
         if (!isRouteOccupied) SpawnDeliveryTruck(false);
-        if (panel) panel->UpdateFastDeliveryBtns(deliveryTimer < deliveryTruckSpawnTime - 5);
+        panel.UpdateFastDeliveryBtns(deliveryTimer < deliveryTruckSpawnTime - 5);
     }
 }
 
@@ -287,7 +278,7 @@ void DeliveryTruckManager::OnFastDelivery() {
     deliveryTimer = deliveryTruckSpawnTime;
     if (PlacedDelivery* load = Load0()) load->fastDelivery = true;
     if (currentActiveTruck) currentActiveTruck->speedMultiplier = 5;
-    if (DeliveryTruckUIManager* panel = Panel(deliveryTruckUI)) panel->UpdateFastDeliveryBtns(false);
+    DeliveryCountdownPanel::Get().UpdateFastDeliveryBtns(false);
 }
 
 void DeliveryTruckManager::OnBlitzBtnPressed(int) {
@@ -299,7 +290,7 @@ void DeliveryTruckManager::OnBlitzBtnPressed(int) {
         return;
     }
     if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateBlitz(-deliveryTruckBlitzCount);
-    if (UIController::instance) UIController::instance->UpdateBlitz(-deliveryTruckBlitzCount);
+    Hud::Get().UpdateBlitz(-deliveryTruckBlitzCount);
     OnFastDelivery();
 }
 
@@ -332,7 +323,7 @@ void DeliveryTruckManager::OnAdSuccess(const std::string&) {
 
 void DeliveryTruckManager::OnAdFailed(const std::string&) {
     rvCountdown_ = -1;
-    if (UIController::instance) UIController::instance->DisplayInstructions("Ad not Available!");
+    Hud::Get().DisplayInstructions("Ad not Available!");
     Fire("failRVAd_DelTruck");
 }
 
@@ -340,7 +331,7 @@ void DeliveryTruckManager::OnAdFailed(const std::string&) {
 
 void DeliveryTruckManager::OnTruckReached() {
     isDeliveryTruckInQueue = false;
-    if (DeliveryTruckUIManager* panel = Panel(deliveryTruckUI)) panel->EnableDeliveryCounterPanel(false);
+    DeliveryCountdownPanel::Get().EnableDeliveryCounterPanel(false);
     if (PlacedDelivery* load = Load0()) load->deliveryReached = true;
 }
 

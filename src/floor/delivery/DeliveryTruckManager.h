@@ -12,7 +12,6 @@
 #include "platform/runtime/Routine.h"
 
 class DeliveryTruck;
-class DeliveryTruckUIManager;
 
 // One box of a load.
 struct DeliveryTruckItems {
@@ -83,13 +82,12 @@ public:
     engine::Handle<engine::GameObject> deliveryItemPoint;
     engine::Handle<engine::GameObject> TruckEntryRouteParent;
     engine::Handle<engine::GameObject> TruckExitRouteParent;
-    engine::Handle<DeliveryTruckUIManager> deliveryTruckUI;
     std::string uiButtonSound;
     std::string truckCatalogueFolder = "DataLoad/DeliveryTrucks";
     std::vector<DeliveryTrucks> availabeDeliveryTruck;
     MOTEL_FIELDS(DeliveryTruckManager, FIELD(playerRespawnPoint), FIELD(deliveryItemPoint),
-                 FIELD(TruckEntryRouteParent), FIELD(TruckExitRouteParent), FIELD(deliveryTruckUI),
-                 FIELD(uiButtonSound), FIELD(truckCatalogueFolder), FIELD(availabeDeliveryTruck))
+                 FIELD(TruckEntryRouteParent), FIELD(TruckExitRouteParent), FIELD(uiButtonSound),
+                 FIELD(truckCatalogueFolder), FIELD(availabeDeliveryTruck))
 
     bool isDataInitialized = false;
     bool isRouteOccupied = false;

@@ -7,15 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/runtime/Fields.h"
 
 namespace engine {
 
 enum class GraphicsDeviceType { Null = 0, OpenGLES2 = 1, OpenGLES3 = 2, OpenGLCore = 3, Vulkan = 4 };
-
-// The interface's name as settings write it ("OpenGLES2"); "Null" for a value out of range.
-const char* GraphicsDeviceTypeName(GraphicsDeviceType type);
+inline constexpr const char* kGraphicsDeviceTypeNames[] = {"Null", "OpenGLES2", "OpenGLES3", "OpenGLCore", "Vulkan"};
 
 struct DeviceProfile {
     int systemMemorySize = 4096;
@@ -44,7 +43,12 @@ private:
 }  // namespace engine
 
 template <>
-struct engine::json::Codec<engine::GraphicsDeviceType> {
-    // A name ("OpenGLES2") or the number of the value.
-    static bool Read(const nlohmann::ordered_json& node, engine::GraphicsDeviceType& out);
-};
+struct engine::json::Codec<engine::GraphicsDeviceType>
+    : engine::json::EnumNameCodec<engine::GraphicsDeviceType, engine::kGraphicsDeviceTypeNames> {};
+
+namespace engine {
+// The interface's name as settings write it ("OpenGLES2"); "Null" for a value out of range.
+inline const char* GraphicsDeviceTypeName(GraphicsDeviceType type) {
+    return json::Codec<GraphicsDeviceType>::Name(type, "Null");
+}
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "platform/runtime/App.h"
+
 namespace engine::input {
 
 namespace {
@@ -43,7 +45,6 @@ struct State {
     Vector2 mouse{};
     Vector2 scroll{};
     Vector3 acceleration{0, 0, -1};
-    Vector2 screen{1920, 1080};
     std::vector<Touch> touches;
     std::deque<Event> queue;
     std::map<std::string, Vector2> virtualAxes;
@@ -184,7 +185,7 @@ Vector2 Input::GetVirtualAxis(const std::string& name) {
     return it == S().virtualAxes.end() ? Vector2{} : it->second;
 }
 void Input::SetVirtualAxis(const std::string& name, Vector2 value) { S().virtualAxes[name] = value; }
-Vector2 Input::screenSize() { return S().screen; }
+Vector2 Input::screenSize() { return App::State().inputScreenSize; }
 
 // ---------------- injection ----------------
 
@@ -201,7 +202,7 @@ void Input::InjectMouseButton(int button, bool down) {
 void Input::InjectScroll(Vector2 delta) { S().queue.push_back({Event::Scroll, 0, false, {}, delta}); }
 void Input::SetAccelerometer(Vector3 value) { S().acceleration = value; }
 void Input::SetScreenSize(Vector2 pixels) {
-    if (pixels.x > 0 && pixels.y > 0) S().screen = pixels;
+    if (pixels.x > 0 && pixels.y > 0) App::State().inputScreenSize = pixels;
 }
 
 // ---------------- frames ----------------
@@ -239,10 +240,6 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::Reset() {
-    Vector2 screen = S().screen;
-    S() = State{};
-    S().screen = screen;
-}
+void Input::Reset() { S() = State{}; }
 
 }  // namespace engine::input

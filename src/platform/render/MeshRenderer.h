@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/lighting/Material.h"
 #include "platform/runtime/Fields.h"
@@ -20,8 +21,7 @@ namespace engine::render {
 
 // Scenes write the names ("Box", "Capsule").
 enum class MeshShape { Box, Cylinder, Sphere, Capsule, Plane, Mesh };
-// "Box" for Box; nullptr for a value out of range.
-const char* MeshShapeName(MeshShape shape);
+inline constexpr const char* kMeshShapeNames[] = {"Box", "Cylinder", "Sphere", "Capsule", "Plane", "Mesh"};
 
 class MeshRenderer : public Component {
 public:
@@ -56,7 +56,10 @@ private:
 }  // namespace engine::render
 
 template <>
-struct engine::json::Codec<engine::render::MeshShape> {
-    // A name ("Cylinder") or the number of the value.
-    static bool Read(const nlohmann::ordered_json& node, engine::render::MeshShape& out);
-};
+struct engine::json::Codec<engine::render::MeshShape>
+    : engine::json::EnumNameCodec<engine::render::MeshShape, engine::render::kMeshShapeNames> {};
+
+namespace engine::render {
+// "Box" for Box; nullptr for a value out of range.
+inline const char* MeshShapeName(MeshShape shape) { return json::Codec<MeshShape>::Name(shape); }
+}  // namespace engine::render

@@ -3,24 +3,26 @@
 #include <cstdlib>
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
 
 namespace engine {
-namespace {
-std::string& DataPath() {
-    static std::string path;
-    return path;
+
+AppState& App::State() {
+    // What the command line sets before the first runtime; each runtime starts from it.
+    static AppState launch;
+    return Runtime::HasCurrent() ? Runtime::Current().AppEnvironment() : launch;
 }
-}  // namespace
 
 const std::string& App::PersistentDataPath() {
-    if (DataPath().empty()) DataPath() = DefaultDataPath();
-    return DataPath();
+    std::string& path = State().dataPath;
+    if (path.empty()) path = DefaultDataPath();
+    return path;
 }
 
 void App::SetPersistentDataPath(const std::string& dir) {
     std::string d = dir;
     while (d.size() > 1 && d.back() == '/') d.pop_back();
-    DataPath() = d;
+    State().dataPath = d;
 }
 
 std::string App::DefaultDataPath() {
@@ -36,14 +38,8 @@ void App::OpenURL(const std::string& url) {
         return;
     }
     Log::Info("Open URL: " + url);
-    openedUrls_.push_back(url);
-    if (opener_) opener_(url);
-}
-
-void App::Reset() {
-    openedUrls_.clear();
-    opener_ = nullptr;
-    reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
+    State().openedUrls.push_back(url);
+    if (State().opener) State().opener(url);
 }
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/Math.h"
+
 namespace engine {
 
 enum class RuntimePlatform { OSXPlayer = 1, Android = 11, IPhonePlayer = 8, LinuxPlayer = 13 };
@@ -13,8 +17,29 @@ enum class NetworkReachability {
     ReachableViaLocalAreaNetwork = 2
 };
 
+// The app's environment as one runtime sees it. Each runtime owns one, so a new runtime starts
+// clean; it takes only the data directory and the headless flag from the launch (what was set
+// before any runtime existed, as the command line does).
+struct AppState {
+    std::string dataPath;  // empty: the default, resolved on first use
+    bool headless = true;
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::vector<std::string> openedUrls;
+    std::function<void(const std::string&)> opener;
+    // The window in pixels, as the UI lays out for it and as input reports it.
+    Vector2 canvasScreenSize{1920, 1080};
+    Vector2 inputScreenSize{1920, 1080};
+    // The preferences held in memory (Prefs.h); loaded from the data dir on first use.
+    bool prefsLoaded = false;
+    nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
+};
+
 class App {
 public:
+    // The current runtime's state, or the launch state while no runtime exists.
+    static AppState& State();
+
     // The persistent data directory (no trailing separator).
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(const std::string& dir);
@@ -22,28 +47,20 @@ public:
     static std::string DefaultDataPath();
 
     static std::string Version() { return "1.0.0"; }
-    static RuntimePlatform Platform() { return platform_; }
-    static void SetPlatform(RuntimePlatform p) { platform_ = p; }
-    static bool IsHeadless() { return headless_; }
-    static void SetHeadless(bool h) { headless_ = h; }
+    static RuntimePlatform Platform() { return State().platform; }
+    static void SetPlatform(RuntimePlatform p) { State().platform = p; }
+    static bool IsHeadless() { return State().headless; }
+    static void SetHeadless(bool h) { State().headless = h; }
 
-    static NetworkReachability InternetReachability() { return reachability_; }
-    static void SetInternetReachability(NetworkReachability r) { reachability_ = r; }
+    static NetworkReachability InternetReachability() { return State().reachability; }
+    static void SetInternetReachability(NetworkReachability r) { State().reachability = r; }
 
     // Opening a link outside the app: only https addresses; logged and remembered (tests read
     // it), and handed to the opener when one is set (the desktop's browser, while a person is
     // at the window).
     static void OpenURL(const std::string& url);
-    static void SetUrlOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
-    static const std::vector<std::string>& OpenedUrls() { return openedUrls_; }
-    static void Reset();
-
-private:
-    static inline RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
-    static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
-    static inline bool headless_ = true;
-    static inline std::vector<std::string> openedUrls_;
-    static inline std::function<void(const std::string&)> opener_;
+    static void SetUrlOpener(std::function<void(const std::string&)> opener) { State().opener = std::move(opener); }
+    static const std::vector<std::string>& OpenedUrls() { return State().openedUrls; }
 };
 
 }  // namespace engine

@@ -10,29 +10,19 @@
 namespace engine {
 namespace {
 
-struct Store {
-    bool loaded = false;
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
-};
-
-Store& TheStore() {
-    static Store store;
-    return store;
-}
-
 std::string FilePath() { return App::PersistentDataPath() + "/prefs.json"; }
 
 nlohmann::ordered_json& Values() {
-    Store& s = TheStore();
-    if (!s.loaded) {
-        s.loaded = true;
-        s.values = nlohmann::ordered_json::object();
+    AppState& s = App::State();
+    if (!s.prefsLoaded) {
+        s.prefsLoaded = true;
+        s.prefs = nlohmann::ordered_json::object();
         files::RemoveStaleTemporaryFiles(App::PersistentDataPath());
         if (auto text = files::ReadText(FilePath())) {
             std::string error;
             std::optional<nlohmann::ordered_json> doc = json::ParseJson(*text, &error);
             if (doc && doc->is_object()) {
-                s.values = std::move(*doc);
+                s.prefs = std::move(*doc);
             } else {
                 // Kept aside like a damaged save, so the next change does not overwrite it.
                 std::string aside = files::KeepAside(FilePath());
@@ -41,7 +31,7 @@ nlohmann::ordered_json& Values() {
             }
         }
     }
-    return s.values;
+    return s.prefs;
 }
 
 void Write() {
@@ -97,6 +87,6 @@ void Prefs::DeleteAll() {
     Write();
 }
 
-void Prefs::Reload() { TheStore().loaded = false; }
+void Prefs::Reload() { App::State().prefsLoaded = false; }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ Runtime* Runtime::current_ = nullptr;
 
 Runtime::Runtime() {
     assert(!current_ && "one runtime at a time");
+    // A new process as far as the game can tell: only what the launch set carries over.
+    app_.dataPath = App::State().dataPath;
+    app_.headless = App::State().headless;
     current_ = this;
 }
 

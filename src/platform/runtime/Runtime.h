@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/App.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Routine.h"
@@ -96,6 +97,8 @@ public:
     }
 
     // --- templates and scenes (JSON under the assets folder) ---
+    // The app's environment, preferences and screen size of this runtime (App.h).
+    AppState& AppEnvironment() { return app_; }
     void SetAssetsRoot(const std::string& dir) { assetsRoot_ = dir; }
     const std::string& AssetsRoot() const { return assetsRoot_; }
     // Instantiates a template file (path relative to the assets root, or absolute).
@@ -178,6 +181,7 @@ private:
     void ForEachActive(const std::vector<Component*>& list, F&& f);
 
     static Runtime* current_;
+    AppState app_;
     std::string assetsRoot_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object, creation order
     std::vector<Component*> components_;                // every component, creation order

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
@@ -32,12 +33,14 @@ bool Canvas::IsRoot() const {
     return true;
 }
 
+Vector2 Canvas::ScreenSize() { return App::State().canvasScreenSize; }
+
 void Canvas::SetScreenSize(Vector2 size) {
     if (size.x <= 0 || size.y <= 0) {
         Log::Warning("Ignoring a screen size without area");
         return;
     }
-    screenSize_ = size;
+    App::State().canvasScreenSize = size;
 }
 
 std::vector<Canvas*> Canvas::RootCanvases(const Runtime& runtime) {

@@ -34,13 +34,10 @@ public:
     bool IsRoot() const;
 
     // The window size in pixels (1920 x 1080 until a backend sets it).
-    static Vector2 ScreenSize() { return screenSize_; }
+    static Vector2 ScreenSize();
     static void SetScreenSize(Vector2 size);
     // Active root canvases in draw order (bottom first).
     static std::vector<Canvas*> RootCanvases(const Runtime& runtime);
-
-private:
-    static inline Vector2 screenSize_{1920, 1080};
 };
 
 }  // namespace engine::ui

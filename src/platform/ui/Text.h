@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/runtime/Fields.h"
 #include "platform/ui/Graphic.h"
@@ -22,8 +23,9 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight,
 };
-// "MiddleCenter" for MiddleCenter; nullptr for a value out of range.
-const char* TextAnchorName(TextAnchor anchor);
+inline constexpr const char* kTextAnchorNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                   "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                   "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 class Text : public Graphic {
 public:
@@ -46,7 +48,10 @@ public:
 }  // namespace engine::ui
 
 template <>
-struct engine::json::Codec<engine::ui::TextAnchor> {
-    // A name ("LowerRight") or the number of the value.
-    static bool Read(const nlohmann::ordered_json& node, engine::ui::TextAnchor& out);
-};
+struct engine::json::Codec<engine::ui::TextAnchor>
+    : engine::json::EnumNameCodec<engine::ui::TextAnchor, engine::ui::kTextAnchorNames> {};
+
+namespace engine::ui {
+// "MiddleCenter" for MiddleCenter; nullptr for a value out of range.
+inline const char* TextAnchorName(TextAnchor anchor) { return json::Codec<TextAnchor>::Name(anchor); }
+}  // namespace engine::ui

@@ -1,15 +1,11 @@
 #include "services/ads/AdMobController.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sdk/SdkServices.h"
-#include "services/FirebaseManager.h"
-#include "services/ServicesHost.h"
 #include "services/TenjinManager.h"
 #include "services/ads/AdUnitIds.h"
 
@@ -95,151 +91,80 @@ void AdMobController::Update() {
 
 // ---------------- interstitial ----------------
 
+AdMobController::AdMobController()
+    : interstitial_(*this, interstitialAd, interRetryAttempt, InterstitialRules(), /*reportCloseFirst=*/false),
+      rewarded_(*this, rewardedAd, rvRetryAttempt, {rvRewardReceived, rvSuccessEvent, rvFailEvent}, RewardedRules(),
+                RewardTexts()) {}
+
+AdSlot::Rules AdMobController::InterstitialRules() {
+    AdSlot::Rules r;
+    r.kind = AdNetwork::Kind::Interstitial;
+    r.retryMethod = "RequestAndLoadInterstitialAd";
+    r.forgetAdBeforeLoad = true;
+    r.loaded = "Interstitial ad loaded.";
+    r.loadFailed = [](const AdNetwork::LoadResult& res) {
+        return res.errorCode ? "Interstitial ad failed to load with error: " + res.message
+                             : std::string("Interstitial ad failed to load.");
+    };
+    r.onLoaded = [this] { interstitialLoadTime = kInterstitialLifetime; };
+    r.opened = "Interstitial ad opened.";
+    r.closed = "Interstitial ad closed.";
+    r.failedToShow = "Interstitial ad failed to show with error: ";
+    r.reload = [this] { RequestAndLoadInterstitialAd(); };
+    r.paid = [this](const AdNetwork::Paid& p) { OnPaid("Interstitial ad received a paid event.", p); };
+    return r;
+}
+
+AdSlot::Rules AdMobController::RewardedRules() {
+    AdSlot::Rules r;
+    r.kind = AdNetwork::Kind::Rewarded;
+    r.retryMethod = "RequestAndLoadRewardedAd";
+    r.forgetAdBeforeLoad = true;
+    r.loaded = "Rewarded ad loaded.";
+    // No fill retries without a log line.
+    r.loadFailed = [](const AdNetwork::LoadResult& res) {
+        return res.errorCode
+                   ? "Rewarded ad failed to load with error: " + res.message + "--" + std::to_string(res.errorCode)
+                   : std::string();
+    };
+    r.opened = "Rewarded ad opened.";
+    r.closed = "Rewarded ad closed.";
+    r.failedToShow = "Rewarded ad failed to show with error: ";
+    r.reload = [this] { RequestAndLoadRewardedAd(); };
+    r.paid = [this](const AdNetwork::Paid& p) { OnPaid("Rewarded ad received a paid event.", p); };
+    return r;
+}
+
+RewardedSlot::RewardRules AdMobController::RewardTexts() {
+    RewardedSlot::RewardRules r;
+    r.notReady = "Failed To Load Ad!";
+    r.showFailed = "Failed To Show Ad!";
+    r.earned = "Reward Earned!";
+    r.checking = "Checking Reward Earned";
+    return r;
+}
+
 void AdMobController::RequestAndLoadInterstitialAd() {
     Log::Info("Requesting Admob Interstitial ad.");
-    bool removed = AdsMediationManager::instance && AdsMediationManager::instance->isAdsRemoved;
-    AdNetwork* sdk = Sdk();
-    if (androidInterstitialId.empty() || removed || !sdk) return;
-    DestroyInterstitialAd();
-    engine::Handle<AdMobController> self(this);
-    sdk->Load(AdNetwork::Kind::Interstitial, androidInterstitialId, [self](const AdNetwork::LoadResult& r) {
-        AdMobController* c = self.Get();
-        if (!c) return;
-        if (!r.ad) {
-            c->interRetryAttempt += 1;
-            c->Invoke("RequestAndLoadInterstitialAd", AdUnitIds::RetryDelay(c->interRetryAttempt));
-            Log::Info(r.errorCode ? "Interstitial ad failed to load with error: " + r.message
-                                  : std::string("Interstitial ad failed to load."));
-            return;
-        }
-        Log::Info("Interstitial ad loaded.");
-        c->interstitialAd = r.ad;
-        c->interstitialLoadTime = kInterstitialLifetime;
-    });
+    if (AdsMediationManager::instance && AdsMediationManager::instance->isAdsRemoved) return;
+    interstitial_.Load(Sdk(), androidInterstitialId);
 }
 
-bool AdMobController::IsInterstitialLoaded() const {
-    AdNetwork* sdk = Sdk();
-    return isInitialized && sdk && interstitialAd && sdk->CanShow(interstitialAd);
-}
+bool AdMobController::IsInterstitialLoaded() const { return isInitialized && interstitial_.CanShow(Sdk()); }
 
 void AdMobController::ShowInterstitialAd() {
-    AdNetwork* sdk = Sdk();
-    if (!IsInterstitialLoaded()) return;
-    engine::Handle<AdMobController> self(this);
-    AdNetwork::ShowEvents events;
-    events.opened = [] { Log::Info("Interstitial ad opened."); };
-    events.closed = [self] {
-        Log::Info("Interstitial ad closed.");
-        AdMobController* c = self.Get();
-        if (!c) return;
-        c->RequestAndLoadInterstitialAd();
-        AdsMediationManager* ads = AdsMediationManager::instance;
-        if (!ads) return;
-        ads->OnInterstitialClosed();
-        if (ads->sessionFirstInterstitial) {
-            if (FirebaseManager::instance) FirebaseManager::instance->CallFirebasEvent("Usr_Af_FrstInter");
-            ads->sessionFirstInterstitial = false;
-        }
-    };
-    events.failedToShow = [self](const std::string& error) {
-        Log::Info("Interstitial ad failed to show with error: " + error);
-        if (AdMobController* c = self.Get()) c->RequestAndLoadInterstitialAd();
-    };
-    events.paid = [self](const AdNetwork::Paid& p) {
-        if (AdMobController* c = self.Get()) c->OnPaid("Interstitial ad received a paid event.", p);
-    };
-    sdk->Show(interstitialAd, std::move(events));
-    if (AdsMediationManager::instance && AdsMediationManager::instance->sessionFirstInterstitial &&
-        FirebaseManager::instance)
-        FirebaseManager::instance->CallFirebasEvent("Usr_BF_FrstInter");
+    if (IsInterstitialLoaded()) interstitial_.Show(Sdk());
 }
 
 // ---------------- rewarded ----------------
 
-void AdMobController::RequestAndLoadRewardedAd() {
-    AdNetwork* sdk = Sdk();
-    if (androidRewardedVideoId.empty() || !sdk) return;
-    DestroyRewardedAd();
-    engine::Handle<AdMobController> self(this);
-    sdk->Load(AdNetwork::Kind::Rewarded, androidRewardedVideoId, [self](const AdNetwork::LoadResult& r) {
-        AdMobController* c = self.Get();
-        if (!c) return;
-        if (!r.ad) {
-            if (r.errorCode)
-                Log::Info("Rewarded ad failed to load with error: " + r.message + "--" + std::to_string(r.errorCode));
-            c->rvRetryAttempt += 1;
-            c->Invoke("RequestAndLoadRewardedAd", AdUnitIds::RetryDelay(c->rvRetryAttempt));
-            return;
-        }
-        Log::Info("Rewarded ad loaded.");
-        c->rewardedAd = r.ad;
-    });
-}
+void AdMobController::RequestAndLoadRewardedAd() { rewarded_.Load(Sdk(), androidRewardedVideoId); }
 
-bool AdMobController::CanShowRewaredVideo() const {
-    AdNetwork* sdk = Sdk();
-    return isInitialized && sdk && rewardedAd && sdk->CanShow(rewardedAd);
-}
+bool AdMobController::CanShowRewaredVideo() const { return isInitialized && rewarded_.CanShow(Sdk()); }
 
 void AdMobController::ShowRewardedAd(AdsMediationManager::RewardedVieoResponse success,
                                      AdsMediationManager::RewardedVieoResponse failure) {
-    if (!CanShowRewaredVideo()) {
-        if (failure) failure("Failed To Load Ad!");
-        return;
-    }
-    rvSuccessEvent = std::move(success);
-    rvFailEvent = std::move(failure);
-    rvRewardReceived = false;
-    long long adId = rewardedAd->id;
-    shownRewardedId_ = adId;
-    engine::Handle<AdMobController> self(this);
-    AdNetwork::ShowEvents events;
-    events.opened = [] { Log::Info("Rewarded ad opened."); };
-    events.rewarded = [self, adId] {
-        AdMobController* c = self.Get();
-        if (c && c->shownRewardedId_ == adId) c->rvRewardReceived = true;
-    };
-    events.closed = [self, adId] {
-        Log::Info("Rewarded ad closed.");
-        if (AdMobController* c = self.Get()) c->StartRoutine(c->CheckReward(adId));
-    };
-    events.failedToShow = [self](const std::string& error) {
-        Log::Info("Rewarded ad failed to show with error: " + error);
-        AdMobController* c = self.Get();
-        if (!c) return;
-        auto failed = std::move(c->rvFailEvent);
-        c->rvSuccessEvent = nullptr;
-        c->rvFailEvent = nullptr;
-        c->shownRewardedId_ = 0;
-        if (failed) failed("Failed To Show Ad!");
-        c->RequestAndLoadRewardedAd();
-    };
-    events.paid = [self](const AdNetwork::Paid& p) {
-        if (AdMobController* c = self.Get()) c->OnPaid("Rewarded ad received a paid event.", p);
-    };
-    Sdk()->Show(rewardedAd, std::move(events));
-}
-
-engine::Routine AdMobController::CheckReward(long long adId) {
-    co_await engine::WaitSeconds{0.1f};
-    Log::Info("Checking Reward Earned");
-    if (shownRewardedId_ != adId) co_return;
-    auto success = std::move(rvSuccessEvent);
-    auto failure = std::move(rvFailEvent);
-    rvSuccessEvent = nullptr;
-    rvFailEvent = nullptr;
-    bool earned = rvRewardReceived;
-    rvRewardReceived = false;
-    shownRewardedId_ = 0;
-    if (earned) {
-        if (success) success("Reward Earned!");
-        ServicesHost::Get().ResetAdsTimer();
-        if (AdsMediationManager::instance) AdsMediationManager::instance->OnRVWatchSuccess();
-    } else if (failure) {
-        failure("Reward Failed!");
-    }
-    RequestAndLoadRewardedAd();
+    rewarded_.Show(CanShowRewaredVideo() ? Sdk() : nullptr, std::move(success), std::move(failure));
 }
 
 // ---------------- banner and revenue ----------------

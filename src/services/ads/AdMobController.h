@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Routine.h"
 #include "platform/sdk/AdNetwork.h"
+#include "services/ads/AdSlot.h"
 #include "services/ads/AdsMediationManager.h"
 
 class AdMobController : public engine::Component {
@@ -43,6 +43,7 @@ public:
     AdsMediationManager::RewardedVieoResponse rvSuccessEvent;
     AdsMediationManager::RewardedVieoResponse rvFailEvent;
 
+    AdMobController();
     void InitializeAds(bool loadAds, bool loadBanner);
     void ShowInterstitialAd();
     // Initialised and the loaded interstitial can show (false before one has loaded).
@@ -66,8 +67,11 @@ private:
     engine::sdk::AdNetwork* Sdk() const;
     void OnInitialized();
     void OnPaid(const char* what, const engine::sdk::AdNetwork::Paid& paid);
-    engine::Routine CheckReward(long long adId);
+    AdSlot::Rules InterstitialRules();
+    AdSlot::Rules RewardedRules();
+    static RewardedSlot::RewardRules RewardTexts();
     bool initializing_ = false;
-    // The rewarded ad on screen: a reward is paid only to the ad it came with.
-    long long shownRewardedId_ = 0;
+    // Declared after the fields they work on.
+    InterstitialSlot interstitial_;
+    RewardedSlot rewarded_;
 };

@@ -16,7 +16,6 @@
 #include "services/ServicesHost.h"
 #include "services/ads/AdMobController.h"
 #include "services/ads/MaxAdsManager.h"
-#include "services/purchases/IAPUiManager.h"
 
 using engine::Log;
 
@@ -182,8 +181,8 @@ void AdsMediationManager::OnInterstitialClosed() {
     adCounterUpdating = true;
     interstitialSuccessCounter -= 1;
     Invoke("ResetAdUpdating", 1);
-    if (interstitialSuccessCounter <= 0 && !isAdsRemoved && IAPUiManager::instance) {
-        IAPUiManager::instance->EnablePromotionalPanel();
+    if (interstitialSuccessCounter <= 0 && !isAdsRemoved) {
+        ServicesHost::Get().ShowRemoveAdsOffer();
         interstitialSuccessCounter = 5;
     }
 }

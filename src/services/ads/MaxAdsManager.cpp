@@ -1,7 +1,5 @@
 #include "services/ads/MaxAdsManager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "platform/runtime/Log.h"
@@ -9,7 +7,6 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/sdk/SdkServices.h"
 #include "services/FirebaseManager.h"
-#include "services/ServicesHost.h"
 #include "services/TenjinManager.h"
 #include "services/ads/AdUnitIds.h"
 
@@ -19,6 +16,55 @@ using engine::sdk::AdNetwork;
 namespace {
 bool AdsRemoved() { return AdsMediationManager::instance && AdsMediationManager::instance->isAdsRemoved; }
 }  // namespace
+
+MaxAdsManager::MaxAdsManager()
+    : interstitial_(*this, interstitialAd, interstitialRetryAttempt, InterstitialRules(), /*reportCloseFirst=*/true),
+      rewarded_(*this, rewardedAd, rewardedRetryAttempt, {rvRewardReceived, rvSuccessResponse, rvFailureResponse},
+                RewardedRules(), RewardTexts()) {}
+
+AdSlot::Rules MaxAdsManager::InterstitialRules() {
+    AdSlot::Rules r;
+    r.kind = AdNetwork::Kind::Interstitial;
+    r.retryMethod = "LoadInterstitial";
+    r.resetRetriesOnLoad = true;
+    r.loaded = "Interstitial loaded";
+    r.loadFailed = [](const AdNetwork::LoadResult& res) {
+        return "Interstitial failed to load with error code: " + std::to_string(res.errorCode);
+    };
+    r.closed = "Interstitial dismissed";
+    r.failedToShow = "Interstitial failed to display with error code: ";
+    r.reload = [this] { LoadInterstitial(); };
+    r.paid = [this](const AdNetwork::Paid& p) { OnPaid("Interstitial revenue paid", p); };
+    return r;
+}
+
+AdSlot::Rules MaxAdsManager::RewardedRules() {
+    AdSlot::Rules r;
+    r.kind = AdNetwork::Kind::Rewarded;
+    r.retryMethod = "LoadRewardedAd";
+    r.resetRetriesOnLoad = true;
+    r.loaded = "Rewarded ad loaded";
+    r.loadFailed = [](const AdNetwork::LoadResult& res) {
+        return "Rewarded ad failed to load with error code: " + std::to_string(res.errorCode);
+    };
+    r.opened = "Rewarded ad displayed";
+    r.closed = "Rewarded ad dismissed";
+    r.failedToShow = "Rewarded ad failed to display with error code: ";
+    r.reload = [this] { LoadRewardedAd(); };
+    r.paid = [this](const AdNetwork::Paid& p) { OnPaid("Rewarded ad revenue paid", p); };
+    return r;
+}
+
+RewardedSlot::RewardRules MaxAdsManager::RewardTexts() {
+    RewardedSlot::RewardRules r;
+    r.notReady = "Rewarded Ad Not Loaded!";
+    r.showFailed = "Failed To display Rewarded Ad!";
+    r.earned = "Reward Received!";
+    r.rewardArrived = "Rewarded ad received reward";
+    r.resetTimerBeforeSuccess = true;
+    r.reloadOnClose = true;
+    return r;
+}
 
 std::string MaxAdsManager::ToJson(const ApplovinImpressionData& d) {
     nlohmann::ordered_json j;
@@ -100,55 +146,12 @@ void MaxAdsManager::InitializeInterstitialAds() {
     LoadInterstitial();
 }
 
-void MaxAdsManager::LoadInterstitial() {
-    AdNetwork* sdk = Sdk();
-    if (!sdk || InterstitialAdUnitId.empty()) return;
-    engine::Handle<MaxAdsManager> self(this);
-    sdk->Load(AdNetwork::Kind::Interstitial, InterstitialAdUnitId, [self](const AdNetwork::LoadResult& r) {
-        MaxAdsManager* m = self.Get();
-        if (!m) return;
-        if (!r.ad) {
-            m->interstitialRetryAttempt += 1;
-            Log::Info("Interstitial failed to load with error code: " + std::to_string(r.errorCode));
-            m->Invoke("LoadInterstitial", AdUnitIds::RetryDelay(m->interstitialRetryAttempt));
-            return;
-        }
-        Log::Info("Interstitial loaded");
-        m->interstitialRetryAttempt = 0;
-        m->interstitialAd = r.ad;
-    });
-}
+void MaxAdsManager::LoadInterstitial() { interstitial_.Load(Sdk(), InterstitialAdUnitId); }
 
-bool MaxAdsManager::IsInterstitialLoaded() const {
-    AdNetwork* sdk = Sdk();
-    return isInitialized && sdk && interstitialAd && sdk->CanShow(interstitialAd);
-}
+bool MaxAdsManager::IsInterstitialLoaded() const { return isInitialized && interstitial_.CanShow(Sdk()); }
 
 void MaxAdsManager::ShowInterstitial() {
-    if (!IsInterstitialLoaded()) return;
-    engine::Handle<MaxAdsManager> self(this);
-    AdNetwork::ShowEvents events;
-    events.closed = [self] {
-        AdsMediationManager* ads = AdsMediationManager::instance;
-        if (ads) ads->OnInterstitialClosed();
-        Log::Info("Interstitial dismissed");
-        if (MaxAdsManager* m = self.Get()) m->LoadInterstitial();
-        if (ads && ads->sessionFirstInterstitial) {
-            if (FirebaseManager::instance) FirebaseManager::instance->CallFirebasEvent("Usr_Af_FrstInter");
-            ads->sessionFirstInterstitial = false;
-        }
-    };
-    events.failedToShow = [self](const std::string& error) {
-        Log::Info("Interstitial failed to display with error code: " + error);
-        if (MaxAdsManager* m = self.Get()) m->LoadInterstitial();
-    };
-    events.paid = [self](const AdNetwork::Paid& p) {
-        if (MaxAdsManager* m = self.Get()) m->OnPaid("Interstitial revenue paid", p);
-    };
-    Sdk()->Show(interstitialAd, std::move(events));
-    if (AdsMediationManager::instance && AdsMediationManager::instance->sessionFirstInterstitial &&
-        FirebaseManager::instance)
-        FirebaseManager::instance->CallFirebasEvent("Usr_BF_FrstInter");
+    if (IsInterstitialLoaded()) interstitial_.Show(Sdk());
 }
 
 // ---------------- rewarded ----------------
@@ -159,92 +162,13 @@ void MaxAdsManager::InitializeRewardedAds() {
     LoadRewardedAd();
 }
 
-void MaxAdsManager::LoadRewardedAd() {
-    AdNetwork* sdk = Sdk();
-    if (!sdk || RewardedAdUnitId.empty()) return;
-    engine::Handle<MaxAdsManager> self(this);
-    sdk->Load(AdNetwork::Kind::Rewarded, RewardedAdUnitId, [self](const AdNetwork::LoadResult& r) {
-        MaxAdsManager* m = self.Get();
-        if (!m) return;
-        if (!r.ad) {
-            m->rewardedRetryAttempt += 1;
-            Log::Info("Rewarded ad failed to load with error code: " + std::to_string(r.errorCode));
-            m->Invoke("LoadRewardedAd", AdUnitIds::RetryDelay(m->rewardedRetryAttempt));
-            return;
-        }
-        Log::Info("Rewarded ad loaded");
-        m->rewardedRetryAttempt = 0;
-        m->rewardedAd = r.ad;
-    });
-}
+void MaxAdsManager::LoadRewardedAd() { rewarded_.Load(Sdk(), RewardedAdUnitId); }
 
-bool MaxAdsManager::CanShowRewardedVideo() const {
-    AdNetwork* sdk = Sdk();
-    return isInitialized && sdk && rewardedAd && sdk->CanShow(rewardedAd);
-}
+bool MaxAdsManager::CanShowRewardedVideo() const { return isInitialized && rewarded_.CanShow(Sdk()); }
 
 void MaxAdsManager::ShowRewardedAd(AdsMediationManager::RewardedVieoResponse success,
                                    AdsMediationManager::RewardedVieoResponse failure) {
-    if (!CanShowRewardedVideo()) {
-        if (failure) failure("Rewarded Ad Not Loaded!");
-        return;
-    }
-    rvSuccessResponse = std::move(success);
-    rvFailureResponse = std::move(failure);
-    // A reward reported for an earlier ad must not pay this one.
-    rvRewardReceived = false;
-    long long adId = rewardedAd->id;
-    shownRewardedId_ = adId;
-    engine::Handle<MaxAdsManager> self(this);
-    AdNetwork::ShowEvents events;
-    events.opened = [] { Log::Info("Rewarded ad displayed"); };
-    events.rewarded = [self, adId] {
-        Log::Info("Rewarded ad received reward");
-        MaxAdsManager* m = self.Get();
-        if (m && m->shownRewardedId_ == adId) m->rvRewardReceived = true;
-    };
-    events.closed = [self, adId] {
-        Log::Info("Rewarded ad dismissed");
-        MaxAdsManager* m = self.Get();
-        if (!m) return;
-        m->LoadRewardedAd();
-        m->StartRoutine(m->CheckReward(adId));
-    };
-    events.failedToShow = [self](const std::string& error) {
-        Log::Info("Rewarded ad failed to display with error code: " + error);
-        MaxAdsManager* m = self.Get();
-        if (!m) return;
-        auto failed = std::move(m->rvFailureResponse);
-        m->rvFailureResponse = nullptr;
-        m->rvSuccessResponse = nullptr;
-        m->shownRewardedId_ = 0;
-        if (failed) failed("Failed To display Rewarded Ad!");
-        m->LoadRewardedAd();
-    };
-    events.paid = [self](const AdNetwork::Paid& p) {
-        if (MaxAdsManager* m = self.Get()) m->OnPaid("Rewarded ad revenue paid", p);
-    };
-    Sdk()->Show(rewardedAd, std::move(events));
-}
-
-engine::Routine MaxAdsManager::CheckReward(long long adId) {
-    co_await engine::WaitSeconds{0.1f};
-    if (shownRewardedId_ != adId) co_return;
-    shownRewardedId_ = 0;
-    auto success = std::move(rvSuccessResponse);
-    auto failure = std::move(rvFailureResponse);
-    rvSuccessResponse = nullptr;
-    rvFailureResponse = nullptr;
-    bool earned = rvRewardReceived;
-    rvRewardReceived = false;
-    if (earned) {
-        ServicesHost::Get().ResetAdsTimer();
-        if (success) success("Reward Received!");
-        if (AdsMediationManager::instance) AdsMediationManager::instance->OnRVWatchSuccess();
-    } else if (failure) {
-        // The caller hears once that no reward came, so nothing waits for ever.
-        failure("Reward Failed!");
-    }
+    rewarded_.Show(CanShowRewardedVideo() ? Sdk() : nullptr, std::move(success), std::move(failure));
 }
 
 // ---------------- banner and revenue ----------------

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Routine.h"
 #include "platform/sdk/AdNetwork.h"
+#include "services/ads/AdSlot.h"
 #include "services/ads/AdsMediationManager.h"
 
 class MaxAdsManager : public engine::Component {
@@ -44,6 +44,7 @@ public:
     engine::sdk::AdNetwork::AdPtr interstitialAd;
     engine::sdk::AdNetwork::AdPtr rewardedAd;
 
+    MaxAdsManager();
     void InitializeAds(bool loadAds);
     bool IsInterstitialLoaded() const;
     void ShowInterstitial();
@@ -64,10 +65,14 @@ private:
     engine::sdk::AdNetwork* Sdk() const;
     void OnInitialized(bool loadAds);
     void OnPaid(const char* what, const engine::sdk::AdNetwork::Paid& paid);
-    engine::Routine CheckReward(long long adId);
+    AdSlot::Rules InterstitialRules();
+    AdSlot::Rules RewardedRules();
+    static RewardedSlot::RewardRules RewardTexts();
     bool initializing_ = false;
     bool pendingLoadAds_ = false;
     bool interstitialSetUp_ = false;
     bool rewardedSetUp_ = false;
-    long long shownRewardedId_ = 0;
+    // Declared after the fields they work on.
+    InterstitialSlot interstitial_;
+    RewardedSlot rewarded_;
 };

@@ -88,9 +88,14 @@ const bool* DepartmentFlag(const GameData& data, const std::string& areaId) {
 
 }  // namespace
 
-void GameTutorialManager::Awake() { RegisterSingleInstance(this, instance, false); }
+void GameTutorialManager::Awake() {
+    if (RegisterSingleInstance(this, instance, false)) TutorialReports::Install(this);
+}
 
-void GameTutorialManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
+void GameTutorialManager::OnDestroy() {
+    TutorialReports::Uninstall(this);
+    UnregisterSingleInstance(this, instance);
+}
 
 // ---------------- lookups ----------------
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TutorialReports.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Routine.h"
@@ -86,7 +87,7 @@ struct TutorialSavable {
     MOTEL_FIELDS(TutorialSavable, FIELD(tutorialBuildIndex), FIELD(areas))
 };
 
-class GameTutorialManager : public engine::Component {
+class GameTutorialManager : public engine::Component, public TutorialReports {
 public:
     static GameTutorialManager* instance;
 
@@ -117,21 +118,19 @@ public:
     std::shared_ptr<bool> delayedCutout;
     bool cutoutResetRoutineActive = false;
 
-    using Action = std::function<void()>;
-
     // ---- reports from the rest of the game ----
     // An empty areaId means the current area.
     void OnSubTaskComplete(const std::string& taskId, const std::string& subTaskId, const std::string& areaId = "",
-                           Action action = nullptr);
-    void OnActionBtnPressed(const std::string& actionId, Action action = nullptr);
+                           Action action = nullptr) override;
+    void OnActionBtnPressed(const std::string& actionId, Action action = nullptr) override;
     // An empty taskId finishes the whole area, silently.
-    void SetSubTaskToComplete(const std::string& areaId, const std::string& taskId, bool checkForNextTask);
+    void SetSubTaskToComplete(const std::string& areaId, const std::string& taskId, bool checkForNextTask) override;
 
     // ---- queries ----
-    bool IsAreaTutorialComplete(const std::string& areaId) const;
+    bool IsAreaTutorialComplete(const std::string& areaId) const override;
     // An empty subTaskId asks about the task only.
     bool IsAreaTutorialComplete(const std::string& areaId, const std::string& taskId,
-                                const std::string& subTaskId) const;
+                                const std::string& subTaskId) const override;
 
     // ---- flow ----
     void CheckToDisplayTutorial();

@@ -18,6 +18,7 @@
 #include "platform/sdk/SdkServices.h"
 #include "platform/ui/Toggle.h"
 #include "services/InternetConnectivity.h"
+#include "support/GameplayStart.h"
 #include "ui/UIController.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -30,9 +31,7 @@ const std::string kPanel = "Canvas/DeliveryCountdown/Panel";
 class DeliveryBayPlayTest : public FloorFixture {
 protected:
     void LoadFloor() override {
-        ASSERT_TRUE(LoadScene("gameplay"));
-        for (int i = 0; i < 600 && !Ready(); ++i) Step();
-        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend, Ready));
         FinishTutorial();
         Advance(0.3);  // the controls come on 0.2 s after start-up
     }

@@ -11,10 +11,10 @@
 #include "floor/ItemsSavingManager.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"
-#include "floor/delivery/DeliveryTruckUIManager.h"
 #include "floor/delivery/TruckDriver.h"
 #include "platform/physics/BoxCollider.h"
 #include "ui/UIController.h"
+#include "ui/panels/DeliveryTruckUIManager.h"
 
 namespace {
 
@@ -291,6 +291,23 @@ TEST_F(DeliveryTest, ABadSavedItemRecordIsKeptAndTheOthersLoad) {
     items->SaveGameData(false);
     std::string json = PlayServicesManager::instance->gameDataDict.ToJson();
     EXPECT_NE(json.find("\"broken\""), std::string::npos);
+}
+
+// A catalogue whose ids disagree with their positions is mended to the positions, which the tab
+// and the loads index by.
+class TruckCatalogueTest : public HeadlessFixture {};
+
+TEST_F(TruckCatalogueTest, IdsAreMadeEqualToPositionsWhenLoaded) {
+    engine::GameObject* go = runtime->CreateObject("Trucks");
+    go->SetActive(false);
+    auto* manager = go->AddComponent<DeliveryTruckManager>();
+    manager->truckCatalogueFolder = std::string(MOTEL_TESTS_DIR) + "/floor/delivery/duplicate_trucks";
+    engine::LogCapture log;
+    go->SetActive(true);
+    ASSERT_EQ(manager->availabeDeliveryTruck.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(manager->availabeDeliveryTruck[i].deliveryTruckId, i);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "entry 1 has the id 0"));
+    EXPECT_EQ(manager->GetDeliveryTruckByIndex(2)->truckname, "Third");
 }
 
 }  // namespace

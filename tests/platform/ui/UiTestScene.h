@@ -29,14 +29,9 @@ protected:
     void SetUp() override {
         assetsRoot = MOTEL_TESTS_DIR "/..";
         HeadlessFixture::SetUp();
-        engine::ui::Canvas::SetScreenSize({1920, 1080});
         ASSERT_TRUE(LoadScene("tests/platform/ui/ui_scene.json"));
         probe = runtime->Find("Probe")->GetComponent<UiProbe>();
         ASSERT_NE(probe, nullptr);
-    }
-    void TearDown() override {
-        engine::ui::Canvas::SetScreenSize({1920, 1080});
-        HeadlessFixture::TearDown();
     }
     template <class T>
     T* Widget(const std::string& path) {

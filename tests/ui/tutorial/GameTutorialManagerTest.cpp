@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
 #include "services/FirebaseManager.h"
+#include "support/GameplayStart.h"
 #include "support/HeadlessFixture.h"
 #include "ui/UIController.h"
 #include "ui/effects/InvertedUIMask.h"
@@ -73,8 +74,7 @@ protected:
         tutorial = GameTutorialManager::instance;
         ASSERT_NE(tutorial, nullptr);
         if (content) tutorial->tutorialAreas = *content;
-        for (int i = 0; i < 600 && !Ready(); ++i) Step();
-        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(StepUntil(*backend, Ready));
     }
     static bool Ready() {
         return GameController::instance && GameController::instance->isDataInitialized &&

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameController.h"
+#include "support/GameplayStart.h"
 #include "support/HeadlessFixture.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
@@ -22,9 +23,7 @@ protected:
     void SetUp() override {
         withServices = true;
         HeadlessFixture::SetUp();
-        ASSERT_TRUE(LoadScene("gameplay"));
-        for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->isDataInitialized); ++i)
-            Step();
+        ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend));
         tutorial = GameTutorialManager::instance;
         ASSERT_TRUE(tutorial && tutorial->isDataInitialized);
     }

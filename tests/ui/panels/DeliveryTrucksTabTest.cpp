@@ -2,10 +2,10 @@
 
 #include "core/GameManager.h"
 #include "floor/delivery/DeliveryTruckManager.h"
-#include "floor/delivery/DeliveryTruckUIManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Toggle.h"
 #include "ui/PCPanelFixture.h"
+#include "ui/panels/DeliveryTruckUIManager.h"
 
 using namespace engine;
 
@@ -138,23 +138,6 @@ TEST_F(DeliveryTrucksTabTest, BuyingNeedsTheCashThenASecondPressMakesTheTruckAct
     ASSERT_EQ(Trucks().truckData->placedDeliveries.size(), 2u);
     EXPECT_EQ(Trucks().truckData->placedDeliveries[0].deliveryItems.size(), 8u);
     EXPECT_EQ(Trucks().truckData->placedDeliveries[1].deliveryTruckId, 1);
-}
-
-// A catalogue whose ids disagree with their positions is mended to the positions, which the tab
-// and the loads index by.
-class TruckCatalogueTest : public HeadlessFixture {};
-
-TEST_F(TruckCatalogueTest, IdsAreMadeEqualToPositionsWhenLoaded) {
-    GameObject* go = runtime->CreateObject("Trucks");
-    go->SetActive(false);
-    auto* manager = go->AddComponent<DeliveryTruckManager>();
-    manager->truckCatalogueFolder = std::string(MOTEL_TESTS_DIR) + "/floor/delivery/duplicate_trucks";
-    LogCapture log;
-    go->SetActive(true);
-    ASSERT_EQ(manager->availabeDeliveryTruck.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(manager->availabeDeliveryTruck[i].deliveryTruckId, i);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "entry 1 has the id 0"));
-    EXPECT_EQ(manager->GetDeliveryTruckByIndex(2)->truckname, "Third");
 }
 
 }  // namespace

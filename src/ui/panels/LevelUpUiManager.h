@@ -3,12 +3,13 @@
 // with a rewarded video.
 #include <string>
 
+#include "core/LevelUpPanel.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-class LevelUpUiManager : public engine::Component {
+class LevelUpUiManager : public engine::Component, public LevelUpPanel {
 public:
     static LevelUpUiManager* Instance;
 
@@ -27,7 +28,7 @@ public:
     int currancyEarned = 0;
     int blitzEarned = 0;
 
-    void ShowLevelUpPanel();
+    void ShowLevelUpPanel() override;
     // Shows and credits the reward of the level just reached.
     void SetDataOnLevelUp();
     void HideLevelUpPanel();

@@ -1,4 +1,4 @@
-#include "floor/staff/ManagementTabUIManager.h"
+#include "ui/panels/ManagementTabUIManager.h"
 
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/SingleInstance.h"

@@ -1,4 +1,4 @@
-#include "floor/delivery/DeliveryTruckUIManager.h"
+#include "ui/panels/DeliveryTruckUIManager.h"
 
 #include <cctype>
 #include <cmath>
@@ -50,8 +50,13 @@ engine::GameObject* ChildAt(engine::GameObject* object, int index) {
 
 }  // namespace
 
-void DeliveryTruckUIManager::Awake() { RegisterSingleInstance(this, instance, false); }
-void DeliveryTruckUIManager::OnDestroy() { UnregisterSingleInstance(this, instance); }
+void DeliveryTruckUIManager::Awake() {
+    if (RegisterSingleInstance(this, instance, false)) DeliveryCountdownPanel::Install(this);
+}
+void DeliveryTruckUIManager::OnDestroy() {
+    DeliveryCountdownPanel::Uninstall(this);
+    UnregisterSingleInstance(this, instance);
+}
 
 void DeliveryTruckUIManager::Start() {
     if (instance == this) StartRoutine(InitializeVehiclePanels());

@@ -1,4 +1,4 @@
-#include "core/LevelUpUiManager.h"
+#include "ui/panels/LevelUpUiManager.h"
 
 #include "core/LevelManager.h"
 #include "core/PlayerDataManager.h"
@@ -28,9 +28,13 @@ void Credit(int cash, int blitz) {
 }
 }  // namespace
 
-void LevelUpUiManager::Awake() { Instance = this; }
+void LevelUpUiManager::Awake() {
+    Instance = this;
+    LevelUpPanel::Install(this);
+}
 
 void LevelUpUiManager::OnDestroy() {
+    LevelUpPanel::Uninstall(this);
     if (Instance == this) Instance = nullptr;
 }
 

@@ -1,4 +1,4 @@
-#include "services/purchases/IAPUiManager.h"
+#include "ui/panels/IAPUiManager.h"
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "floor/delivery/DeliveryCountdownPanel.h"
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Routine.h"
@@ -14,7 +15,7 @@
 
 struct DeliveryTrucks;
 
-class DeliveryTruckUIManager : public engine::Component {
+class DeliveryTruckUIManager : public engine::Component, public DeliveryCountdownPanel {
 public:
     static DeliveryTruckUIManager* instance;
 
@@ -70,12 +71,13 @@ public:
     void UpdateSettingSave(bool saveSetting);
 
     // ---- the countdown panel ----
-    void UpdateDeliveryTimer(const std::string& msg);
+    int SkipBlitzStep() const override { return BlitzAmountForSkip; }
+    void UpdateDeliveryTimer(const std::string& msg) override;
     // "Delivery Arrives In: mm:ss", the label in the player's language.
-    void UpdateDeliveryTimer(float timer);
-    void UpdateBlitzCounter(int blitzCount);
-    void UpdateFastDeliveryBtns(bool enable);
-    void EnableDeliveryCounterPanel(bool enable);
+    void UpdateDeliveryTimer(float timer) override;
+    void UpdateBlitzCounter(int blitzCount) override;
+    void UpdateFastDeliveryBtns(bool enable) override;
+    void EnableDeliveryCounterPanel(bool enable) override;
     void OnDeliveryWaitEnd() { EnableDeliveryCounterPanel(true); }
     void OnClickBlitz();
     void OnClickRV();

@@ -1,0 +1,29 @@
+#pragma once
+// What the game tells the guided tutorial (an action, a step done) and asks it (is a step done).
+// The tutorial installs itself (TutorialReports::Get()); without one nothing is reported and every
+// step reads as done, so nothing waits on a tutorial that is not there.
+#include <functional>
+#include <string>
+
+#include "platform/runtime/Installed.h"
+
+class TutorialReports : public Installed<TutorialReports> {
+public:
+    using Action = std::function<void()>;
+    virtual ~TutorialReports() = default;
+
+    // A step of a task is done; an empty areaId means the current area. `action` runs when the
+    // step was not done before.
+    virtual void OnSubTaskComplete(const std::string& taskId, const std::string& subTaskId,
+                                   const std::string& areaId = "", Action action = nullptr) {}
+    // An action the tutorial may be waiting for ("Box_Open", "Interact_Btn", ...).
+    virtual void OnActionBtnPressed(const std::string& actionId, Action action = nullptr) {}
+    // An empty taskId finishes the whole area, silently.
+    virtual void SetSubTaskToComplete(const std::string& areaId, const std::string& taskId, bool checkForNextTask) {}
+    virtual bool IsAreaTutorialComplete(const std::string& areaId) const { return true; }
+    // An empty subTaskId asks about the task only.
+    virtual bool IsAreaTutorialComplete(const std::string& areaId, const std::string& taskId,
+                                        const std::string& subTaskId) const {
+        return true;
+    }
+};
