@@ -47,7 +47,10 @@ protected:
         // A new game starts the guided tutorial, whose overlay takes the clicks; these tests are
         // about the window's controls.
         if (GameTutorialManager::instance) ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
-        Advance(0.3);  // the controls come on 0.2 s after start-up
+        // The holiday offer follows the tutorial's end; a player closes it.
+        Advance(4.2);
+        if (GameObject* offer = runtime->Find("Canvas/Shop/HolidayOffer"); offer && offer->activeSelf())
+            offer->SetActive(false);
         character = runtime->Find("Player/Character");
         view = runtime->Find("Player/PlayerCamera")->GetComponent<Camerafollow>();
         ASSERT_TRUE(character && view);
