@@ -138,5 +138,9 @@ void GameController::UpdateMotelName(const std::string& name) {
 }
 
 void GameController::OnApplicationPause(bool paused) {
-    if (paused) SaveData(true);
+    if (!paused) return;
+    // A pass whose notice is still up has written already; what changed since must not wait
+    // for it, as the app may not come back.
+    if (isSavingData) isSavingData = false;
+    SaveData(true);
 }

@@ -148,6 +148,7 @@ engine::Routine GameController::InitilizeGame() {
 
     co_await engine::NextFrame{};
 
+    ShowSellToolButton(gameData->sellmachinePurchased);
     isDataInitialized = true;
     if (!queuedSaves.empty()) QueueSave(nullptr);
     changeGameStatus(true);

@@ -93,6 +93,8 @@ void IAPUiManager::InitializeIAPPanel() {
             if (made) engine::Runtime::Current().Destroy(made);
             continue;
         }
+        // Named after its product, so that a script can find it.
+        made->name = entry.productID.substr(entry.productID.rfind('.') + 1);
         entry.displayBtnRef = made;
         button->OnInitializeIAPBtn(entry);
         counts[tab].productsCount += 1;
