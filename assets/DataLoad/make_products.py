@@ -123,9 +123,9 @@ def make_pictures():
     picture("SellMachine", lambda x, y: ((70, 70, 80, 255) if 28 <= x < 100 and 20 <= y < 110 else None) and
             (((120, 220, 140, 255) if 38 <= x < 90 and 30 <= y < 58 else None) or
              ((230, 180, 50, 255) if 44 <= x < 84 and 72 <= y < 80 else None) or (70, 70, 80, 255)))
-    picture("Holiday", lambda x, y: ((250, 250, 250, 255) if abs(x - 64) < 8 or abs(y - 70) < 8 else None)
-            if 20 <= x < 108 and 34 <= y < 108 else ((220, 40, 60, 255) if False else
-                                                       ((40, 160, 70, 255) if disc(64, 26, 12, None, x, y) else None)))
+    picture("Holiday", lambda x, y: (((250, 250, 250, 255) if abs(x - 64) < 8 or abs(y - 70) < 8 else (220, 40, 60, 255))
+                                     if 20 <= x < 108 and 34 <= y < 108 else
+                                     ((40, 160, 70, 255) if disc(64, 26, 12, None, x, y) else None)))
     picture("Starter", lambda x, y: ((150, 100, 60, 255) if 20 <= x < 108 and 40 <= y < 108 else None)
             and ((210, 170, 90, 255) if abs(x - 64) < 6 else (150, 100, 60, 255)))
     picture("Staff", lambda x, y: ((240, 200, 160, 255) if disc(64, 40, 20, None, x, y) else None)

@@ -93,6 +93,10 @@ bool GamePurchaseHost::ShowMenuResponse(const std::string& message) {
 
 void GamePurchaseHost::ShowRVCashAmount(int) {}
 
+void GamePurchaseHost::ShowPrices() {
+    if (IAPUiManager::instance) IAPUiManager::instance->RefreshProductButtons();
+}
+
 void InstallGamePurchaseHost() {
     if (StoreManager* store = StoreManager::instance; store && !store->host())
         store->InstallHost(std::make_shared<GamePurchaseHost>());

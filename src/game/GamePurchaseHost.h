@@ -21,6 +21,7 @@ public:
     bool ShowShopSuccess(const InAppProduct& product) override;
     bool ShowMenuResponse(const std::string& message) override;
     void ShowRVCashAmount(int amount) override;
+    void ShowPrices() override;
 };
 
 // Installs the game's host on the store manager when it has none.

@@ -39,6 +39,10 @@ TEST(ServicesScripts, AVideoDoublesALevelUpRewardThatARestartKeeps) {
     PlayWithSettings("ads_level_up_double.script", R"({"adFill": "fill"})");
 }
 
+TEST(ServicesScripts, TheShopSellsThroughTheTestStoreAndARestartKeepsWhatIsOwned) {
+    PlayWithSettings("shop_purchases.script", R"({"adFill": "fill"})");
+}
+
 TEST(ServicesScripts, PushPermissionIsAskedOnceAndANotificationTapIsLogged) {
     PlayWithSettings("services_push.script", R"({"push": "ask"})");
 }

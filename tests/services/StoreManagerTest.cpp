@@ -58,6 +58,7 @@ struct FakeHost : PurchaseHost {
         return menuShown;
     }
     void ShowRVCashAmount(int) override {}
+    void ShowPrices() override {}
 };
 
 class StoreManagerTest : public HeadlessFixture {

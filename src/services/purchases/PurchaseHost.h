@@ -31,4 +31,6 @@ public:
     // The main menu's response box, when the menu is up: false when it is not.
     virtual bool ShowMenuResponse(const std::string& message) = 0;
     virtual void ShowRVCashAmount(int amount) = 0;
+    // The store has told its prices: what shows them may redraw.
+    virtual void ShowPrices() = 0;
 };

@@ -99,6 +99,7 @@ void StoreManager::OnInitializationComplete(engine::sdk::PurchaseService& contro
             ReapplyOwned(entry);
     }
     initializationStatus = PluginInitializationStatus::Loaded;
+    if (host_) host_->ShowPrices();
 }
 
 void StoreManager::OnInitializationFailed() {

@@ -74,6 +74,15 @@ void IAPUiManager::InitializeIAPPanel() {
         if (tab.subPanelBtnTxt) tab.subPanelBtnTxt->color = normal.textColor;
         Show(tab.subPanel, false);
     }
+    // Built again from scratch: the buttons of an earlier build go.
+    for (IAPSubPanels& tab : iapSubPanels)
+        if (engine::GameObject* container = tab.iapProductContainer.Get())
+            for (int i = container->transform().childCount() - 1; i >= 0; --i) {
+                engine::GameObject& old = container->transform().GetChild(i)->gameObject();
+                old.SetActive(false);
+                old.transform().SetParent(nullptr);
+                engine::Runtime::Current().Destroy(&old);
+            }
     std::vector<ProductsContainerCount> counts(iapSubPanels.size());
     std::vector<InAppProduct>* products = StoreManager::instance ? &StoreManager::instance->inAppProducts : nullptr;
     for (size_t i = 0; products && i < products->size(); ++i) {
@@ -110,6 +119,13 @@ void IAPUiManager::InitializeIAPPanel() {
         if (rect) rect->sizeDelta.x = counts[t].deltaLength + (layout ? layout->padding.left : 0);
     }
     built_ = true;
+}
+
+void IAPUiManager::RefreshProductButtons() {
+    if (!StoreManager::instance) return;
+    for (const InAppProduct& entry : StoreManager::instance->inAppProducts)
+        if (engine::GameObject* made = entry.displayBtnRef.Get())
+            if (InAppBtn* button = made->GetComponent<InAppBtn>()) button->OnInitializeIAPBtn(entry);
 }
 
 void IAPUiManager::OnSubPanelBtnPressed(int id) {

@@ -78,6 +78,8 @@ public:
 
     // ---- the shop ----
     void InitializeIAPPanel();
+    // The buttons show the catalogue again (the store has told its prices).
+    void RefreshProductButtons();
     void OnSubPanelBtnPressed(int id);
     void OnIAPButtonClicked(int index);
     void OnWatchAdsBttonClick(int index);
