@@ -12,7 +12,6 @@
 #include "platform/ui/RectTransform.h"
 #include "services/purchases/StoreManager.h"
 #include "ui/UIController.h"
-#include "ui/localization/LocalizeText.h"
 #include "ui/panels/InAppBtn.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
@@ -32,14 +31,6 @@ MOTEL_REGISTER_COMPONENT(
 namespace {
 void Show(const engine::Handle<engine::GameObject>& o, bool shown) {
     if (engine::GameObject* g = o.Get()) g->SetActive(shown);
-}
-
-void Localized(engine::ui::Text* text, const std::string& source) {
-    if (!text) return;
-    if (LocalizeText* localizer = text->GetComponent<LocalizeText>())
-        localizer->UpdateText(source);
-    else
-        text->text = source;
 }
 
 const std::vector<InAppProduct>& Catalogue() {
@@ -186,7 +177,7 @@ engine::Routine IAPUiManager::HideFailureAfter() {
 void IAPUiManager::EnableSuccessResponsePanel(const std::string& msg, const std::string& icon) {
     HideLoadingPnael();
     if (successResponseImage && !icon.empty()) successResponseImage->sprite = icon;
-    Localized(successResponseText.Get(), msg);
+    ShowShopText(successResponseText.Get(), msg);
     Show(successResponsePanel, true);
 }
 
@@ -273,7 +264,7 @@ void IAPUiManager::EnablePromotionalPanel() {
     // An unknown price is no reason to show a made-up one: the offer waits for the store's.
     if (price.empty()) return;
     Show(promotionalPanel, true);
-    Localized(promotionalPriceText.Get(), "REMOVE ADS (" + price + ")");
+    ShowShopText(promotionalPriceText.Get(), "REMOVE ADS (" + price + ")");
     Event("PrmPnlDsplyd");
 }
 

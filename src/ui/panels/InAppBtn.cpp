@@ -18,14 +18,15 @@ MOTEL_REGISTER_COMPONENT(InAppToolPkg);
 MOTEL_REGISTER_COMPONENT(InAppSpecialPkg);
 MOTEL_REGISTER_COMPONENT(InAppVehicleBtn);
 
-namespace {
-void Localized(engine::ui::Text* text, const std::string& source) {
+void ShowShopText(engine::ui::Text* text, const std::string& source) {
     if (!text) return;
     if (LocalizeText* localizer = text->GetComponent<LocalizeText>())
         localizer->UpdateText(source);
     else
         text->text = source;
 }
+
+namespace {
 
 std::string AmountAndDesc(const RewardItem& r) { return std::to_string(r.amount) + " " + r.rewardDesc; }
 
@@ -54,7 +55,7 @@ std::string JoinRewardPieces(const std::vector<std::string>& pieces) {
 void InAppBtn::OnInitializeIAPBtn(const InAppProduct& product) {
     productToBuy = product;
     hasProduct = true;
-    Localized(headingTxt.Get(), product.productName);
+    ShowShopText(headingTxt.Get(), product.productName);
     if (priceTxt) priceTxt->text = product.localizedPriceString;
     if (displayImg && !product.icon.empty()) displayImg->sprite = product.icon;
     if (auto* background = GetComponent<engine::ui::Image>(); background && !product.bgImg.empty())
@@ -67,7 +68,7 @@ void InAppBtn::OnInitializeIAPBtn(const InAppProduct& product) {
         });
     }
     const std::string line = RewardLine();
-    if (!line.empty()) Localized(rewardDesc.Get(), line);
+    if (!line.empty()) ShowShopText(rewardDesc.Get(), line);
 }
 
 void InAppBtn::OnPressPurchase() {
@@ -106,7 +107,7 @@ void InAppBtn::FillRows() {
         const RewardItem& r = productToBuy.rewards[i];
         if (auto* image = row.GetComponentInChildren<engine::ui::Image>(true); image && !r.rewardImg.empty())
             image->sprite = r.rewardImg;
-        Localized(row.GetComponentInChildren<engine::ui::Text>(true), r.rewardDesc);
+        ShowShopText(row.GetComponentInChildren<engine::ui::Text>(true), r.rewardDesc);
     }
 }
 

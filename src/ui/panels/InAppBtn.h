@@ -12,6 +12,9 @@
 #include "platform/ui/Text.h"
 #include "services/purchases/InAppProduct.h"
 
+// Shows `source` in the player's language through the text's localizer, else as it is.
+void ShowShopText(engine::ui::Text* text, const std::string& source);
+
 // Pieces joined as a sentence: ", " between them and " and " before the last.
 std::string JoinRewardPieces(const std::vector<std::string>& pieces);
 
