@@ -167,6 +167,13 @@ bool ExpectLog(Runner& r, const Args& a) {
     return r.Expect(false, "a log line containing " + Quoted(a[0].text), found);
 }
 
+bool ExpectNoLog(Runner& r, const Args& a) {
+    for (const auto& line : r.log.Lines())
+        if (line.text.find(a[0].text) != std::string::npos)
+            return r.Expect(false, "no log line containing " + Quoted(a[0].text), Quoted(line.text));
+    return r.Expect(true, "", "");
+}
+
 // The widget took the input, or the line fails with the widget's reason.
 bool UiDone(Runner& r, const ui::UiResult& result) { return result.ok() || r.Fail(result.reason); }
 
@@ -248,7 +255,8 @@ Control* FindControl(Runner& r, const char* what, Vector2& middle) {
 }
 
 // Holds the stick at `stick` for `seconds`, then lifts the finger; false (after Fail) when there is no joystick.
-bool HoldJoystick(Runner& r, Vector2 stick, double seconds) {
+// With `shot`, the screenshot is drawn while the finger still holds the stick.
+bool HoldJoystick(Runner& r, Vector2 stick, double seconds, const std::string& shot = "") {
     Vector2 origin;
     auto* joystick = FindControl<input::FloatingJoystick>(r, "joystick", origin);
     if (!joystick) return false;
@@ -257,15 +265,22 @@ bool HoldJoystick(Runner& r, Vector2 stick, double seconds) {
     r.backend->Step();
     r.ui->PointerMoved(kFinger, origin + stick * joystick->handleRange);
     r.backend->Advance(std::max(seconds, static_cast<double>(r.backend->frameTime)));
+    bool drawn = shot.empty() || (r.screenshot && r.screenshot(shot));
     r.ui->PointerUp(kFinger, origin + stick * joystick->handleRange);
     r.backend->Step();
-    return true;
+    return drawn || r.Fail("the screenshot " + shot + " could not be written (it needs the desktop renderer)");
 }
 
 bool Joystick(Runner& r, const Args& a) {
     Vector2 stick = Point(a, 0);
     if (std::abs(stick.x) > 1 || std::abs(stick.y) > 1) return r.Fail("X and Y must be between -1 and 1");
     return HoldJoystick(r, stick, a[2].number);
+}
+
+bool JoystickScreenshot(Runner& r, const Args& a) {
+    Vector2 stick = Point(a, 0);
+    if (std::abs(stick.x) > 1 || std::abs(stick.y) > 1) return r.Fail("X and Y must be between -1 and 1");
+    return HoldJoystick(r, stick, 0.3, a[2].text);
 }
 
 // A quick swipe on the look pad; false (after Fail) when no look pad takes touches.
@@ -514,11 +529,6 @@ bool Screenshot(Runner& r, const Args& a) {
     return true;
 }
 
-// A command whose engine side has not landed yet: it reads its arguments, then fails with a clear reason.
-Handler NotYet(std::string what) {
-    return [what](Runner& r, const Args&) { return r.Fail(what + " is not available in this build yet"); };
-}
-
 const std::vector<Command>& Commands() {
     using K = ArgKind;
     static const std::vector<Command> table = {
@@ -562,6 +572,7 @@ const std::vector<Command>& Commands() {
          }},
         {"expect-active", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectActive},
         {"expect-log", {{K::Text, "TEXT"}}, ExpectLog},
+        {"expect-no-log", {{K::Text, "TEXT"}}, ExpectNoLog},
         {"print", {{K::Word, "PATH"}}, Print},
         {"click", {{K::Word, "PATH"}}, [](Runner& r, const Args& a) { return UiDone(r, r.ui->Click(a[0].text)); }},
         {"type",
@@ -585,6 +596,7 @@ const std::vector<Command>& Commands() {
         {"brake", {{K::Seconds, "SECONDS"}}, Brake},
         {"tilt", {{K::Number, "X"}, {K::Seconds, "SECONDS"}}, Tilt},
         {"screenshot", {{K::Word, "FILE"}}, Screenshot},
+        {"joystick-screenshot", {{K::Number, "X"}, {K::Number, "Y"}, {K::Word, "FILE"}}, JoystickScreenshot},
         {"aim", {{K::Word, "PATH"}}, Aim},
         {"walk-to", {{K::Word, "PATH"}, {K::Seconds, "METRES"}}, WalkTo},
         {"expect-near",

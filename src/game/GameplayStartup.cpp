@@ -80,7 +80,7 @@ engine::Routine GameController::InitilizeGame() {
         if (PlayerDataManager::instance) PlayerDataManager::instance->SavePlayerData(leaving);
     });
     AddSavingAction([](bool leaving) {
-        if (GameManager::instance) GameManager::instance->SaveVehicleTruckData(leaving);
+        if (GameManager::instance) GameManager::instance->PutVehicleTruckData();
     });
     AddSavingAction([this](bool leaving) { SaveDeviceID(leaving); });
     Fire("ScnLoaded");

@@ -47,7 +47,9 @@ protected:
         ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend));
         // A new game starts the guided tutorial, whose overlay takes the clicks; these tests are
         // about the window's controls.
-        if (GameTutorialManager::instance) ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
+        if (GameTutorialManager::instance) {
+            ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
+        }
         // The holiday offer follows the tutorial's end; a player closes it.
         Advance(4.2);
         if (GameObject* offer = runtime->Find("Canvas/Shop/HolidayOffer"); offer && offer->activeSelf())

@@ -56,8 +56,9 @@ protected:
         ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
         // The holiday offer follows the tutorial's end; a player closes it.
         Advance(4.2);
-        if (engine::GameObject* offer = runtime->Find("Canvas/Shop/HolidayOffer"); offer && offer->activeSelf())
+        if (engine::GameObject* offer = runtime->Find("Canvas/Shop/HolidayOffer"); offer && offer->activeSelf()) {
             ASSERT_TRUE(engine::ui::UiInput(*runtime).Click("Canvas/Shop/HolidayOffer/Box/CloseButton").ok());
+        }
     }
 
     // ---- aiming by hand ----

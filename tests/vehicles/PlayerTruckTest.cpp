@@ -190,8 +190,9 @@ TEST_F(PlayerTruckTest, TheTankComesBackFromTheFirstRecordFoundClampedToItsCapac
         std::filesystem::remove(olderFile);
         if (c.source == Source::SaveFile)
             PlayServicesManager::instance->AddFileInGameData("_vehicleSaveableData", record(c.entries));
-        if (c.source == Source::OlderFile)
+        if (c.source == Source::OlderFile) {
             ASSERT_TRUE(SerializationManager::Save(*record(c.entries), "_vehicleSaveableData"));
+        }
         if (c.source == Source::DamagedOlderFile) std::ofstream(olderFile, std::ios::binary) << "not a record";
         StartGameplay();
         float templateTank = car->fuelTankCapacity;  // the templates come with a full tank

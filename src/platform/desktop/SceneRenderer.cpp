@@ -24,6 +24,9 @@ using render::Matrix4;
 using render::MeshRenderer;
 using render::MeshShape;
 
+// Lamps light each vertex, not each pixel: on a software renderer a frame of thousands of pixels
+// per lamp costs far more than the vertices do, and large surfaces are drawn from a finer mesh
+// (SceneRenderer::kTiledAbove) so that a lamp's pool of light still shows on the floor.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -34,10 +37,14 @@ layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iEmission;
 uniform mat4 uViewProjection;
+uniform int uPointCount;
+uniform vec3 uPointPosition[16];
+uniform vec3 uPointColor[16];
+uniform float uPointRange[16];
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vEmission;
-out vec3 vWorld;
+out vec3 vLamps;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     mat3 m = mat3(model);
@@ -47,7 +54,16 @@ void main() {
     vColor = iColor;
     vEmission = iEmission.rgb;
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vec3 n = normalize(vNormal);
+    vec3 lamps = vec3(0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLamp = uPointPosition[i] - world.xyz;
+        float fade = clamp(1.0 - length(toLamp) / uPointRange[i], 0.0, 1.0);
+        // Wrapped a little, so that walls beside a lamp are not left dark.
+        float facing = clamp(dot(n, normalize(toLamp)) * 0.75 + 0.25, 0.0, 1.0);
+        lamps += uPointColor[i] * facing * fade * fade;
+    }
+    vLamps = lamps;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -56,27 +72,16 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vEmission;
-in vec3 vWorld;
+in vec3 vLamps;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uPointCount;
-uniform vec3 uPointPosition[16];
-uniform vec3 uPointColor[16];
-uniform float uPointRange[16];
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     // A little less fill from below than from above, so that shapes read as solid.
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 light = ambient + uLightColor * max(dot(n, uToLight), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 toLamp = uPointPosition[i] - vWorld;
-        float fade = clamp(1.0 - length(toLamp) / uPointRange[i], 0.0, 1.0);
-        // Wrapped a little, so that walls beside a lamp are not left dark.
-        float facing = clamp(dot(n, normalize(toLamp)) * 0.75 + 0.25, 0.0, 1.0);
-        light += uPointColor[i] * facing * fade * fade;
-    }
+    vec3 light = ambient + uLightColor * max(dot(n, uToLight), 0.0) + vLamps;
     vec3 lit = vColor.rgb * light + vEmission;
     fragColor = vec4(min(lit, vec3(1.0)), vColor.a);
 }
@@ -118,6 +123,8 @@ SceneRenderer::SceneRenderer(Runtime& runtime)
         shapes_.push_back(Upload(render::BuildShape(shape)));
         const bool round = shape == MeshShape::Cylinder || shape == MeshShape::Sphere || shape == MeshShape::Capsule;
         coarseShapes_.push_back(round ? Upload(render::BuildShape(shape, render::ShapeDetail::Coarse)) : GpuMesh{});
+        const bool flat = shape == MeshShape::Box || shape == MeshShape::Plane;
+        tiledShapes_.push_back(flat ? Upload(render::BuildShape(shape, render::ShapeDetail::Tiled)) : GpuMesh{});
     }
     glGenVertexArrays(1, &flatArray_);
     glGenBuffers(1, &flatBuffer_);
@@ -140,6 +147,8 @@ SceneRenderer::~SceneRenderer() {
     };
     for (GpuMesh& m : shapes_) release(m);
     for (GpuMesh& m : coarseShapes_)
+        if (m.vertexArray) release(m);
+    for (GpuMesh& m : tiledShapes_)
         if (m.vertexArray) release(m);
     for (auto& [path, m] : meshAssets_) release(m);
     glDeleteBuffers(1, &instanceBuffer_);
@@ -244,6 +253,10 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
             ++stats.objectsCulled;
             continue;
         }
+        const Vector3 extent = world.max - world.min;
+        if (const GpuMesh& tiled = tiledShapes_[static_cast<int>(r->shape)];
+            tiled.vertexArray && std::max({extent.x, extent.y, extent.z}) > kTiledAbove)
+            mesh = &tiledShapes_[static_cast<int>(r->shape)];
         const float depth = Vector3::Dot((world.min + world.max) * 0.5f - eyePosition, eyeForward);
         if (depth > 0 && (world.max - world.min).Magnitude() < kCoarseBelowPixels * pixelAtOne * depth)
             mesh = MeshFor(static_cast<int>(r->shape), r->mesh, true);

@@ -35,6 +35,9 @@ struct RenderStats {
 class SceneRenderer {
 public:
     static constexpr float kCoarseBelowPixels = 40;
+    // Boxes and planes wider than this many metres (the floor, walls, the ceiling) are drawn
+    // from their tiled mesh, lamps being lit at the vertices.
+    static constexpr float kTiledAbove = 2.5f;
 
     explicit SceneRenderer(Runtime& runtime);
     ~SceneRenderer();
@@ -89,6 +92,7 @@ private:
     GlProgram flatProgram_;
     std::vector<GpuMesh> shapes_;                // by MeshShape
     std::vector<GpuMesh> coarseShapes_;          // by MeshShape: the round ones, else empty
+    std::vector<GpuMesh> tiledShapes_;           // by MeshShape: the box and the plane, else empty
     std::map<std::string, GpuMesh> meshAssets_;  // by asset path; a failed one holds a box
     GLuint instanceBuffer_ = 0;
     GLuint flatArray_ = 0, flatBuffer_ = 0;

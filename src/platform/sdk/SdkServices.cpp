@@ -51,12 +51,29 @@ void SdkServices::SetOfflineSimulated(bool offline) {
     Log::Info(offline ? "Network: simulated offline (F10 again to reconnect)" : "Network: simulated offline ended");
 }
 
+void SdkServices::SetFullScreenAd(bool showing) {
+    if (showing == fullScreenAd_) return;
+    fullScreenAd_ = showing;
+    // On a phone a full-screen ad is another app's screen: the game goes to the background
+    // (it saves) and its clock stands still until the ad closes.
+    if (showing) {
+        timeScaleBeforeAd_ = runtime_.time().timeScale;
+        runtime_.time().timeScale = 0;
+        runtime_.SendApplicationPause(true);
+    } else {
+        if (runtime_.time().timeScale == 0) runtime_.time().timeScale = timeScaleBeforeAd_;
+        runtime_.SendApplicationPause(false);
+    }
+}
+
 void SdkServices::PumpEvents() {
     if (input::Input::GetKeyDown(input::KeyCode::F10)) SetOfflineSimulated(!offlineSimulated_);
     for (auto& network : networks_) network->Tick();
-    bool covered = consent_->FormShowing() || push_->DialogShowing() || purchases_->ConfirmShowing();
-    for (auto& network : networks_) covered = covered || network->showing();
-    input::Input::SetGameInputBlocked(covered);
+    bool adShowing = false;
+    for (auto& network : networks_) adShowing = adShowing || network->showing();
+    input::Input::SetGameInputBlocked(adShowing || consent_->FormShowing() || push_->DialogShowing() ||
+                                      purchases_->ConfirmShowing());
+    SetFullScreenAd(adShowing);
     analytics_->Tick();
     push_->Tick();
     // Answers may post more answers; those wait for a later frame.

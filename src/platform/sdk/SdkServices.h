@@ -52,6 +52,8 @@ public:
     void PumpEvents() override;
 
 private:
+    void SetFullScreenAd(bool showing);
+
     struct Pending {
         double due;
         long long postedFrame;
@@ -67,6 +69,8 @@ private:
     std::vector<std::unique_ptr<AdNetwork>> networks_;
     std::vector<Pending> pending_;
     bool offlineSimulated_ = false;
+    bool fullScreenAd_ = false;
+    float timeScaleBeforeAd_ = 1;
 };
 
 }  // namespace engine::sdk
