@@ -26,6 +26,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiInput.h"
 #include "platform/vehicle/VehicleKit.h"
+#include "services/purchases/StoreManager.h"
 #include "ui/tutorial/GameTutorialManager.h"
 #include "ui/tutorial/TutorialShortcut.h"
 
@@ -461,6 +462,25 @@ bool SkipTutorial(Runner& r, const Args&) {
     return FinishTutorialTaskByTask(*tutorial) || r.Fail("the tutorial did not finish");
 }
 
+// Test-only: buys a product of the in-app catalogue (named by the last part of its id) through
+// the store with its confirmation answered Buy, for scripts about what the product brings;
+// shop_purchases.script buys through the shop as a player does.
+bool Buy(Runner& r, const Args& a) {
+    StoreManager* store = StoreManager::instance;
+    if (!store || !store->isIAPInitialized) return r.Fail("the store has not started (wait a little first)");
+    int index = -1;
+    for (size_t i = 0; i < store->inAppProducts.size(); ++i) {
+        const std::string& id = store->inAppProducts[i].productID;
+        if (id.substr(id.rfind('.') + 1) == a[0].text) index = static_cast<int>(i);
+    }
+    if (index < 0) return r.Fail("no product " + Quoted(a[0].text) + " in the catalogue");
+    store->OnRequestPurchase(index);
+    r.backend->Steps(1);
+    if (!UiDone(r, r.ui->Click("PurchaseDialog/Panel/Box/BuyButton"))) return false;
+    r.backend->Steps(3);
+    return true;
+}
+
 // The driving controls as the player's hands set them, held for a while on the simulated clock,
 // then let go. Only the truck the player sits in answers them.
 bool HoldDrivingControls(Runner& r, float gas, float brake, float steer, double seconds) {
@@ -586,6 +606,7 @@ const std::vector<Command>& Commands() {
         {"restart", {}, Restart},
         {"order", {{K::Word, "ITEM"}, {K::Count, "COUNT"}}, Order},
         {"skip-tutorial", {}, SkipTutorial},
+        {"buy", {{K::Word, "PRODUCT"}}, Buy},
     };
     return table;
 }

@@ -213,5 +213,7 @@ private:
     // The language drop-down's caption shows entry `index` ("" when there is none).
     void ShowLanguageCaption(int index);
     void RestartAdsCountdownAndAskForInterstitial();
+
+public:
     bool OwnsTruck(int vehicleIndex) const;
 };

@@ -47,6 +47,10 @@ TEST(ServicesScripts, AReceptionistIsHiredForCashAndAnotherForAVideo) {
     PlayWithSettings("staff_hiring.script", R"({"adFill": "fill"})");
 }
 
+TEST(ServicesScripts, TheShopSellsThroughTheTestStoreAndARestartKeepsWhatIsOwned) {
+    PlayWithSettings("shop_purchases.script", R"({"adFill": "fill"})");
+}
+
 TEST(ServicesScripts, PushPermissionIsAskedOnceAndANotificationTapIsLogged) {
     PlayWithSettings("services_push.script", R"({"push": "ask"})");
 }

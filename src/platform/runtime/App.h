@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class RuntimePlatform { Android = 11, IPhonePlayer = 8, LinuxPlayer = 13 };
+enum class RuntimePlatform { OSXPlayer = 1, Android = 11, IPhonePlayer = 8, LinuxPlayer = 13 };
 enum class NetworkReachability {
     NotReachable = 0,
     ReachableViaCarrierDataNetwork = 1,

@@ -6,6 +6,7 @@
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/ConsentForm.h"
+#include "platform/sdk/PurchaseService.h"
 #include "platform/sdk/PushService.h"
 #include "platform/sdk/RemoteConfigService.h"
 
@@ -21,6 +22,7 @@ SdkServices::SdkServices(Runtime& runtime) : runtime_(runtime) {
     analytics_ = std::make_unique<Analytics>(*this);
     remoteConfig_ = std::make_unique<RemoteConfigService>(*this);
     push_ = std::make_unique<PushService>(*this);
+    purchases_ = std::make_unique<PurchaseService>(*this);
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::First));
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::Second));
     runtime_.AddSystem(this);
@@ -69,7 +71,8 @@ void SdkServices::PumpEvents() {
     for (auto& network : networks_) network->Tick();
     bool adShowing = false;
     for (auto& network : networks_) adShowing = adShowing || network->showing();
-    input::Input::SetGameInputBlocked(adShowing || consent_->FormShowing() || push_->DialogShowing());
+    input::Input::SetGameInputBlocked(adShowing || consent_->FormShowing() || push_->DialogShowing() ||
+                                      purchases_->ConfirmShowing());
     SetFullScreenAd(adShowing);
     analytics_->Tick();
     push_->Tick();
