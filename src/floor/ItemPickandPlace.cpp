@@ -92,7 +92,7 @@ void ItemPickandPlace::SetOwnColliders(bool trigger) {
 }
 
 void ItemPickandPlace::SetBody(bool kinematic, bool gravity) {
-    if (auto* body = GetComponent<Rigidbody>()) {
+    if (auto* body = Body()) {
         body->isKinematic = kinematic;
         body->useGravity = gravity;
     }
@@ -114,7 +114,7 @@ void ItemPickandPlace::MoveToSavedPose(Vector3 fallback) {
         transform().SetPositionAndRotation(itemsSavingProps->itemPosition, itemsSavingProps->itemRotation);
     else
         transform().SetPosition(fallback);
-    if (auto* body = GetComponent<Rigidbody>()) {
+    if (auto* body = Body()) {
         body->velocity = {};
         body->angularVelocity = {};
         body->Sleep();  // at rest where it lay, not a pile that takes seconds to settle
@@ -125,7 +125,7 @@ void ItemPickandPlace::DropAt(Vector3 position) {
     transform().SetPosition(position);
     SetOwnColliders(false);
     SetBody(false, true);
-    if (auto* body = GetComponent<Rigidbody>()) {
+    if (auto* body = Body()) {
         body->velocity = {};
         body->angularVelocity = {};
     }
@@ -140,9 +140,15 @@ void ItemPickandPlace::TakeCatalogueEntry(const ItemData& item) {
     UpdateSellPrice(item.itemPrice);
 }
 
+Rigidbody* ItemPickandPlace::Body() const {
+    if (Rigidbody* body = body_.Get(); body && !body->IsDestroyed()) return body;
+    body_ = GetComponent<Rigidbody>();
+    return body_.Get();
+}
+
 Rigidbody* ItemPickandPlace::LooseBody() const {
     if (itemCondition != ItemState::ready || isObjectInteracting) return nullptr;
-    auto* body = GetComponent<Rigidbody>();
+    Rigidbody* body = Body();
     return body && !body->isKinematic ? body : nullptr;
 }
 
@@ -238,7 +244,7 @@ void ItemPickandPlace::SetObjectToCam() {
     transform().SetParent(&anchor->transform(), true);
     SetChildBoxColliders(false);
     for (Collider* c : OwnColliders()) c->SetEnabled(false);
-    if (auto* body = GetComponent<Rigidbody>()) body->isKinematic = true;
+    if (auto* body = Body()) body->isKinematic = true;
     itemCondition = ItemState::picking;
     targetPosition = pickedPosition;
     targetRotation = Quaternion::Euler(pickedAngle.x, pickedAngle.y, pickedAngle.z);
@@ -269,7 +275,7 @@ void ItemPickandPlace::ThrowPickedObjects() {
 }
 
 void ItemPickandPlace::LaunchThrow() {
-    auto* body = GetComponent<Rigidbody>();
+    auto* body = Body();
     if (body && PlayerController::instance) {
         Vector3 forward = PlayerController::instance->transform().forward();
         body->AddForce(forward * (throwForceMul * kThrowForceScale));
@@ -313,7 +319,7 @@ void ItemPickandPlace::OnStartItemPlacement() {
     transform().SetParent(nullptr, true);
     SetOwnColliders(true);
     SetBody(false, false);
-    if (auto* body = GetComponent<Rigidbody>()) {
+    if (auto* body = Body()) {
         body->velocity = {};
         body->angularVelocity = {};
     }
@@ -445,7 +451,7 @@ void ItemPickandPlace::OnTriggerExit(Collider* other) {
 
 void ItemPickandPlace::PlaceItem() {
     for (Collider* c : OwnColliders()) c->SetEnabled(true);
-    if (auto* body = GetComponent<Rigidbody>()) body->isKinematic = true;
+    if (auto* body = Body()) body->isKinematic = true;
     GameObject* carried = GameController::instance ? GameController::instance->currentPicketItem.Get() : nullptr;
     if (carried && currentIndicator >= 0 && currentIndicator < static_cast<int>(indicator.size()))
         if (GameObject* spot = indicator[currentIndicator].Get())

@@ -4,6 +4,8 @@
 // objects that have an enabled Outline, see-through objects, line renderers and particle
 // bursts. Objects outside the camera's view are not drawn; round shapes less than
 // kCoarseBelowPixels across are drawn with fewer triangles.
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,11 +60,13 @@ private:
         GLsizei indexCount = 0;
         render::Bounds bounds;
     };
-    // One object's part of an instanced draw: its world matrix, colour and emission.
+    // One object's part of an instanced draw: its world matrix, colour, emission and the lamps
+    // that reach it (indexes packed four bits each in the first two, their number in the third).
     struct Instance {
         render::Matrix4 model;
         Color color;
         Color emission;
+        std::array<uint32_t, 4> lamps{};
     };
     // A burst as the renderer follows it: when its current play began.
     struct BurstState {

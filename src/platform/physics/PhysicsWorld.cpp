@@ -331,7 +331,20 @@ void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
 // ---------------- keeping Bullet in step with the scene ----------------
 
 void PhysicsWorld::SyncFromScene() {
-    for (Rigidbody* b : bodies_) {
+    // The check of thousands of bodies at rest waits on memory, each body spread over its own
+    // allocations (the component, its state, its transform, its collider): those a few bodies
+    // ahead are asked for while this one is checked, one hop further each time.
+    constexpr size_t kAhead = 4;
+    const size_t count = bodies_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 3 * kAhead < count) __builtin_prefetch(bodies_[i + 3 * kAhead]);
+        if (i + 2 * kAhead < count) __builtin_prefetch(bodies_[i + 2 * kAhead]->state_.get());
+        if (i + kAhead < count) {
+            const RigidbodyState& ahead = *bodies_[i + kAhead]->state_;
+            if (ahead.transform) __builtin_prefetch(&ahead.transform->localPosition);
+            if (!ahead.children.empty()) __builtin_prefetch(ahead.children.front());
+        }
+        Rigidbody* b = bodies_[i];
         b->state_->settled = Settled(*b);
         if (!b->state_->settled) SyncBody(*b);
     }
