@@ -335,8 +335,9 @@ void VehicleController::EnableSideMirror() {
     } else if (v) {
         v->EnableSideMirrorCamera();
     }
-    // The dashboard stays hidden until the engine start has put the player at the wheel.
-    Hud::Get().EnableDashBoard(dash && isDriving);
+    // The fuel and the speed are what a driver needs in every view; the dashboard stays hidden
+    // until the engine start has put the player at the wheel.
+    Hud::Get().EnableDashBoard(isDriving);
     if (engine::Camera* view = camera->viewCamera()) view->farClipPlane = 700;
 }
 
