@@ -105,12 +105,11 @@ std::optional<PlacementRayHitData> PlayerInteraction::Raycast(Vector3 direction)
 
 std::vector<PlacementRayHitData> PlayerInteraction::GetItemPlacementColliders() const {
     Vector3 forward = transform().forward();
-    // The crosshair's ray first, then the one below it (the floor ahead when looking level), then the
-    // one above; tilted about the view's own horizontal axis, so every heading gets all three.
+    // Tilted up and down about the view's own horizontal axis, so every heading gets all three.
     Vector3 across = Vector3::Cross(Vector3::Up(), forward).Normalized();
     if (across == Vector3{}) across = transform().right();
     std::vector<PlacementRayHitData> hits;
-    for (float tilt : {0.0f, kPlacementRayTilt, -kPlacementRayTilt})
+    for (float tilt : {0.0f, -kPlacementRayTilt, kPlacementRayTilt})
         if (auto hit = Raycast(Quaternion::AngleAxis(tilt, across) * forward)) hits.push_back(*hit);
     return hits;
 }
