@@ -347,7 +347,7 @@ void ItemPickandPlace::UpdatePreviewObjectRotation() {
 
 void ItemPickandPlace::RepositionObject(const std::vector<PlacementRayHitData>& hits) {
     // The hits come crosshair first: the first floor among them is where the preview stands, so
-    // it follows the crosshair and only a view that misses the floor falls back to the ray below it.
+    // it follows the crosshair and only a view that misses the floor falls back to a tilted ray.
     const PlacementRayHitData* floor = nullptr;
     const PlacementRayHitData* other = nullptr;
     for (const PlacementRayHitData& hit : hits) {
