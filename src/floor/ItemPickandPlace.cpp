@@ -352,32 +352,31 @@ void ItemPickandPlace::UpdatePreviewObjectRotation() {
 }
 
 void ItemPickandPlace::RepositionObject(const std::vector<PlacementRayHitData>& hits) {
-    bool taken = false;
-    bool valid = false;
-    Vector3 spot{};
+    // The hits come crosshair first: the first floor among them is where the preview stands, so
+    // it follows the crosshair and only a view that misses the floor falls back to a tilted ray.
+    const PlacementRayHitData* floor = nullptr;
+    const PlacementRayHitData* other = nullptr;
     for (const PlacementRayHitData& hit : hits) {
         Collider* c = hit.hitCollider.Get();
         if (!c) continue;
         const std::string& tag = c->gameObject().tag;
         if (Contains(placableTags, tag)) {
-            spot = hit.hitPoint;
-            valid = invalidTriggeredColliders.empty();
-            taken = true;
-        } else if (Contains(validTags, tag) && !taken) {
-            spot = hit.hitPoint;
-            valid = false;
-            taken = true;
+            floor = &hit;
+            break;
         }
+        if (!other && Contains(validTags, tag)) other = &hit;
     }
-    if (!taken) {
+    const PlacementRayHitData* taken = floor ? floor : other;
+    Vector3 spot{};
+    if (taken) {
+        spot = taken->hitPoint;
+    } else if (const PlayerInteraction* crosshair = PlayerInteraction::instance) {
         // Nothing to stand on: the preview hangs ahead of the crosshair.
-        if (const PlayerInteraction* crosshair = PlayerInteraction::instance) {
-            spot = crosshair->transform().position() + crosshair->transform().forward() * initialplayerDistance;
-        } else {
-            spot = transform().position();
-        }
+        spot = crosshair->transform().position() + crosshair->transform().forward() * initialplayerDistance;
+    } else {
+        spot = transform().position();
     }
-    canPlaceObject = taken && valid;
+    canPlaceObject = floor && invalidTriggeredColliders.empty();
     transform().SetPosition(spot);
     UpdateItemVisibility(canPlaceObject);
 }

@@ -148,6 +148,13 @@ engine::Routine GameController::InitilizeGame() {
 
     co_await engine::NextFrame{};
 
+    // A run that ended at the wheel away from the motel goes on where the truck stands (its city
+    // was loaded for it): at the wheel, not on foot at the motel with the truck a city away.
+    if (VehicleController* vehicles = VehicleController::instance;
+        vehicles && vehicles->isDataInitialized && vehicles->motelParking && !vehicles->TruckIsByTheMotel() &&
+        UIController::instance)
+        UIController::instance->TakeTheWheel();
+
     ShowSellToolButton(gameData->sellmachinePurchased);
     isDataInitialized = true;
     if (!queuedSaves.empty()) QueueSave(nullptr);

@@ -214,7 +214,9 @@ TEST_F(PlayerTruckTest, CameraButtonSwitchesToTheHoodAndBack) {
     EXPECT_EQ(camera->cameraMode, VehicleCamera::CameraMode::FPS);
     EXPECT_TRUE(v->vehicleInnerBody->activeSelf());
     EXPECT_FALSE(v->vehicleOuterBody->activeSelf());
-    EXPECT_FALSE(Active("Canvas/DrivingHUD/Dashboard"));
+    // What a driver needs stays in the hood view: the fuel and speed, and GET OUT by the motel.
+    EXPECT_TRUE(Active("Canvas/DrivingHUD/Dashboard"));
+    EXPECT_TRUE(Active("Canvas/DrivingHUD/GetOutButton"));
     EXPECT_FLOAT_EQ(camera->viewCamera()->farClipPlane, 700);
     ASSERT_TRUE(ui.Click("Canvas/DrivingHUD/VehicleControllerPanel/CameraButton").ok());
     Step();

@@ -1,5 +1,6 @@
 #include "ui/tutorial/GameTutorialManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameController.h"
@@ -8,6 +9,7 @@
 #include "core/save/PlayServicesManager.h"
 #include "floor/BoxManager.h"
 #include "floor/ItemsSavingManager.h"
+#include "floor/PlayerInteraction.h"
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/fx/Outline.h"
@@ -34,6 +36,10 @@ constexpr int kCutoutResetFrames = 2;
 // How often the on-screen step's box is looked for, and how long a box set down again has to
 // arrive before another is.
 constexpr float kBoxCheckSeconds = 0.5f;
+// Nearer than this the pointer shrinks with the distance, keeping about the size on screen it
+// has here instead of filling the view; it never gets smaller than kPointerMinScale.
+constexpr float kPointerFullSizeDistance = 6;
+constexpr float kPointerMinScale = 0.2f;
 constexpr float kBoxRespawnSeconds = 10;
 
 void Show(const engine::Handle<engine::GameObject>& object, bool show) {
@@ -741,7 +747,19 @@ void GameTutorialManager::UpdateHandPointTarget(RectTransform* target, const std
     }
 }
 
+void GameTutorialManager::KeepPointerReadable() {
+    engine::GameObject* pointer = targetPointer.Get();
+    if (!pointer || !pointer->activeInHierarchy()) return;
+    float scale = 1;
+    if (const PlayerInteraction* eye = PlayerInteraction::instance; eye && eye->gameObject().activeInHierarchy()) {
+        const float distance = (pointer->transform().position() - eye->transform().position()).Magnitude();
+        scale = std::clamp(distance / kPointerFullSizeDistance, kPointerMinScale, 1.0f);
+    }
+    pointer->transform().localScale = {scale, scale, scale};
+}
+
 void GameTutorialManager::LateUpdate() {
+    KeepPointerReadable();
     if (isDataInitialized) {
         const double now = gameObject().runtime().time().time;
         if (now >= nextBoxCheckTime_) {

@@ -169,6 +169,7 @@ public:
     void OnDestroy() override;
     // Moves the hand's picture in its tap or point rhythm.
     void LateUpdate() override;
+    void KeepPointerReadable();
 
 private:
     AreaTutorials* FindArea(const std::string& areaId);
