@@ -350,6 +350,10 @@ bool AimAt(Runner& r, Vector3 target, bool yawOnly, const std::string& what) {
         return true;
     };
     float dy = 0, de = 0;
+    // A view looking straight up or down (at a box by the feet) only spins about itself when
+    // swiped sideways: it is tilted towards the horizon first.
+    for (int tilt = 0; tilt < 6 && std::abs(view->forward().y) > 0.95f; ++tilt)
+        if (!swipe({0, view->forward().y < 0 ? 120.0f : -120.0f}, dy, de)) return false;
     if (!swipe({40, 0}, dy, de)) return false;
     yawPerPixel = dy / 40;
     if (!yawOnly) {
