@@ -287,6 +287,7 @@ void UIController::OnChangeInteraction(int icon, bool show) {
 }
 
 void UIController::Update() {
+    UpdateDashboardSlide();
     engine::GameObject* button = pickButton.Get();
     if (button && button->activeInHierarchy() && engine::input::Input::GetKeyDown(engine::input::KeyCode::E))
         OnInteractBtnPressed();
@@ -446,4 +447,7 @@ MOTEL_REGISTER_COMPONENT(
     MOTEL_METHOD(UIController, CloseNoNetPanel), MOTEL_METHOD(UIController, EnableSettingPanel),
     MOTEL_METHOD(UIController, DisableSettingPanel), MOTEL_METHOD(UIController, OnSettingPanelTabOpen),
     MOTEL_METHOD(UIController, OnStreeingWheelClicked), MOTEL_METHOD(UIController, OnButtonsControlClicked),
-    MOTEL_METHOD(UIController, OnTiltControlClicked));
+    MOTEL_METHOD(UIController, OnTiltControlClicked), MOTEL_METHOD(UIController, CloseFuelRefillPanel),
+    MOTEL_METHOD(UIController, OnFillButtonClicked), MOTEL_METHOD(UIController, OnPaylFuelBtnClicked),
+    MOTEL_METHOD(UIController, OnFreeFillFuelByAd), MOTEL_METHOD(UIController, EnableLowFuelPanel),
+    MOTEL_METHOD(UIController, OnClickFillFuelAdButton), MOTEL_METHOD(UIController, ToggleDashboard));

@@ -125,6 +125,23 @@ public:
     engine::Handle<engine::GameObject> streeringWheelContainer;
     engine::Handle<engine::GameObject> tiltContainer;
 
+    // ---- scene values: the fuel panels and the dashboard slide (UIControllerFuel.cpp) ----
+    // The refill panel: its tank gauge (filled image), the price to pay and the price per litre,
+    // its pay and video buttons (off until litres are chosen); the low-fuel panel; the mini
+    // dashboard shown while the dashboard is down, the toggle button with its two looks (0 down,
+    // 1 up) and the slide rate per second.
+    engine::Handle<engine::GameObject> fuelRefillPanel;
+    engine::Handle<engine::ui::Image> fuelRefillSliderImage;
+    engine::Handle<engine::ui::Text> fuelPaymentText;
+    engine::Handle<engine::ui::Text> fuelPerLiterText;
+    engine::Handle<engine::ui::Button> fuelPayButton;
+    engine::Handle<engine::ui::Button> fuelAdButton;
+    engine::Handle<engine::GameObject> lowFuelPanel;
+    engine::Handle<engine::GameObject> miniDashboardRef;
+    engine::Handle<engine::GameObject> dashboardToogleBtn;
+    std::vector<std::string> dashboardToogleSpite;
+    float dashboardMoveSpeed = 8;
+
     // ---- scene values: other panels ----
     // Asks the player to turn the internet on (the video offers while offline).
     engine::Handle<engine::GameObject> turnInternetOnPanel;
@@ -144,7 +161,10 @@ public:
                  FIELD(unSelectedTabBtnColor), FIELD(jobSelectionPanel), FIELD(engineStartButton),
                  FIELD(vechicleControllerPanel), FIELD(dashboardRef), FIELD(showAdditionalButtonPanel),
                  FIELD(additionalPanelBtn), FIELD(streeringWheelContainer), FIELD(tiltContainer),
-                 FIELD(turnInternetOnPanel))
+                 FIELD(turnInternetOnPanel), FIELD(fuelRefillPanel), FIELD(fuelRefillSliderImage),
+                 FIELD(fuelPaymentText), FIELD(fuelPerLiterText), FIELD(fuelPayButton), FIELD(fuelAdButton),
+                 FIELD(lowFuelPanel), FIELD(miniDashboardRef), FIELD(dashboardToogleBtn), FIELD(dashboardToogleSpite),
+                 FIELD(dashboardMoveSpeed))
 
     // ---- state ----
     // Built when created: "Monday" to "Sunday".
@@ -305,6 +325,43 @@ public:
     void OnDetacheTrailerButtonPress();
     void EnableShowButtonPanel();
     void CloseAdditionalButtonPanel();
+
+    // ---- fuel panels and dashboard slide (UIControllerFuel.cpp) ----
+    bool fuelPanelEnabl = false;
+    // The tank and its capacity when the refill panel opened, the free room then, the litres
+    // chosen, and the pump paid at (-1: none).
+    float currentFuel = 0, maxFuel = 0, fuelCanAdded = 0;
+    int fuelAdded = 0;
+    int fuelCost = 0;
+    int currentFuelStationInUse = -1;
+    engine::Vector2 dashboardTargetPos{};
+    bool isMoving = false, isDashboardDown = false;
+    // A second opening while open keeps the choice.
+    void EnableFuelRefillPanel(bool open) override;
+    void CloseFuelRefillPanel() { EnableFuelRefillPanel(false); }
+    void SetFuelRefillImageSlider();
+    void SetCurrentFuelStation(int pump) override { currentFuelStationInUse = pump; }
+    // 5 litres more, up to the free room (whole litres).
+    void OnFillButtonClicked();
+    // Pays the chosen litres at their real price; refused without a choice or enough cash.
+    void OnPaylFuelBtnClicked();
+    // The chosen litres for a rewarded video, free.
+    void OnFreeFillFuelByAd();
+    void onSuccessFreeFillFuelAd(const std::string& message);
+    void onFailFreeFillFuelAd(const std::string& message);
+    void EnableLowFuelPanel(bool show) override;
+    // 5 litres for a rewarded video, free, into the truck being driven.
+    void OnClickFillFuelAdButton();
+    void onSuccessFuelAd(const std::string& message);
+    void onFailFuelAd(const std::string& message);
+    void ToggleDashboard();
+    void MoveUp();
+    void MoveDown();
+    void MoveDashboard(float y);
+    // The slide's step of this frame.
+    void UpdateDashboardSlide();
+    // The price shown for the litres chosen (what paying charges).
+    int FuelPriceToPay() const;
 
     // ---- other panels ----
     // The ask-for-internet panel, and its OK button.

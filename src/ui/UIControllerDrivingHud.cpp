@@ -34,7 +34,11 @@ void UIController::OnEngineStartBtnPressed() {
 
 void UIController::EnableVehicelController(bool show) { Show(vechicleControllerPanel, show); }
 
-void UIController::EnableDashBoard(bool show) { Show(dashboardRef, show); }
+void UIController::EnableDashBoard(bool show) {
+    Show(dashboardRef, show);
+    Show(dashboardToogleBtn, show);
+    Show(miniDashboardRef, false);
+}
 
 void UIController::ShowDrivingControlContainers(bool wheel, bool buttons) {
     // Only a change of state: the layouts apply every frame.

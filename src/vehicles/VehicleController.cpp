@@ -342,7 +342,9 @@ void VehicleController::EnableSideMirror() {
 
 void VehicleController::CheckCurrentVehicelFuel(bool crossing) {
     if (!currentCarController) return;
+    // Logged once as the tank falls below 10 %; the panel comes back each step until a refill.
     if (crossing) Log::Info("Fuel is low");
+    Hud::Get().EnableLowFuelPanel(true);
 }
 
 void VehicleController::ClearJobTrailerRef() {
@@ -364,6 +366,7 @@ void VehicleController::OnRefillFuel() {
     car->fuelTank = car->fuelTankCapacity;
     if (car->engineRunning) car->fuelInput = 1;
     vehicleRemainingFuel = car->fuelTankCapacity;
+    Hud::Get().EnableLowFuelPanel(false);
     SaveCurrentVehicleStatus();
 }
 
