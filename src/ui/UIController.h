@@ -10,6 +10,7 @@
 // Display only: callers change the data first (balances through PlayerDataManager) and then
 // ask the HUD to show the change. Fixed texts go through the LocalizeText beside each text.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "ui/StorePanelRecords.h"
+#include "vehicles/jobs/JobsPanel.h"
 
-class UIController : public engine::Component, public Hud {
+class UIController : public engine::Component, public Hud, public JobsPanel {
 public:
     static UIController* instance;
 
@@ -125,6 +127,29 @@ public:
     engine::Handle<engine::GameObject> streeringWheelContainer;
     engine::Handle<engine::GameObject> tiltContainer;
 
+    // ---- scene values: the job panels (UIControllerJobs.cpp) ----
+    // The pages of the job list and their buttons (templates: a page, whose child 0 holds the
+    // rows; a page button; a row with a JobButton, whose child 0 is its selection image); the
+    // selected job's details with its start button; the get-a-job button and the running-job
+    // box; the job-completed panel.
+    engine::Handle<engine::GameObject> jobSelectionBtnContainer;
+    std::string jobSelectionBtnPanel;
+    engine::Handle<engine::GameObject> panelCounterContainer;
+    std::string panelCounterButton;
+    std::string jobRowButton;
+    std::string jobSelectedSprite, jobUnSelectedSprite;
+    engine::Handle<engine::ui::Text> cargoTypeText, cargoWeightText, jobDestinationText, jobDistanceText, jobIncomeText,
+        jobTimeText;
+    engine::Handle<engine::ui::Image> selectJobTrailerRef;
+    engine::Handle<engine::ui::Button> startJobBtn;
+    engine::Handle<engine::GameObject> getAJobContainer, currentRunningJobContainer;
+    engine::Handle<engine::ui::Text> runningJobCargoTypeText, runningJobCargoWeightText, runningJobDestinationText,
+        runningJobDistanceText, runningJobIncomeText, runningJobTimeText;
+    engine::Handle<engine::GameObject> jobCompletedPanel;
+    engine::Handle<engine::ui::Text> currentLevelText, nextLevelText, drivenDistanceText, timeTakenText,
+        fuelConsumedText, damagePenaltyText, timePenaltyText, totalIncomeText;
+    engine::Handle<engine::ui::Image> vehicleImage, trailerImage, jobCompletePanelXpBarFillImage;
+
     // ---- scene values: the fuel panels and the dashboard slide (UIControllerFuel.cpp) ----
     // The refill panel: its tank gauge (filled image), the price to pay and the price per litre,
     // its pay and video buttons (off until litres are chosen); the low-fuel panel; the mini
@@ -164,7 +189,17 @@ public:
                  FIELD(turnInternetOnPanel), FIELD(fuelRefillPanel), FIELD(fuelRefillSliderImage),
                  FIELD(fuelPaymentText), FIELD(fuelPerLiterText), FIELD(fuelPayButton), FIELD(fuelAdButton),
                  FIELD(lowFuelPanel), FIELD(miniDashboardRef), FIELD(dashboardToogleBtn), FIELD(dashboardToogleSpite),
-                 FIELD(dashboardMoveSpeed))
+                 FIELD(dashboardMoveSpeed), FIELD(jobSelectionBtnContainer), FIELD(jobSelectionBtnPanel),
+                 FIELD(panelCounterContainer), FIELD(panelCounterButton), FIELD(jobRowButton), FIELD(jobSelectedSprite),
+                 FIELD(jobUnSelectedSprite), FIELD(cargoTypeText), FIELD(cargoWeightText), FIELD(jobDestinationText),
+                 FIELD(jobDistanceText), FIELD(jobIncomeText), FIELD(jobTimeText), FIELD(selectJobTrailerRef),
+                 FIELD(startJobBtn), FIELD(getAJobContainer), FIELD(currentRunningJobContainer),
+                 FIELD(runningJobCargoTypeText), FIELD(runningJobCargoWeightText), FIELD(runningJobDestinationText),
+                 FIELD(runningJobDistanceText), FIELD(runningJobIncomeText), FIELD(runningJobTimeText),
+                 FIELD(jobCompletedPanel), FIELD(currentLevelText), FIELD(nextLevelText), FIELD(drivenDistanceText),
+                 FIELD(timeTakenText), FIELD(fuelConsumedText), FIELD(damagePenaltyText), FIELD(timePenaltyText),
+                 FIELD(totalIncomeText), FIELD(vehicleImage), FIELD(trailerImage),
+                 FIELD(jobCompletePanelXpBarFillImage))
 
     // ---- state ----
     // Built when created: "Monday" to "Sunday".
@@ -325,6 +360,34 @@ public:
     void OnDetacheTrailerButtonPress();
     void EnableShowButtonPanel();
     void CloseAdditionalButtonPanel();
+
+    // ---- job panels (UIControllerJobs.cpp) ----
+    std::vector<engine::Handle<engine::GameObject>> jobButtonsRef;
+    std::vector<JobData> currentJobs;
+    std::optional<JobData> selectedJobData;
+    engine::Handle<engine::GameObject> currentSelectedJobBtn, previousSelectedJobBtn;
+    // Rows per page, and the height of a row in the page's row container.
+    static constexpr int kJobsPerPage = 3;
+    static constexpr float kJobRowHeight = 230;
+    void ShowJobsPanel(const std::vector<JobData>& jobs, int city) override;
+    engine::Routine InitializeJobsPanel(std::vector<JobData> jobs, int city);
+    void OnJobSelected(int index);
+    void SetPreviousSelectedJobBtn();
+    bool IsCityRelatedJobsAlreadyExist(int city) const;
+    void OnSelectPanel(int page);
+    void OnGetJobBtnClicked();
+    void SetCurrentRunningJobContainer();
+    void OnAbandonJobBtnClicked();
+    void EnableJobCompletedPanel() override;
+    void SetJobCompletedPanelValues();
+    void OnjobCompletedPanelBtnPressed();
+    void DisableJobCompletedPanel();
+    void OnJobCleared() override;
+    // The texts of a job's details: cargo type, size, "From > To", "d.dd KM", "$pay", time.
+    struct JobTexts {
+        std::string cargoType, cargoSize, destination, distance, income, time;
+    };
+    static JobTexts DescribeJob(const JobData& job, float distance);
 
     // ---- fuel panels and dashboard slide (UIControllerFuel.cpp) ----
     bool fuelPanelEnabl = false;

@@ -6,11 +6,13 @@
 #include "ui/UIController.h"
 #include "vehicles/Vehicle.h"
 #include "vehicles/VehicleController.h"
+#include "vehicles/jobs/JobsManager.h"
 
 void UIController::OnGetAJobsBtnClicked() {
     PlayClickSound();
     Show(pausePanel, false);
     Show(jobSelectionPanel, true);
+    if (JobsManager::instance) JobsManager::instance->OnGetaJobBtnPress();
 }
 
 void UIController::DisbaleJobSelectionPanel() {
@@ -76,6 +78,9 @@ void UIController::OnDetacheTrailerButtonPress() {
     Vehicle* truck = vehicles ? vehicles->currentVehicle() : nullptr;
     if (!truck || !truck->isTrailerAttached) return;
     vehicles->DetachTrailer();
+    // The route leads back to the job's trailer until it is hitched again.
+    if (JobsManager::instance && JobsManager::instance->cargoTrailerRef)
+        JobsManager::instance->routeDestination = JobsManager::instance->cargoTrailerRef;
     PlayClickSound();
     if (GameManager::instance) GameManager::instance->CallFireBase("TrailerDetached");
 }

@@ -46,9 +46,9 @@ TEST_F(GameControllerTest, StartUpRunsToTheEndAndTheGameStarts) {
     EXPECT_TRUE(gc->gameStarted);
     EXPECT_FALSE(GameManager::instance->loadingScreenShown);
     for (const char* event : {"ScnLoaded", "DataLoaded", "CntrlGvn"}) EXPECT_TRUE(log.Contains(event)) << event;
-    // The run's own four, the truck's loadout and fuel, then the placed items, the delivery queue
-    // and the tutorial.
-    EXPECT_EQ(gc->savingActions.size(), 9u);
+    // The run's own four, the truck's loadout and fuel, the completed cargo jobs, then the placed
+    // items, the delivery queue and the tutorial.
+    EXPECT_EQ(gc->savingActions.size(), 10u);
     // No menu copies existed, so the start-up did not save.
     EXPECT_FALSE(fs::exists(SerializationManager::FilePath("AllGameData")));
 }
@@ -59,9 +59,9 @@ TEST_F(GameControllerTest, AutosaveWritesTheFileAndTheNextRunReadsItBack) {
     LogCapture log;
     Advance(gc->autoSaveTimeInterval + 0.5);
     EXPECT_EQ(log.Count("in SaveData"), 2);  // the owned trucks write first, then the whole pass
-    EXPECT_EQ(SavedKeys(),
-              (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID", "hauler100_loadout",
-                                        "_vehicleSaveableData", "PurchasedItems", "_TruckData", "TutorialData"}));
+    EXPECT_EQ(SavedKeys(), (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID",
+                                                     "hauler100_loadout", "_vehicleSaveableData", "_completedJobs",
+                                                     "PurchasedItems", "_TruckData", "TutorialData"}));
 
     NewRuntime();
     gc = StartGameplay();

@@ -12,19 +12,11 @@
 #include "platform/vehicle/TruckTrailer.h"
 #include "vehicles/Vehicle.h"
 #include "vehicles/VehicleController.h"
+#include "vehicles/jobs/JobData.h"
 #include "vehicles/jobs/JobsManager.h"
 #include "vehicles/toll/TollplazaManager.h"
 
 using engine::Log;
-
-namespace {
-const char* CityName(Cities city) {
-    static const char* names[] = {"None",   "Frankfurt", "Nancy",     "Nuremberg", "Prague",
-                                  "Zurich", "Munich",    "Stuttgart", "Tremola"};
-    int i = static_cast<int>(city);
-    return i >= 0 && i < static_cast<int>(std::size(names)) ? names[i] : "Unknown";
-}
-}  // namespace
 
 TollBarrierTrigger::Passer TollBarrierTrigger::Classify(engine::Collider* other) {
     if (!other) return Passer::None;
