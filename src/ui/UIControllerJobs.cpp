@@ -242,8 +242,11 @@ void UIController::SetJobCompletedPanelValues() {
     SetText(damagePenaltyText, "-$0");
     SetText(timePenaltyText, "-$0");
     if (vehicleImage && GameManager::instance)
-        if (auto truck = GameManager::instance->GetVehicle(GameManager::instance->currentSelectedTruck))
+        if (auto truck = GameManager::instance->GetVehicle(GameManager::instance->currentSelectedTruck)) {
             vehicleImage->sprite = truck->vehicleImage;
+            // A truck without a picture shows none rather than a blank card.
+            vehicleImage->gameObject().SetActive(!truck->vehicleImage.empty());
+        }
     if (trailerImage && !job->trailerImageRef.empty()) trailerImage->sprite = job->trailerImageRef;
     SetText(totalIncomeText, "$" + std::to_string(job->jobPayment));
 }

@@ -85,18 +85,18 @@ write("JobPageButton.json", {"name": "JobPageButton", "components": [
     rect((0, 0), (0, 0), size=(70, 60)), {"type": "Image", "color": color(0.15, 0.35, 0.6, 0.9)}, {"type": "Button"}],
     "children": [text("Label", rect((0, 0), (1, 1)), "1", 28, "MiddleCenter")]})
 write("JobRow.json", {"name": "JobRow", "components": [
-    rect((0, 1), (1, 1), size=(0, 220), pivot=(0.5, 1)), {"type": "Image", "color": color(0.12, 0.15, 0.2, 0.95)}, {"type": "Button"},
+    rect((0, 1), (1, 1), size=(0, 165), pivot=(0.5, 1)), {"type": "Image", "color": color(0.12, 0.15, 0.2, 0.95)}, {"type": "Button"},
     {"type": "JobButton", "jobNameText": "Name", "jobPaymentText": "Payment", "jobRouteText": "Route",
      "jobCargoWeight": "Cargo", "jobTimeText": "Time", "jobTrailerImageRef": "Trailer"}], "children": [
     {"name": "Selection", "components": [rect((0, 0), (0, 1), pos=(0, 0), size=(12, 0), pivot=(0, 0.5)),
                                          {"type": "Image", "sprite": "sprites/driving/JobUnselected.png", "raycastTarget": False}]},
-    {"name": "Trailer", "components": [rect((0, 0.5), (0, 0.5), pos=(30, 0), size=(200, 120), pivot=(0, 0.5)),
+    {"name": "Trailer", "components": [rect((0, 0.5), (0, 0.5), pos=(30, 0), size=(180, 108), pivot=(0, 0.5)),
                                        {"type": "Image", "raycastTarget": False}]},
-    text("Name", rect((0, 1), (1, 1), pos=(250, -20), size=(-280, 50), pivot=(0, 1)), "", 32),
-    text("Route", rect((0, 1), (1, 1), pos=(250, -80), size=(-280, 40), pivot=(0, 1)), "", 26),
-    text("Cargo", rect((0, 1), (1, 1), pos=(250, -130), size=(-280, 40), pivot=(0, 1)), "", 26),
-    text("Time", rect((1, 1), (1, 1), pos=(-30, -130), size=(200, 40), pivot=(1, 1)), "", 26, "MiddleRight"),
-    text("Payment", rect((1, 1), (1, 1), pos=(-30, -20), size=(200, 50), pivot=(1, 1)), "", 34, "MiddleRight")]})
+    text("Name", rect((0, 1), (1, 1), pos=(230, -12), size=(-260, 46), pivot=(0, 1)), "", 32),
+    text("Route", rect((0, 1), (1, 1), pos=(230, -64), size=(-260, 40), pivot=(0, 1)), "", 26),
+    text("Cargo", rect((0, 1), (1, 1), pos=(230, -110), size=(-260, 40), pivot=(0, 1)), "", 26),
+    text("Time", rect((1, 1), (1, 1), pos=(-30, -110), size=(200, 40), pivot=(1, 1)), "", 26, "MiddleRight"),
+    text("Payment", rect((1, 1), (1, 1), pos=(-30, -12), size=(200, 50), pivot=(1, 1)), "", 34, "MiddleRight")]})
 
 # ---- the catalogue: three jobs in each city, to the other ----
 FRANKFURT, NANCY = 1, 2
