@@ -28,6 +28,20 @@ float FuelPrice() { return FuelStationManger::instance ? FuelStationManger::inst
 void Event(const char* name) {
     if (GameManager::instance) GameManager::instance->CallFireBase(name);
 }
+
+// A rewarded video whose result comes back to the HUD, if it still lives.
+void ShowFuelVideo(UIController* hud, void (UIController::*success)(const std::string&),
+                   void (UIController::*failure)(const std::string&)) {
+    if (!AdsMediationManager::instance) return (hud->*failure)("");
+    engine::Handle<UIController> self = hud;
+    AdsMediationManager::instance->ShowRewardedVideo(
+        [self, success](const std::string& msg) {
+            if (auto* h = self.Get()) (h->*success)(msg);
+        },
+        [self, failure](const std::string& msg) {
+            if (auto* h = self.Get()) (h->*failure)(msg);
+        });
+}
 }  // namespace
 
 // ---------------- refill panel ----------------
@@ -94,15 +108,7 @@ void UIController::OnFreeFillFuelByAd() {
         DisplayInstructions("Add Fuel First");
         return;
     }
-    if (!AdsMediationManager::instance) return onFailFreeFillFuelAd("");
-    engine::Handle<UIController> self = this;
-    AdsMediationManager::instance->ShowRewardedVideo(
-        [self](const std::string& msg) {
-            if (auto* hud = self.Get()) hud->onSuccessFreeFillFuelAd(msg);
-        },
-        [self](const std::string& msg) {
-            if (auto* hud = self.Get()) hud->onFailFreeFillFuelAd(msg);
-        });
+    ShowFuelVideo(this, &UIController::onSuccessFreeFillFuelAd, &UIController::onFailFreeFillFuelAd);
 }
 
 void UIController::onSuccessFreeFillFuelAd(const std::string&) {
@@ -128,15 +134,7 @@ void UIController::EnableLowFuelPanel(bool show) {
 }
 
 void UIController::OnClickFillFuelAdButton() {
-    if (!AdsMediationManager::instance) return onFailFuelAd("");
-    engine::Handle<UIController> self = this;
-    AdsMediationManager::instance->ShowRewardedVideo(
-        [self](const std::string& msg) {
-            if (auto* hud = self.Get()) hud->onSuccessFuelAd(msg);
-        },
-        [self](const std::string& msg) {
-            if (auto* hud = self.Get()) hud->onFailFuelAd(msg);
-        });
+    ShowFuelVideo(this, &UIController::onSuccessFuelAd, &UIController::onFailFuelAd);
 }
 
 void UIController::onSuccessFuelAd(const std::string&) {

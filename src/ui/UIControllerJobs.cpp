@@ -29,6 +29,13 @@ void SetChildImage(engine::GameObject* row, const std::string& sprite) {
         image->sprite = sprite;
 }
 
+// The six detail texts of a job, in the order of JobTexts.
+void ShowJobTexts(const UIController::JobTexts& t, std::initializer_list<const engine::Handle<engine::ui::Text>*> to) {
+    const std::string* values[] = {&t.cargoType, &t.cargoSize, &t.destination, &t.distance, &t.income, &t.time};
+    int i = 0;
+    for (const auto* text : to) SetText(*text, *values[i++]);
+}
+
 float RouteLength(const JobData& job) {
     return JobsManager::instance
                ? JobsManager::instance->GetNavMeshPathDistance(job.jobStartPosition, job.jobEndPosition)
@@ -160,13 +167,8 @@ void UIController::OnJobSelected(int index) {
     selectedJobData = job;
     currentSelectedJobBtn = jobButtonsRef[index];
     SetChildImage(currentSelectedJobBtn.Get(), jobSelectedSprite);
-    JobTexts t = DescribeJob(job, RouteLength(job));
-    SetText(cargoTypeText, t.cargoType);
-    SetText(cargoWeightText, t.cargoSize);
-    SetText(jobDestinationText, t.destination);
-    SetText(jobDistanceText, t.distance);
-    SetText(jobIncomeText, t.income);
-    SetText(jobTimeText, t.time);
+    ShowJobTexts(DescribeJob(job, RouteLength(job)), {&cargoTypeText, &cargoWeightText, &jobDestinationText,
+                                                      &jobDistanceText, &jobIncomeText, &jobTimeText});
     if (selectJobTrailerRef && !job.trailerImageRef.empty()) selectJobTrailerRef->sprite = job.trailerImageRef;
     previousSelectedJobBtn = currentSelectedJobBtn;
     if (JobsManager::instance && !JobsManager::instance->isJobStarted) JobsManager::instance->UpdateSelectedJob(job);
@@ -193,13 +195,9 @@ void UIController::OnGetJobBtnClicked() {
 
 void UIController::SetCurrentRunningJobContainer() {
     if (!selectedJobData) return;
-    JobTexts t = DescribeJob(*selectedJobData, RouteLength(*selectedJobData));
-    SetText(runningJobCargoTypeText, t.cargoType);
-    SetText(runningJobCargoWeightText, t.cargoSize);
-    SetText(runningJobDestinationText, t.destination);
-    SetText(runningJobDistanceText, t.distance);
-    SetText(runningJobIncomeText, t.income);
-    SetText(runningJobTimeText, t.time);
+    ShowJobTexts(DescribeJob(*selectedJobData, RouteLength(*selectedJobData)),
+                 {&runningJobCargoTypeText, &runningJobCargoWeightText, &runningJobDestinationText,
+                  &runningJobDistanceText, &runningJobIncomeText, &runningJobTimeText});
 }
 
 void UIController::OnAbandonJobBtnClicked() {
