@@ -30,7 +30,11 @@ void UIController::OnEngineStartBtnPressed() {
     if (VehicleController::instance) VehicleController::instance->EnableVehicleCamera();
     EnableEngineStartBtn(false);
     EnableVehicelController(true);
-    EnableDashBoard(true);
+    // The dashboard follows the camera mode (none in the hood view), on every start.
+    if (VehicleController::instance)
+        VehicleController::instance->EnableSideMirror();
+    else
+        EnableDashBoard(true);
     if (GameManager::instance) GameManager::instance->CallFireBase("EngineStarted");
 }
 
