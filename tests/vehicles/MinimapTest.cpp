@@ -72,3 +72,22 @@ TEST_F(MinimapTest, OnlyTheMinimapCameraDrawsTheRouteAndItFollowsTheTruckHeading
     engine::Vector3 angles = follower->transform().rotation().EulerAngles();
     EXPECT_NEAR(angles.x, 90, 1);
 }
+
+TEST_F(MinimapTest, TheStationsFanTurnsSteadilyAndItsBoardsFaceTheTruck) {
+    engine::GameObject* fan = runtime->Find("DrivingWorld/FuelStation/Fan");
+    ASSERT_TRUE(fan);
+    float before = fan->transform().rotation().EulerAngles().y;
+    Advance(0.5);
+    float turned = fan->transform().rotation().EulerAngles().y - before;
+    if (turned < 0) turned += 360;
+    EXPECT_NEAR(turned, 45, 3) << "90 degrees a second";
+
+    engine::GameObject* board = runtime->Find("DrivingWorld/FuelStation/Board0");
+    car->transform().SetPositionAndRotation(
+        {board->transform().position().x - 30, 0.5f, board->transform().position().z}, car->transform().rotation());
+    Step(2);
+    // The truck due west (-x) of the board: the board looks that way.
+    engine::Vector3 facing = board->transform().forward();
+    EXPECT_LT(facing.x, -0.9f);
+    EXPECT_NEAR(facing.y, 0, 1e-3);
+}
