@@ -21,10 +21,12 @@
 #include "platform/input/Input.h"
 #include "platform/input/TouchPad.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiInput.h"
+#include "platform/vehicle/CarController.h"
 #include "platform/vehicle/VehicleKit.h"
 #include "services/purchases/StoreManager.h"
 #include "ui/tutorial/GameTutorialManager.h"
@@ -510,6 +512,22 @@ bool Drive(Runner& r, const Args& a) {
 
 bool Brake(Runner& r, const Args& a) { return HoldDrivingControls(r, 0, 1, 0, a[0].number); }
 
+// Test-only: the player's truck put just ahead of a trailer, facing the same way and standing,
+// so that backing up a little hitches it (a script about a job, not about reversing).
+bool TruckAhead(Runner& r, const Args& a) {
+    auto* kit = vehicle::VehicleKit::instance;
+    vehicle::CarController* truck = kit ? kit->playerVehicle() : nullptr;
+    if (!truck) return r.Fail("no truck to place: press START ENGINE first");
+    GameObject* trailer = r.runtime->Find(a[0].text);
+    if (!trailer) return r.Fail("no " + a[0].text);
+    Transform& t = trailer->transform();
+    Vector3 at = t.position() + t.forward() * static_cast<float>(a[1].number);
+    truck->transform().SetPositionAndRotation({at.x, at.y, at.z}, t.rotation());
+    if (auto* body = truck->body()) body->velocity = body->angularVelocity = {};
+    r.backend->Steps(20);
+    return true;
+}
+
 // The phone tilted sideways (the accelerometer's x, -1 left .. 1 right) for a while, then level.
 bool Tilt(Runner& r, const Args& a) {
     if (a[0].number < -1 || a[0].number > 1) return r.Fail("X goes from -1 to 1");
@@ -609,6 +627,7 @@ const std::vector<Command>& Commands() {
         {"expect-exists", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectExists},
         {"restart", {}, Restart},
         {"order", {{K::Word, "ITEM"}, {K::Count, "COUNT"}}, Order},
+        {"truck-ahead-of", {{K::Word, "PATH"}, {K::Number, "METRES"}}, TruckAhead},
         {"skip-tutorial", {}, SkipTutorial},
         {"buy", {{K::Word, "PRODUCT"}}, Buy},
     };

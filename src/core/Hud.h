@@ -54,4 +54,9 @@ public:
     virtual void EnableDashBoard(bool show) {}
     // The on-screen steering wheel and the touch driving buttons of the chosen layout.
     virtual void ShowDrivingControlContainers(bool wheel, bool buttons) {}
+    // The refill panel of a fuel pump (a second opening while open is ignored), the pump it
+    // pays at, and the low-fuel panel.
+    virtual void EnableFuelRefillPanel(bool open) {}
+    virtual void SetCurrentFuelStation(int pump) {}
+    virtual void EnableLowFuelPanel(bool show) {}
 };

@@ -120,6 +120,11 @@ engine::Routine GameController::InitilizeGame() {
     co_await engine::NextFrame{};
 
     if (FuelStationManger::instance) co_await FuelStationManger::instance->InitializedFuelStationdata();
+    // A game started straight in this scene has not been through the menu's catalogue load.
+    if (JobsManager* jobs = JobsManager::instance) {
+        if (jobs->jobsList.empty()) co_await jobs->InitializedJobsData();
+        if (JobsManager::instance) co_await JobsManager::instance->LoadCompletedJobsData();
+    }
     // The placed items and the delivery queue have loaders of their own; they run here so that
     // their saving actions exist before the first save pass of this run.
     if (ItemsSavingManager::instance) co_await ItemsSavingManager::instance->LoadAndSpawnItems();

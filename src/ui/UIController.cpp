@@ -93,12 +93,14 @@ void UIController::Show(const engine::Handle<engine::GameObject>& panel, bool sh
 void UIController::Awake() {
     if (!RegisterSingleInstance(this, instance, false)) return;
     Hud::Install(this);
+    JobsPanel::Install(this);
     daysOfWeek = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
     questAnimation = "";
 }
 
 void UIController::OnDestroy() {
     Hud::Uninstall(this);
+    JobsPanel::Uninstall(this);
     UnregisterSingleInstance(this, instance);
 }
 
@@ -127,6 +129,8 @@ engine::Routine UIController::InitializeUIController() {
     SetPlayerCurrency();
     if (PlayerData* p = Player(); p && BlitzText) BlitzText->text = std::to_string(p->playerBlitz);
     UpdateLevelAndXPBar();
+    Show(getAJobContainer, true);
+    Show(currentRunningJobContainer, false);
     EnableVehicelController(false);
     EnableDashBoard(false);
 }
@@ -287,6 +291,7 @@ void UIController::OnChangeInteraction(int icon, bool show) {
 }
 
 void UIController::Update() {
+    UpdateDashboardSlide();
     engine::GameObject* button = pickButton.Get();
     if (button && button->activeInHierarchy() && engine::input::Input::GetKeyDown(engine::input::KeyCode::E))
         OnInteractBtnPressed();
@@ -446,4 +451,10 @@ MOTEL_REGISTER_COMPONENT(
     MOTEL_METHOD(UIController, CloseNoNetPanel), MOTEL_METHOD(UIController, EnableSettingPanel),
     MOTEL_METHOD(UIController, DisableSettingPanel), MOTEL_METHOD(UIController, OnSettingPanelTabOpen),
     MOTEL_METHOD(UIController, OnStreeingWheelClicked), MOTEL_METHOD(UIController, OnButtonsControlClicked),
-    MOTEL_METHOD(UIController, OnTiltControlClicked));
+    MOTEL_METHOD(UIController, OnTiltControlClicked), MOTEL_METHOD(UIController, CloseFuelRefillPanel),
+    MOTEL_METHOD(UIController, OnFillButtonClicked), MOTEL_METHOD(UIController, OnPaylFuelBtnClicked),
+    MOTEL_METHOD(UIController, OnFreeFillFuelByAd), MOTEL_METHOD(UIController, EnableLowFuelPanel),
+    MOTEL_METHOD(UIController, OnClickFillFuelAdButton), MOTEL_METHOD(UIController, ToggleDashboard),
+    MOTEL_METHOD(UIController, OnJobSelected), MOTEL_METHOD(UIController, OnSelectPanel),
+    MOTEL_METHOD(UIController, OnGetJobBtnClicked), MOTEL_METHOD(UIController, OnAbandonJobBtnClicked),
+    MOTEL_METHOD(UIController, OnjobCompletedPanelBtnPressed), MOTEL_METHOD(UIController, DisableJobCompletedPanel));

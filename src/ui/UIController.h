@@ -10,6 +10,7 @@
 // Display only: callers change the data first (balances through PlayerDataManager) and then
 // ask the HUD to show the change. Fixed texts go through the LocalizeText beside each text.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "ui/StorePanelRecords.h"
+#include "vehicles/jobs/JobsPanel.h"
 
-class UIController : public engine::Component, public Hud {
+class UIController : public engine::Component, public Hud, public JobsPanel {
 public:
     static UIController* instance;
 
@@ -125,6 +127,46 @@ public:
     engine::Handle<engine::GameObject> streeringWheelContainer;
     engine::Handle<engine::GameObject> tiltContainer;
 
+    // ---- scene values: the job panels (UIControllerJobs.cpp) ----
+    // The pages of the job list and their buttons (templates: a page, whose child 0 holds the
+    // rows; a page button; a row with a JobButton, whose child 0 is its selection image); the
+    // selected job's details with its start button; the get-a-job button and the running-job
+    // box; the job-completed panel.
+    engine::Handle<engine::GameObject> jobSelectionBtnContainer;
+    std::string jobSelectionBtnPanel;
+    engine::Handle<engine::GameObject> panelCounterContainer;
+    std::string panelCounterButton;
+    std::string jobRowButton;
+    std::string jobSelectedSprite, jobUnSelectedSprite;
+    engine::Handle<engine::ui::Text> cargoTypeText, cargoWeightText, jobDestinationText, jobDistanceText, jobIncomeText,
+        jobTimeText;
+    engine::Handle<engine::ui::Image> selectJobTrailerRef;
+    engine::Handle<engine::ui::Button> startJobBtn;
+    engine::Handle<engine::GameObject> getAJobContainer, currentRunningJobContainer;
+    engine::Handle<engine::ui::Text> runningJobCargoTypeText, runningJobCargoWeightText, runningJobDestinationText,
+        runningJobDistanceText, runningJobIncomeText, runningJobTimeText;
+    engine::Handle<engine::GameObject> jobCompletedPanel;
+    engine::Handle<engine::ui::Text> currentLevelText, nextLevelText, drivenDistanceText, timeTakenText,
+        fuelConsumedText, damagePenaltyText, timePenaltyText, totalIncomeText;
+    engine::Handle<engine::ui::Image> vehicleImage, trailerImage, jobCompletePanelXpBarFillImage;
+
+    // ---- scene values: the fuel panels and the dashboard slide (UIControllerFuel.cpp) ----
+    // The refill panel: its tank gauge (filled image), the price to pay and the price per litre,
+    // its pay and video buttons (off until litres are chosen); the low-fuel panel; the mini
+    // dashboard shown while the dashboard is down, the toggle button with its two looks (0 down,
+    // 1 up) and the slide rate per second.
+    engine::Handle<engine::GameObject> fuelRefillPanel;
+    engine::Handle<engine::ui::Image> fuelRefillSliderImage;
+    engine::Handle<engine::ui::Text> fuelPaymentText;
+    engine::Handle<engine::ui::Text> fuelPerLiterText;
+    engine::Handle<engine::ui::Button> fuelPayButton;
+    engine::Handle<engine::ui::Button> fuelAdButton;
+    engine::Handle<engine::GameObject> lowFuelPanel;
+    engine::Handle<engine::GameObject> miniDashboardRef;
+    engine::Handle<engine::GameObject> dashboardToogleBtn;
+    std::vector<std::string> dashboardToogleSpite;
+    float dashboardMoveSpeed = 8;
+
     // ---- scene values: other panels ----
     // Asks the player to turn the internet on (the video offers while offline).
     engine::Handle<engine::GameObject> turnInternetOnPanel;
@@ -144,7 +186,20 @@ public:
                  FIELD(unSelectedTabBtnColor), FIELD(jobSelectionPanel), FIELD(engineStartButton),
                  FIELD(vechicleControllerPanel), FIELD(dashboardRef), FIELD(showAdditionalButtonPanel),
                  FIELD(additionalPanelBtn), FIELD(streeringWheelContainer), FIELD(tiltContainer),
-                 FIELD(turnInternetOnPanel))
+                 FIELD(turnInternetOnPanel), FIELD(fuelRefillPanel), FIELD(fuelRefillSliderImage),
+                 FIELD(fuelPaymentText), FIELD(fuelPerLiterText), FIELD(fuelPayButton), FIELD(fuelAdButton),
+                 FIELD(lowFuelPanel), FIELD(miniDashboardRef), FIELD(dashboardToogleBtn), FIELD(dashboardToogleSpite),
+                 FIELD(dashboardMoveSpeed), FIELD(jobSelectionBtnContainer), FIELD(jobSelectionBtnPanel),
+                 FIELD(panelCounterContainer), FIELD(panelCounterButton), FIELD(jobRowButton), FIELD(jobSelectedSprite),
+                 FIELD(jobUnSelectedSprite), FIELD(cargoTypeText), FIELD(cargoWeightText), FIELD(jobDestinationText),
+                 FIELD(jobDistanceText), FIELD(jobIncomeText), FIELD(jobTimeText), FIELD(selectJobTrailerRef),
+                 FIELD(startJobBtn), FIELD(getAJobContainer), FIELD(currentRunningJobContainer),
+                 FIELD(runningJobCargoTypeText), FIELD(runningJobCargoWeightText), FIELD(runningJobDestinationText),
+                 FIELD(runningJobDistanceText), FIELD(runningJobIncomeText), FIELD(runningJobTimeText),
+                 FIELD(jobCompletedPanel), FIELD(currentLevelText), FIELD(nextLevelText), FIELD(drivenDistanceText),
+                 FIELD(timeTakenText), FIELD(fuelConsumedText), FIELD(damagePenaltyText), FIELD(timePenaltyText),
+                 FIELD(totalIncomeText), FIELD(vehicleImage), FIELD(trailerImage),
+                 FIELD(jobCompletePanelXpBarFillImage))
 
     // ---- state ----
     // Built when created: "Monday" to "Sunday".
@@ -307,6 +362,71 @@ public:
     void OnDetacheTrailerButtonPress();
     void EnableShowButtonPanel();
     void CloseAdditionalButtonPanel();
+
+    // ---- job panels (UIControllerJobs.cpp) ----
+    std::vector<engine::Handle<engine::GameObject>> jobButtonsRef;
+    std::vector<JobData> currentJobs;
+    std::optional<JobData> selectedJobData;
+    engine::Handle<engine::GameObject> currentSelectedJobBtn, previousSelectedJobBtn;
+    // Rows per page, and the height of a row in the page's row container.
+    static constexpr int kJobsPerPage = 3;
+    static constexpr float kJobRowHeight = 230;
+    void ShowJobsPanel(const std::vector<JobData>& jobs, int city) override;
+    engine::Routine InitializeJobsPanel(std::vector<JobData> jobs, int city);
+    void OnJobSelected(int index);
+    void SetPreviousSelectedJobBtn();
+    bool IsCityRelatedJobsAlreadyExist(int city) const;
+    void OnSelectPanel(int page);
+    void OnGetJobBtnClicked();
+    void SetCurrentRunningJobContainer();
+    void OnAbandonJobBtnClicked();
+    void EnableJobCompletedPanel() override;
+    void SetJobCompletedPanelValues();
+    void OnjobCompletedPanelBtnPressed();
+    void DisableJobCompletedPanel();
+    void OnJobCleared() override;
+    // The texts of a job's details: cargo type, size, "From > To", "d.dd KM", "$pay", time.
+    struct JobTexts {
+        std::string cargoType, cargoSize, destination, distance, income, time;
+    };
+    static JobTexts DescribeJob(const JobData& job, float distance);
+
+    // ---- fuel panels and dashboard slide (UIControllerFuel.cpp) ----
+    bool fuelPanelEnabl = false;
+    // The tank and its capacity when the refill panel opened, the free room then, the litres
+    // chosen, and the pump paid at (-1: none).
+    float currentFuel = 0, maxFuel = 0, fuelCanAdded = 0;
+    int fuelAdded = 0;
+    int fuelCost = 0;
+    int currentFuelStationInUse = -1;
+    engine::Vector2 dashboardTargetPos{};
+    bool isMoving = false, isDashboardDown = false;
+    // A second opening while open keeps the choice.
+    void EnableFuelRefillPanel(bool open) override;
+    void CloseFuelRefillPanel() { EnableFuelRefillPanel(false); }
+    void SetFuelRefillImageSlider();
+    void SetCurrentFuelStation(int pump) override { currentFuelStationInUse = pump; }
+    // 5 litres more, up to the free room (whole litres).
+    void OnFillButtonClicked();
+    // Pays the chosen litres at their real price; refused without a choice or enough cash.
+    void OnPaylFuelBtnClicked();
+    // The chosen litres for a rewarded video, free.
+    void OnFreeFillFuelByAd();
+    void onSuccessFreeFillFuelAd(const std::string& message);
+    void onFailFreeFillFuelAd(const std::string& message);
+    void EnableLowFuelPanel(bool show) override;
+    // 5 litres for a rewarded video, free, into the truck being driven.
+    void OnClickFillFuelAdButton();
+    void onSuccessFuelAd(const std::string& message);
+    void onFailFuelAd(const std::string& message);
+    void ToggleDashboard();
+    void MoveUp();
+    void MoveDown();
+    void MoveDashboard(float y);
+    // The slide's step of this frame.
+    void UpdateDashboardSlide();
+    // The price shown for the litres chosen (what paying charges).
+    int FuelPriceToPay() const;
 
     // ---- other panels ----
     // The ask-for-internet panel, and its OK button.

@@ -6,11 +6,13 @@
 #include "ui/UIController.h"
 #include "vehicles/Vehicle.h"
 #include "vehicles/VehicleController.h"
+#include "vehicles/jobs/JobsManager.h"
 
 void UIController::OnGetAJobsBtnClicked() {
     PlayClickSound();
     Show(pausePanel, false);
     Show(jobSelectionPanel, true);
+    if (JobsManager::instance) JobsManager::instance->OnGetaJobBtnPress();
 }
 
 void UIController::DisbaleJobSelectionPanel() {
@@ -33,12 +35,21 @@ void UIController::TakeTheWheel() {
     if (VehicleController::instance) VehicleController::instance->EnableVehicleCamera();
     EnableEngineStartBtn(false);
     EnableVehicelController(true);
-    EnableDashBoard(true);
+    // The dashboard and the minimap follow the camera mode, on every start.
+    if (VehicleController::instance)
+        VehicleController::instance->EnableSideMirror();
+    else
+        EnableDashBoard(true);
+    if (GameManager::instance) GameManager::instance->CallFireBase("EngineStarted");
 }
 
 void UIController::EnableVehicelController(bool show) { Show(vechicleControllerPanel, show); }
 
-void UIController::EnableDashBoard(bool show) { Show(dashboardRef, show); }
+void UIController::EnableDashBoard(bool show) {
+    Show(dashboardRef, show);
+    Show(dashboardToogleBtn, show);
+    Show(miniDashboardRef, false);
+}
 
 void UIController::ShowDrivingControlContainers(bool wheel, bool buttons) {
     // Only a change of state: the layouts apply every frame.
@@ -76,6 +87,9 @@ void UIController::OnDetacheTrailerButtonPress() {
     Vehicle* truck = vehicles ? vehicles->currentVehicle() : nullptr;
     if (!truck || !truck->isTrailerAttached) return;
     vehicles->DetachTrailer();
+    // The route leads back to the job's trailer until it is hitched again.
+    if (JobsManager::instance && JobsManager::instance->cargoTrailerRef)
+        JobsManager::instance->routeDestination = JobsManager::instance->cargoTrailerRef;
     PlayClickSound();
     if (GameManager::instance) GameManager::instance->CallFireBase("TrailerDetached");
 }

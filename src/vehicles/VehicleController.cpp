@@ -25,6 +25,7 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleKit.h"
 #include "vehicles/CargoTrailer.h"
+#include "vehicles/MiniCameraFollower.h"
 #include "vehicles/TrailerHitch.h"
 #include "vehicles/TruckFuelTank.h"
 #include "vehicles/Vehicle.h"
@@ -243,8 +244,7 @@ engine::Routine VehicleController::LerpCameraToZero() {
     if (!pivot) co_return;
     engine::Vector3 startPosition = pivot->localPosition;
     engine::Quaternion startRotation = pivot->localRotation;
-    // The camera follows the truck while the pivot swings to its rest pose.
-    camera->SetEnabled(true);
+    // The pivot swings to its rest pose first; the driving camera takes over at the end.
     for (float elapsed = 0; elapsed < cameraRotateDuration; elapsed += engine::Time::deltaTime()) {
         float t = std::clamp(elapsed / cameraRotateDuration, 0.0f, 1.0f);
         pivot->localPosition = startPosition + (engine::Vector3{} - startPosition) * t;
@@ -335,6 +335,13 @@ void VehicleController::EnableSideMirror() {
     } else if (v) {
         v->EnableSideMirrorCamera();
     }
+    if (MiniCameraFollower* follower =
+            GameController::instance ? GameController::instance->miniMapCamera.Get() : nullptr) {
+        if (dash)
+            follower->EnableMiniCameraRenderTexture();
+        else
+            follower->DisbaleMiniCameraRenderTexture();
+    }
     // The fuel and the speed are what a driver needs in every view; the dashboard stays hidden
     // until the engine start has put the player at the wheel.
     Hud::Get().EnableDashBoard(isDriving);
@@ -343,8 +350,36 @@ void VehicleController::EnableSideMirror() {
 
 void VehicleController::CheckCurrentVehicelFuel(bool crossing) {
     if (!currentCarController) return;
+    // Logged once as the tank falls below 10 %; the panel comes back each step until a refill.
     if (crossing) Log::Info("Fuel is low");
+    Hud::Get().EnableLowFuelPanel(true);
 }
+
+void VehicleController::AttachedTrailerByAd() {
+    CarController* car = currentCarController.Get();
+    engine::GameObject* trailer = jobTrailerRef.Get();
+    Vehicle* v = currentVehicle();
+    CargoTrailer* cargo = trailer ? trailer->GetComponent<CargoTrailer>() : nullptr;
+    auto* kitTrailer = trailer ? trailer->GetComponent<engine::vehicle::TruckTrailer>() : nullptr;
+    if (!car || !trailer || !v || !cargo || !kitTrailer || !v->trailerAttchPoint || !cargo->trailerAttachPoint) {
+        Log::Error("jobTrailerRef or currentCarController is NULL!");
+        return;
+    }
+    auto* body = trailer->GetComponent<engine::physics::Rigidbody>();
+    if (body) body->isKinematic = true;
+    engine::Transform& hitch = v->trailerAttchPoint->transform();
+    engine::Vector3 offset = trailer->transform().position() - cargo->trailerAttachPoint->transform().position();
+    trailer->transform().SetPositionAndRotation(hitch.position() + offset, hitch.rotation());
+    if (kitTrailer->AttachTo(*car)) {
+        if (auto* hitchTrigger = trailer->GetComponentInChildren<TrailerHitch>())
+            hitchTrigger->SnapToAttachPoint(&hitch, v);
+        TrailerAttached();
+    }
+    if (body) body->isKinematic = false;
+    Log::Info("[Attach Complete]");
+}
+
+void VehicleController::SetCurrentCarController(CarController* car) { currentCarController = car; }
 
 void VehicleController::ClearJobTrailerRef() {
     jobTrailerRef = nullptr;
@@ -365,6 +400,7 @@ void VehicleController::OnRefillFuel() {
     car->fuelTank = car->fuelTankCapacity;
     if (car->engineRunning) car->fuelInput = 1;
     vehicleRemainingFuel = car->fuelTankCapacity;
+    Hud::Get().EnableLowFuelPanel(false);
     SaveCurrentVehicleStatus();
 }
 
@@ -433,7 +469,13 @@ void VehicleController::OnGetOutBtnPressed() {
     car->throttleInput = car->steerInput = 0;
     if (engine::vehicle::VehicleKit* kit = engine::vehicle::VehicleKit::instance) kit->DeRegisterPlayerVehicle();
     isDriving = false;
-    if (VehicleCamera* camera = drivingCamera.Get()) camera->SetEnabled(false);
+    // Parked, the truck is seen from outside again, and the next drive starts behind it.
+    if (Vehicle* v = currentVehicle()) v->DisableSideMirrorCamera();
+    if (VehicleCamera* camera = drivingCamera.Get()) {
+        camera->cameraMode = VehicleCamera::CameraMode::TPS;
+        camera->cameraSwitchCount = 0;
+        camera->SetEnabled(false);
+    }
     Show(walkingPlayer, true);
     for (auto& control : walkingControls) Show(control, true);
     Show(getOutButton, false);
@@ -470,6 +512,7 @@ void VehicleController::Update() {
     showWhen(getOutButton, CanGetOut());
     showWhen(detachTrailerButton, isDriving && currentVehicle() && currentVehicle()->isTrailerAttached);
     if (!car || !isDriving) return;
+    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::Space)) DisableHandeBrake();
     // The desktop's horn key, beside the HUD's horn button.
     if (engine::input::Input::GetKeyDown(engine::input::KeyCode::H) && SoundController::instance)
         SoundController::instance->OnPlayHornSound("");
@@ -485,4 +528,4 @@ MOTEL_REGISTER_COMPONENT(
     MOTEL_METHOD(VehicleController, EnableSideMirror), MOTEL_METHOD(VehicleController, DisableHandeBrake),
     MOTEL_METHOD(VehicleController, CheckEngineStartOrStop), MOTEL_METHOD(VehicleController, OnRefillFuel),
     MOTEL_METHOD(VehicleController, OnSpecificLiterFuelAdd), MOTEL_METHOD(VehicleController, OnGetOutBtnPressed),
-    MOTEL_METHOD(VehicleController, DetachTrailer));
+    MOTEL_METHOD(VehicleController, DetachTrailer), MOTEL_METHOD(VehicleController, AttachedTrailerByAd));

@@ -67,6 +67,10 @@ public:
     void TrailerAttached();
     void DetachTrailer();
     void ClearJobTrailerRef();
+    // Hitches the job's trailer where the truck stands, without driving to it.
+    void AttachedTrailerByAd();
+    void SetCurrentCarController(engine::vehicle::CarController* car);
+    void UpdateCarController(engine::vehicle::CarController* car) { SetCurrentCarController(car); }
     void SetJobTrailerRef(engine::GameObject* trailer) { jobTrailerRef = trailer; }
     engine::GameObject* GetJobTrailerRef() const { return jobTrailerRef.Get(); }
     void SaveCurrentVehicleStatus();

@@ -171,7 +171,8 @@ TEST_F(PlayerPersistenceTest, CashXpAndLevelSurviveARestart) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(nrbf::ReadStringRoot(*bytes).value_or("")).Keys(),
               (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID", "hauler100_loadout",
-                                        "_vehicleSaveableData", "PurchasedItems", "_TruckData", "TutorialData"}));
+                                        "_vehicleSaveableData", "_completedJobs", "PurchasedItems", "_TruckData",
+                                        "TutorialData"}));
 
     NewRuntime();
     StartGameplay();

@@ -33,3 +33,25 @@ def wheel(x, y, size):
 
 
 png("SteeringWheel.png", 256, 256, lambda x, y: wheel(x, y, 256))
+
+
+def trailer(x, y, w, h, flatbed):
+    """A trailer seen from the side: a box or a deck with cars, two wheels."""
+    if (x - w * 0.3) ** 2 + (y - h * 0.78) ** 2 < (h * 0.12) ** 2 or (x - w * 0.45) ** 2 + (y - h * 0.78) ** 2 < (h * 0.12) ** 2:
+        return (30, 30, 32, 255)
+    if flatbed:
+        if h * 0.58 <= y < h * 0.66 and w * 0.05 <= x < w * 0.95:
+            return (90, 90, 96, 255)
+        for cx in (0.27, 0.7):
+            if h * 0.36 <= y < h * 0.58 and abs(x - w * cx) < w * 0.17:
+                return (50, 100, 200, 255)
+        return (0, 0, 0, 0)
+    if h * 0.2 <= y < h * 0.66 and w * 0.05 <= x < w * 0.95:
+        return (215, 215, 210, 255) if y > h * 0.25 else (200, 40, 30, 255)
+    return (0, 0, 0, 0)
+
+
+png("Trailer0.png", 200, 120, lambda x, y: trailer(x, y, 200, 120, True))
+png("Trailer1.png", 200, 120, lambda x, y: trailer(x, y, 200, 120, False))
+png("JobSelected.png", 12, 12, lambda x, y: (240, 170, 40, 255))
+png("JobUnselected.png", 12, 12, lambda x, y: (60, 64, 72, 255))

@@ -346,7 +346,7 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
     glBindVertexArray(0);
     // Lines and particles are flat colour: one draw for all of them.
     std::vector<FlatVertex> flat;
-    DrawLines(eye.position(), flat);
+    DrawLines(camera, eye.position(), flat);
     DrawParticles(camera, flat);
     DrawFlat(viewProjection, flat, stats);
     glDisable(GL_CULL_FACE);
@@ -421,9 +421,9 @@ void SceneRenderer::DrawOutlines(const Camera& camera, int height, RenderStats& 
     }
 }
 
-void SceneRenderer::DrawLines(Vector3 eye, std::vector<FlatVertex>& triangles) {
+void SceneRenderer::DrawLines(const Camera& camera, Vector3 eye, std::vector<FlatVertex>& triangles) {
     for (render::LineRenderer* line : runtime_.FindObjectsOfType<render::LineRenderer>()) {
-        if (!line->enabled() || line->positions.size() < 2) continue;
+        if (!line->enabled() || line->positions.size() < 2 || !camera.SeesLayer(line->gameObject().layer)) continue;
         const Transform& t = line->transform();
         std::vector<Vector3> points;
         for (Vector3 p : line->positions) points.push_back(line->useWorldSpace ? p : t.TransformPoint(p));

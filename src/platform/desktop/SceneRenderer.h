@@ -87,7 +87,7 @@ private:
     std::optional<Color> EmissionMapColor(const std::string& texture);
     void DrawBatches(std::map<GpuMesh*, std::vector<Instance>>& batches, RenderStats& stats);
     void DrawOutlines(const Camera& camera, int height, RenderStats& stats);
-    void DrawLines(Vector3 eye, std::vector<FlatVertex>& triangles);
+    void DrawLines(const Camera& camera, Vector3 eye, std::vector<FlatVertex>& triangles);
     void DrawParticles(const Camera& camera, std::vector<FlatVertex>& triangles);
     void DrawFlat(const render::Matrix4& viewProjection, const std::vector<FlatVertex>& triangles, RenderStats& stats);
 

@@ -17,8 +17,13 @@ public:
     // Non-empty: renders into the named texture (shown by a UI image) instead of the screen.
     std::string targetTexture;
     int depth = 0;
+    // The layers it draws lines of, one bit per layer (all by default): a route line on a layer
+    // of its own is seen only by the camera that asks for it.
+    int cullingMask = -1;
     MOTEL_FIELDS(Camera, FIELD(fieldOfView), FIELD(nearClipPlane), FIELD(farClipPlane), FIELD(backgroundColor),
-                 FIELD(targetTexture), FIELD(depth))
+                 FIELD(targetTexture), FIELD(depth), FIELD(cullingMask))
+
+    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
 };
 
 }  // namespace engine
