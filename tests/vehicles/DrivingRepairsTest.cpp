@@ -27,7 +27,7 @@ TEST_F(DrivingRepairsTest, GettingOutOfTheHoodViewLeavesTheTruckSeenFromOutsideA
     ASSERT_TRUE(ui.Click("Canvas/DrivingHUD/VehicleControllerPanel/CameraButton").ok());
     Step();
     ASSERT_EQ(camera().cameraMode, VehicleCamera::CameraMode::FPS);
-    EXPECT_FALSE(Active("Canvas/DrivingHUD/Dashboard"));
+    EXPECT_TRUE(Active("Canvas/DrivingHUD/Dashboard")) << "the fuel and the speed show in every view";
     EXPECT_FALSE(truck().vehicleOuterBody->activeSelf());
     EXPECT_FALSE(Active("Canvas/DrivingHUD/VehicleControllerPanel/MiniMap")) << "no minimap in the hood view";
     ASSERT_TRUE(ui.Click("Canvas/DrivingHUD/GetOutButton").ok());

@@ -73,7 +73,9 @@ TEST_F(FuelStationTest, APumpStopsTheTruckBelowNinetyPercentOnly) {
             EXPECT_EQ(station().GetCurrentVehicleAtFuelStation(), car);
             EXPECT_LT(std::abs(car->speed()), 1) << "the pump stops the truck";
             // A tank of no size shows an empty gauge.
-            if (c.capacity == 0) EXPECT_EQ(hud().fuelRefillSliderImage->fillAmount, 0);
+            if (c.capacity == 0) {
+                EXPECT_EQ(hud().fuelRefillSliderImage->fillAmount, 0);
+            }
         }
         hud().currentFuelStationInUse = -1;
         station().SetCurrentVehicleAtFuelStation(nullptr);
