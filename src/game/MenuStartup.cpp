@@ -276,14 +276,7 @@ void GameManager::OnChangeLocalizationLanguage() {
 }
 
 void GameManager::ShowLanguageCaption(int index) {
-    engine::ui::Dropdown* list = availableLanguages.Get();
-    if (!list || !list->captionText) return;
-    std::string caption = LookAt(list->options, index);
-    // A right-to-left language name is shaped for display.
-    if (ArabicFix* fixer = list->captionText->GetComponent<ArabicFix>())
-        fixer->FixText(caption);
-    else
-        list->captionText->text = caption;
+    if (engine::ui::Dropdown* list = availableLanguages.Get()) ShowDropdownCaption(*list, index);
 }
 
 void GameManager::OnLanguageFetchingFailed() { Show(noInternetPanel, true); }

@@ -290,6 +290,7 @@ void UIController::Update() {
     engine::GameObject* button = pickButton.Get();
     if (button && button->activeInHierarchy() && engine::input::Input::GetKeyDown(engine::input::KeyCode::E))
         OnInteractBtnPressed();
+    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) OnEscapePressed();
 }
 
 void UIController::OnInteractBtnPressed() {
@@ -446,4 +447,5 @@ MOTEL_REGISTER_COMPONENT(
     MOTEL_METHOD(UIController, CloseNoNetPanel), MOTEL_METHOD(UIController, EnableSettingPanel),
     MOTEL_METHOD(UIController, DisableSettingPanel), MOTEL_METHOD(UIController, OnSettingPanelTabOpen),
     MOTEL_METHOD(UIController, OnStreeingWheelClicked), MOTEL_METHOD(UIController, OnButtonsControlClicked),
-    MOTEL_METHOD(UIController, OnTiltControlClicked));
+    MOTEL_METHOD(UIController, OnTiltControlClicked), MOTEL_METHOD(UIController, OnPressHome),
+    MOTEL_METHOD(UIController, OnLanguageSelected));
