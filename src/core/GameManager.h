@@ -181,6 +181,8 @@ public:
     engine::Routine LoadVehicleTruckData();
     void OnPurchaseTruck(int _vehicleIndex);
     void UpdateCurrentSelectedVehicle(int _vehicleIndex);
+    // An owned-truck entry names this truck.
+    bool OwnsTruck(int vehicleIndex) const;
     // Saving action; also writes the dictionary to the save file by itself.
     void SaveVehicleTruckData(bool _saveOnLeaving);
     // The menu copies of the owned trucks and the player record.
@@ -209,5 +211,4 @@ private:
     // The language drop-down's caption shows entry `index` ("" when there is none).
     void ShowLanguageCaption(int index);
     void RestartAdsCountdownAndAskForInterstitial();
-    bool OwnsTruck(int vehicleIndex) const;
 };
