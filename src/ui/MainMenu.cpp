@@ -87,5 +87,22 @@ void MainMenu::DisableRvResponseText() {
     if (engine::Transform* box = text ? text->transform().parent() : nullptr) box->gameObject().SetActive(false);
 }
 
+void MainMenu::ShowInstruction(const std::string& line) {
+    engine::ui::Text* text = instructionText.Get();
+    if (!text) return;
+    text->text = line;
+    text->gameObject().SetActive(true);
+    CancelInvoke("HideInstruction");
+    Invoke("HideInstruction", displayTime);
+}
+
+void MainMenu::HideInstruction() {
+    if (engine::ui::Text* text = instructionText.Get()) text->gameObject().SetActive(false);
+}
+
+void MainMenu::UpdateAndSetUserName(const std::string& name) {
+    if (engine::ui::Text* text = userNameText.Get()) text->text = name;
+}
+
 MOTEL_REGISTER_COMPONENT(MainMenu, MOTEL_METHOD(MainMenu, OnPressPlay), MOTEL_METHOD(MainMenu, OnClickGarageButton),
-                         MOTEL_METHOD(MainMenu, DisableRvResponseText));
+                         MOTEL_METHOD(MainMenu, DisableRvResponseText), MOTEL_METHOD(MainMenu, HideInstruction));

@@ -19,8 +19,12 @@ public:
     // The counters, and the response box (the text's parent is the box).
     engine::Handle<engine::ui::Text> CashText, biltzText;
     engine::Handle<engine::ui::Text> rvResponseText;
+    // The header's player name, and the instruction line (shown `displayTime` seconds).
+    engine::Handle<engine::ui::Text> userNameText, instructionText;
+    float displayTime = 3;
     MOTEL_FIELDS(MainMenu, FIELD(playButton), FIELD(mainMenuPanel), FIELD(vehicleSelectionPanel), FIELD(uiButtonSound),
-                 FIELD(CashText), FIELD(biltzText), FIELD(rvResponseText))
+                 FIELD(CashText), FIELD(biltzText), FIELD(rvResponseText), FIELD(userNameText), FIELD(instructionText),
+                 FIELD(displayTime))
 
     // The start-up's last step: fills the menu and hides the loading screen.
     void InitializeMenu();
@@ -36,6 +40,10 @@ public:
     // `msg` localized in the response box for 2 s.
     void DisplayResponseText(const std::string& msg);
     void DisableRvResponseText();
+    // An unlocalized line; each call restarts the one hide timer.
+    void ShowInstruction(const std::string& line);
+    void HideInstruction();
+    void UpdateAndSetUserName(const std::string& name);
 
     // The garage's calls.
     void OpenGaragePanel() override { OnClickGarageButton(); }

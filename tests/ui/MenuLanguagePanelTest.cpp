@@ -55,8 +55,11 @@ TEST_F(MenuLanguagePanelTest, ContinueAppliesTheLanguageAndANewPlayerGoesOnThrou
     ui::UiInput hands(*runtime);
     ASSERT_TRUE(hands.Click("PersistentManagers/ManagersCanvas/SelectLanguagePanel/Languages/LanguageButton_4").ok());
     ASSERT_TRUE(hands.Click("PersistentManagers/ManagersCanvas/SelectLanguagePanel/ContinueButton").ok());
-    // Without a truck the garage opens on the first one.
+    // A new player creates a profile, then the garage opens on the first truck.
     EXPECT_FALSE(gm->loadingScreenShown);
+    ASSERT_TRUE(hands.Type("MenuCanvas/CreateProfilePanel/NameField", "Ana").ok());
+    ASSERT_TRUE(hands.Type("MenuCanvas/CreateProfilePanel/CompanyField", "Ana Haulage").ok());
+    ASSERT_TRUE(hands.Click("MenuCanvas/CreateProfilePanel/CreateButton").ok());
     ASSERT_TRUE(runtime->Find("MenuCanvas/VehicleSelectionPanel")->activeInHierarchy());
     ASSERT_TRUE(hands.Click("MenuCanvas/VehicleSelectionPanel/BuyButton").ok());
     EXPECT_TRUE(gm->loadingScreenShown);
