@@ -104,5 +104,9 @@ void MainMenu::UpdateAndSetUserName(const std::string& name) {
     if (engine::ui::Text* text = userNameText.Get()) text->text = name;
 }
 
+void MainMenu::SetPlayerAvatar(const std::string& picture) {
+    if (engine::ui::Image* image = userAvatarImage.Get()) image->sprite = picture;
+}
+
 MOTEL_REGISTER_COMPONENT(MainMenu, MOTEL_METHOD(MainMenu, OnPressPlay), MOTEL_METHOD(MainMenu, OnClickGarageButton),
                          MOTEL_METHOD(MainMenu, DisableRvResponseText), MOTEL_METHOD(MainMenu, HideInstruction));

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "vehicles/GarageMenu.h"
 
@@ -21,10 +22,11 @@ public:
     engine::Handle<engine::ui::Text> rvResponseText;
     // The header's player name, and the instruction line (shown `displayTime` seconds).
     engine::Handle<engine::ui::Text> userNameText, instructionText;
+    engine::Handle<engine::ui::Image> userAvatarImage;
     float displayTime = 3;
     MOTEL_FIELDS(MainMenu, FIELD(playButton), FIELD(mainMenuPanel), FIELD(vehicleSelectionPanel), FIELD(uiButtonSound),
                  FIELD(CashText), FIELD(biltzText), FIELD(rvResponseText), FIELD(userNameText), FIELD(instructionText),
-                 FIELD(displayTime))
+                 FIELD(userAvatarImage), FIELD(displayTime))
 
     // The start-up's last step: fills the menu and hides the loading screen.
     void InitializeMenu();
@@ -44,6 +46,7 @@ public:
     void ShowInstruction(const std::string& line);
     void HideInstruction();
     void UpdateAndSetUserName(const std::string& name);
+    void SetPlayerAvatar(const std::string& picture);
 
     // The garage's calls.
     void OpenGaragePanel() override { OnClickGarageButton(); }

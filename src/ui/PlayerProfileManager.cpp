@@ -81,7 +81,10 @@ void PlayerProfileManager::InitializedPlayerProfile() {
     if (const PlayerData* p = PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr) {
         currentSelectedAvatarIndex = Bounded(p->avatarIndex, avatarOptions.size());
         currentSelectedCompanyLogoIndex = Bounded(p->companyLogoIndex, companyAvatars.size());
-        if (MainMenu::instance) MainMenu::instance->UpdateAndSetUserName(p->playerName);
+        if (MainMenu* menu = MainMenu::instance) {
+            menu->UpdateAndSetUserName(p->playerName);
+            if (!avatarOptions.empty()) menu->SetPlayerAvatar(avatarOptions[currentSelectedAvatarIndex]);
+        }
     }
     Frame(avatarCells, currentSelectedAvatarIndex);
     Frame(logoCells, currentSelectedCompanyLogoIndex);
@@ -140,6 +143,7 @@ void PlayerProfileManager::OnCreatePlayerProfile() {
     if (GameManager::instance) GameManager::instance->SaveMainMenuData();
     if (MainMenu* menu = MainMenu::instance) {
         menu->UpdateAndSetUserName(name);
+        if (!avatarOptions.empty()) menu->SetPlayerAvatar(avatarOptions[players->playerData->avatarIndex]);
         if (engine::GameObject* play = menu->playButton.Get()) play->SetActive(true);
         menu->OnClickGarageButton();
     }

@@ -77,6 +77,7 @@ TEST_F(PlayerProfileTest, EmptyFieldsAreRefusedAndAWholeProfileIsWrittenAndOpens
     EXPECT_FALSE(Shown("CreateProfilePanel"));
     EXPECT_TRUE(Shown("VehicleSelectionPanel"));
     EXPECT_EQ(ui::UiInput(*runtime).ReadText("MenuCanvas/MainMenuPanel/UserName").value_or(""), "Ana");
+    EXPECT_EQ(Sprite("MainMenuPanel/Avatar"), "sprites/profile/Avatar3.png");
 }
 
 TEST_F(PlayerProfileTest, TheCityHighlightMovesAndOnlyARealCityIsTaken) {
