@@ -1,20 +1,33 @@
 // Headless frames of the real gameplay scene stocked with 0, 100, 500 and 2,000 potted plants:
 // placed in play (the placement preview puts each down, as the player does) and loaded from a
-// save of the same floor after a restart. Each case reports the median and p99 frame beside the
-// mean. The start-up case times a new process's gameplay start-up with the 2,000-item save.
-// Aims: 1 ms per frame with 2,000 items either way, start-up under 0.5 s.
-//   build/frame_bench
+// save of the same floor after a restart. Then the floor as players stock it (StackedSave.h:
+// goods piled on shelves and in columns, boxes piled in the yard) with 2,000 and 8,000 items:
+// frames right after loading and after 10 s of game time, frames while the piles fall a few
+// centimetres, 30 s of play, and the start-up of a new game process with those saves. Each
+// frame case reports the median and p99 frame and the bodies still awake beside the mean; the
+// stacked cases report the process's peak memory.
+// Aims: 1 ms per frame with 2,000 items (2 ms with 8,000) once they rest, 5 ms while 2,000
+// fall, under 5 % awake after 10 s; start-up 0.3 s with 2,000 and 1 s with 8,000; 30 s of play
+// on 8,000 in 1.5 s; peak memory at 8,000 under 150 MB.
+//   build-rel/frame_bench            (each run in its own fresh data dir)
+//   build-rel/frame_bench --write-stacked-save DIR COUNT     only writes such a save into DIR
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "../tests/core/save/SavedItemsFile.h"
 #include "../tests/support/GameplayStart.h"
+#include "StackedSave.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "floor/ItemPickandPlace.h"
@@ -43,7 +56,12 @@ int FrameIterations() {
     return frames && std::atoi(frames) > 0 ? std::atoi(frames) : 600;
 }
 
-std::string DataDir() { return (std::filesystem::temp_directory_path() / "motel-frame-bench").string(); }
+// This run's own data dir: two runs at once keep apart.
+std::string DataDir() {
+    static const std::string dir =
+        (std::filesystem::temp_directory_path() / ("motel-frame-bench-" + std::to_string(getpid()))).string();
+    return dir;
+}
 
 // One game process on the headless backend, on the bench's data dir.
 struct Game {
@@ -147,7 +165,9 @@ void TimeFrames(benchmark::State& state, Game& game) {
         if (!body->IsSleeping()) ++awake;
         if (body->isKinematic) ++kinematic;
     }
+    const auto bodies = game.runtime->FindObjectsOfType<physics::Rigidbody>().size();
     state.counters["awake"] = awake;
+    state.counters["awake_pct"] = bodies ? 100.0 * awake / static_cast<double>(bodies) : 0;
     state.counters["kinematic"] = kinematic;
     if (ms.empty()) return;
     state.counters["median_ms"] = ms[ms.size() / 2];
@@ -193,9 +213,8 @@ BENCHMARK(BM_FrameLoadedFromSave)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// From loading the gameplay scene to its first frame after the start-up, with 2,000 saved items.
-// The item loader waits a frame after every second item it re-creates, so these are 1,000 frames
-// at the least: unpaced here, but 16.7 s on a 60 Hz display.
+// From loading the gameplay scene to its first frame after the start-up, with 2,000 saved items
+// (the item loader re-creates as many a frame as fit its few milliseconds).
 void BM_StartUpWithSave(benchmark::State& state) {
     FreshDataDir();
     {
@@ -213,10 +232,127 @@ void BM_StartUpWithSave(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpWithSave)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A save of `count` stacked items in a fresh data dir. `lift` raises every item by that share of
+// its height and a little more, so that each hangs apart from what it stood on and falls.
+bool WriteStackedSave(int count, float lift = 0, bool fresh = true) {
+    if (fresh) FreshDataDir();
+    PurchasedItemsData list;
+    list.savedItems = stacked::StackedItems(count);
+    if (lift > 0)
+        for (ItemSavingProps& item : list.savedItems) item.itemPosition.y += lift * (item.itemPosition.y + 0.5f);
+    return WriteSavedItems(list);
+}
+
+// Frames right after the stacked floor has loaded (the loading screen gone), and once 10 s of
+// game time have passed.
+void BM_FrameStackedLoaded(benchmark::State& state) {
+    if (!WriteStackedSave(static_cast<int>(state.range(0)))) return state.SkipWithError("no save");
+    Game game;
+    if (!game.Start()) return state.SkipWithError("no game");
+    TimeFrames(state, game);
+    state.counters["peak_mb"] = PeakMegabytes();
+}
+BENCHMARK(BM_FrameStackedLoaded)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Iterations(FrameIterations())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_FrameStackedAfter10s(benchmark::State& state) {
+    if (!WriteStackedSave(static_cast<int>(state.range(0)))) return state.SkipWithError("no save");
+    Game game;
+    if (!game.Start()) return state.SkipWithError("no game");
+    game.backend->Advance(10);
+    TimeFrames(state, game);
+    state.counters["peak_mb"] = PeakMegabytes();
+}
+BENCHMARK(BM_FrameStackedAfter10s)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Iterations(FrameIterations())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The first 3 s after a save whose every item hangs a few centimetres above what it stood on:
+// the piles fall, settle and go to sleep (the bodies awake after 10 s beside them).
+void BM_FramePilesFall(benchmark::State& state) {
+    if (!WriteStackedSave(static_cast<int>(state.range(0)), 0.1f)) return state.SkipWithError("no save");
+    Game game;
+    if (!game.Start()) return state.SkipWithError("no game");
+    TimeFrames(state, game);
+    // And once 10 s have passed since the piles fell.
+    game.backend->Advance(7);
+    const auto bodies = game.runtime->FindObjectsOfType<physics::Rigidbody>();
+    const auto awake = std::count_if(bodies.begin(), bodies.end(), [](auto* b) { return !b->IsSleeping(); });
+    state.counters["awake_pct_after_10s"] = bodies.empty() ? 0 : 100.0 * static_cast<double>(awake) / bodies.size();
+}
+BENCHMARK(BM_FramePilesFall)->Arg(2000)->Iterations(180)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A new process of this program (see StartUpChild) starts the game on the stacked save, then
+// plays 30 s headless; it reports both times, the bodies awake and its peak memory.
+void BM_StartUpStacked(benchmark::State& state) {
+    if (!WriteStackedSave(static_cast<int>(state.range(0)))) return state.SkipWithError("no save");
+    double play = 0, awake = 0, peak = 0;
+    for (auto _ : state) {
+        const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --start-up-child " + DataDir();
+        FILE* child = popen(command.c_str(), "r");
+        double startUp = -1;
+        if (!child || std::fscanf(child, "%lf %lf %lf %lf", &startUp, &play, &awake, &peak) != 4 || startUp < 0) {
+            if (child) pclose(child);
+            return state.SkipWithError("the start-up process failed");
+        }
+        pclose(child);
+        state.SetIterationTime(startUp);
+    }
+    state.counters["play30_s"] = play;
+    state.counters["awake_pct"] = awake;
+    state.counters["peak_mb"] = peak;
+}
+BENCHMARK(BM_StartUpStacked)
+    ->Arg(0)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// The child's side: start-up seconds, 30 s of play in seconds, the share of bodies awake after
+// it, and the peak memory in MB, on one line.
+int StartUpChild(const std::string& dataDir) {
+    App::SetPersistentDataPath(dataDir);
+    Game game;
+    auto begin = Clock::now();
+    if (!game.Start()) return 1;
+    const double startUp = std::chrono::duration<double>(Clock::now() - begin).count();
+    begin = Clock::now();
+    game.backend->Advance(30);
+    const double play = std::chrono::duration<double>(Clock::now() - begin).count();
+    int awake = 0, bodies = 0;
+    for (auto* body : game.runtime->FindObjectsOfType<physics::Rigidbody>()) {
+        ++bodies;
+        if (!body->IsSleeping()) ++awake;
+    }
+    std::printf("%f %f %f %f\n", startUp, play, bodies ? 100.0 * awake / bodies : 0.0, PeakMegabytes());
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     Log::SetEchoToStderr(false);
+    if (argc == 3 && std::string(argv[1]) == "--start-up-child") return StartUpChild(argv[2]);
+    // A stacked save for a look or a profile: build-rel/frame_bench --write-stacked-save DIR 2000
+    if (argc == 4 && std::string(argv[1]) == "--write-stacked-save") {
+        std::filesystem::create_directories(argv[2]);
+        App::SetPersistentDataPath(argv[2]);
+        return WriteStackedSave(std::atoi(argv[3]), 0, false) ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::filesystem::remove_all(DataDir());

@@ -2,17 +2,25 @@
 // machine has; on the software renderer (SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1)
 // the aim is a median under 16 ms. Reports the draw calls and objects drawn beside the time,
 // the same floor stocked with 2,000 more items of every shape, and the floor furnished with
-// every catalogue item six times over (each item is built from several shapes).
-//   build/render_bench --benchmark_repetitions=5
+// every catalogue item six times over (each item is built from several shapes). The stocked
+// case loads the business as players stock it (StackedSave.h, 2,000 items on shelves, in
+// columns and boxes in the yard) and times whole frames by the wall clock; aims 12 ms a frame on the empty floor and 16 ms stocked.
+//   build-rel/render_bench --benchmark_repetitions=5     (each run in its own fresh data dir)
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "../tests/core/save/SavedItemsFile.h"
+#include "StackedSave.h"
+#include "core/GameController.h"
 #include "platform/EngineServices.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/render/MeshRenderer.h"
@@ -24,16 +32,22 @@ namespace {
 
 using namespace engine;
 
-// One game with its window, warmed up past the start-up.
+// One game with its window, warmed up past the start-up; with `stocked` items stacked on the
+// floor from its save.
 struct Game {
-    Game() {
+    explicit Game(int stocked = 0) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Log::SetEchoToStderr(false);
-        const auto data = std::filesystem::temp_directory_path() / "motel-render-bench";
+        const auto data = std::filesystem::temp_directory_path() / ("motel-render-bench-" + std::to_string(getpid()));
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         App::SetPersistentDataPath(data.string());
         App::SetHeadless(false);
+        if (stocked > 0) {
+            PurchasedItemsData list;
+            list.savedItems = stacked::StackedItems(stocked);
+            if (!WriteSavedItems(list)) return;
+        }
         runtime = std::make_unique<Runtime>();
         runtime->SetAssetsRoot(MOTEL_ASSETS_DIR);
         services = std::make_unique<EngineServices>(*runtime);
@@ -45,6 +59,8 @@ struct Game {
         if (!backend || !runtime->LoadSceneNow("gameplay")) return;
         backend->drawing = false;
         for (int i = 0; i < 120; ++i) runtime->Frame(1.0f / 60);
+        for (int i = 0; i < 20000 && GameController::instance && !GameController::instance->isDataInitialized; ++i)
+            runtime->Frame(1.0f / 60);
         ready = true;
     }
     ~Game() {
@@ -122,6 +138,23 @@ void BM_DrawFurnishedFloor(benchmark::State& state) {
     Measure(state, game, [&] { game.backend->Render(); });
 }
 BENCHMARK(BM_DrawFurnishedFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The business stocked from its save, seen as a new game starts: whole frames by the wall
+// clock, the wait for the picture included.
+void BM_FrameStackedFloor(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    double total = 0;
+    int frames = 0;
+    Measure(state, game, [&] {
+        auto begin = std::chrono::steady_clock::now();
+        game.runtime->Frame(1.0f / 60);
+        glFinish();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        ++frames;
+    });
+    if (frames) state.counters["wall_ms"] = total / frames;
+}
+BENCHMARK(BM_FrameStackedFloor)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 

@@ -6,4 +6,6 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
-target_link_libraries(engine PUBLIC PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::FREETYPE PkgConfig::STB)
+# Xlib only for an error handler on the x11 driver: Xlib's default one ends the process.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+target_link_libraries(engine PUBLIC PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::FREETYPE PkgConfig::STB PkgConfig::X11)

@@ -5,5 +5,5 @@ find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
 find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 # Only the navigation sources include these headers; the engine's own headers hide them.
-target_include_directories(engine PRIVATE ${RECAST_INCLUDE_DIR})
+target_include_directories(engine SYSTEM PRIVATE ${RECAST_INCLUDE_DIR})
 target_link_libraries(engine PUBLIC ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})

@@ -12,8 +12,12 @@ if [ -z "$check" ]; then
     "$tool" -i "${files[@]}"
     exit 0
 fi
-bad=0
-for f in "${files[@]}"; do
-    if ! "$tool" "$f" | cmp -s - "$f"; then echo "not formatted: $f (run ./motel.sh format)"; bad=1; fi
-done
-exit $bad
+# Batches of files checked in parallel: one clang-format process per file made this the slowest test.
+status=0
+out=$(printf '%s\0' "${files[@]}" |
+    xargs -0 -n 24 -P "$(nproc 2>/dev/null || echo 4)" "$tool" --dry-run -Werror --ferror-limit=1 2>&1) || status=$?
+mapfile -t bad < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$out" | sort -u)
+for f in "${bad[@]}"; do echo "not formatted: $f (run ./motel.sh format)"; done
+# Anything else clang-format said (an unreadable .clang-format, say) fails the check too.
+if [ "$status" -ne 0 ] && [ ${#bad[@]} -eq 0 ]; then echo "$out"; fi
+exit $((status != 0))

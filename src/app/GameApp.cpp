@@ -144,6 +144,7 @@ int RunGame(const GameOptions& options) {
         Log::SetFile("");
         return 1;
     }
+    if (options.stats) window->ShowStats(true);
     int exitCode = 0;
     if (options.screenshot.empty()) {
         window->Run();  // pauses the app (the game saves) when the window closes

@@ -15,6 +15,8 @@ struct GameOptions {
     // Desktop: the window's (and the screenshot's) size in pixels.
     int width = 1280;
     int height = 720;
+    // Desktop: the frame-time readout on screen from the start (F3 toggles it).
+    bool stats = false;
 };
 
 // Returns the process exit code.

@@ -26,6 +26,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiInput.h"
 #include "platform/vehicle/VehicleKit.h"
+#include "services/purchases/StoreManager.h"
 #include "ui/tutorial/GameTutorialManager.h"
 #include "ui/tutorial/TutorialShortcut.h"
 
@@ -166,6 +167,13 @@ bool ExpectLog(Runner& r, const Args& a) {
     return r.Expect(false, "a log line containing " + Quoted(a[0].text), found);
 }
 
+bool ExpectNoLog(Runner& r, const Args& a) {
+    for (const auto& line : r.log.Lines())
+        if (line.text.find(a[0].text) != std::string::npos)
+            return r.Expect(false, "no log line containing " + Quoted(a[0].text), Quoted(line.text));
+    return r.Expect(true, "", "");
+}
+
 // The widget took the input, or the line fails with the widget's reason.
 bool UiDone(Runner& r, const ui::UiResult& result) { return result.ok() || r.Fail(result.reason); }
 
@@ -247,7 +255,8 @@ Control* FindControl(Runner& r, const char* what, Vector2& middle) {
 }
 
 // Holds the stick at `stick` for `seconds`, then lifts the finger; false (after Fail) when there is no joystick.
-bool HoldJoystick(Runner& r, Vector2 stick, double seconds) {
+// With `shot`, the screenshot is drawn while the finger still holds the stick.
+bool HoldJoystick(Runner& r, Vector2 stick, double seconds, const std::string& shot = "") {
     Vector2 origin;
     auto* joystick = FindControl<input::FloatingJoystick>(r, "joystick", origin);
     if (!joystick) return false;
@@ -256,15 +265,22 @@ bool HoldJoystick(Runner& r, Vector2 stick, double seconds) {
     r.backend->Step();
     r.ui->PointerMoved(kFinger, origin + stick * joystick->handleRange);
     r.backend->Advance(std::max(seconds, static_cast<double>(r.backend->frameTime)));
+    bool drawn = shot.empty() || (r.screenshot && r.screenshot(shot));
     r.ui->PointerUp(kFinger, origin + stick * joystick->handleRange);
     r.backend->Step();
-    return true;
+    return drawn || r.Fail("the screenshot " + shot + " could not be written (it needs the desktop renderer)");
 }
 
 bool Joystick(Runner& r, const Args& a) {
     Vector2 stick = Point(a, 0);
     if (std::abs(stick.x) > 1 || std::abs(stick.y) > 1) return r.Fail("X and Y must be between -1 and 1");
     return HoldJoystick(r, stick, a[2].number);
+}
+
+bool JoystickScreenshot(Runner& r, const Args& a) {
+    Vector2 stick = Point(a, 0);
+    if (std::abs(stick.x) > 1 || std::abs(stick.y) > 1) return r.Fail("X and Y must be between -1 and 1");
+    return HoldJoystick(r, stick, 0.3, a[2].text);
 }
 
 // A quick swipe on the look pad; false (after Fail) when no look pad takes touches.
@@ -334,6 +350,10 @@ bool AimAt(Runner& r, Vector3 target, bool yawOnly, const std::string& what) {
         return true;
     };
     float dy = 0, de = 0;
+    // A view looking straight up or down (at a box by the feet) only spins about itself when
+    // swiped sideways: it is tilted towards the horizon first.
+    for (int tilt = 0; tilt < 6 && std::abs(view->forward().y) > 0.95f; ++tilt)
+        if (!swipe({0, view->forward().y < 0 ? 120.0f : -120.0f}, dy, de)) return false;
     if (!swipe({40, 0}, dy, de)) return false;
     yawPerPixel = dy / 40;
     if (!yawOnly) {
@@ -446,6 +466,25 @@ bool SkipTutorial(Runner& r, const Args&) {
     return FinishTutorialTaskByTask(*tutorial) || r.Fail("the tutorial did not finish");
 }
 
+// Test-only: buys a product of the in-app catalogue (named by the last part of its id) through
+// the store with its confirmation answered Buy, for scripts about what the product brings;
+// shop_purchases.script buys through the shop as a player does.
+bool Buy(Runner& r, const Args& a) {
+    StoreManager* store = StoreManager::instance;
+    if (!store || !store->isIAPInitialized) return r.Fail("the store has not started (wait a little first)");
+    int index = -1;
+    for (size_t i = 0; i < store->inAppProducts.size(); ++i) {
+        const std::string& id = store->inAppProducts[i].productID;
+        if (id.substr(id.rfind('.') + 1) == a[0].text) index = static_cast<int>(i);
+    }
+    if (index < 0) return r.Fail("no product " + Quoted(a[0].text) + " in the catalogue");
+    store->OnRequestPurchase(index);
+    r.backend->Steps(1);
+    if (!UiDone(r, r.ui->Click("PurchaseDialog/Panel/Box/BuyButton"))) return false;
+    r.backend->Steps(3);
+    return true;
+}
+
 // The driving controls as the player's hands set them, held for a while on the simulated clock,
 // then let go. Only the truck the player sits in answers them.
 bool HoldDrivingControls(Runner& r, float gas, float brake, float steer, double seconds) {
@@ -494,11 +533,6 @@ bool Screenshot(Runner& r, const Args& a) {
     return true;
 }
 
-// A command whose engine side has not landed yet: it reads its arguments, then fails with a clear reason.
-Handler NotYet(std::string what) {
-    return [what](Runner& r, const Args&) { return r.Fail(what + " is not available in this build yet"); };
-}
-
 const std::vector<Command>& Commands() {
     using K = ArgKind;
     static const std::vector<Command> table = {
@@ -542,6 +576,7 @@ const std::vector<Command>& Commands() {
          }},
         {"expect-active", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectActive},
         {"expect-log", {{K::Text, "TEXT"}}, ExpectLog},
+        {"expect-no-log", {{K::Text, "TEXT"}}, ExpectNoLog},
         {"print", {{K::Word, "PATH"}}, Print},
         {"click", {{K::Word, "PATH"}}, [](Runner& r, const Args& a) { return UiDone(r, r.ui->Click(a[0].text)); }},
         {"type",
@@ -565,6 +600,7 @@ const std::vector<Command>& Commands() {
         {"brake", {{K::Seconds, "SECONDS"}}, Brake},
         {"tilt", {{K::Number, "X"}, {K::Seconds, "SECONDS"}}, Tilt},
         {"screenshot", {{K::Word, "FILE"}}, Screenshot},
+        {"joystick-screenshot", {{K::Number, "X"}, {K::Number, "Y"}, {K::Word, "FILE"}}, JoystickScreenshot},
         {"aim", {{K::Word, "PATH"}}, Aim},
         {"walk-to", {{K::Word, "PATH"}, {K::Seconds, "METRES"}}, WalkTo},
         {"expect-near",
@@ -574,6 +610,7 @@ const std::vector<Command>& Commands() {
         {"restart", {}, Restart},
         {"order", {{K::Word, "ITEM"}, {K::Count, "COUNT"}}, Order},
         {"skip-tutorial", {}, SkipTutorial},
+        {"buy", {{K::Word, "PRODUCT"}}, Buy},
     };
     return table;
 }

@@ -1,7 +1,8 @@
 // motel-sim: picks the backend, loads the first scene and runs the loop.
-//   motel-sim [--size WxH] [--data-dir DIR] [--scene NAME]                 a window
+//   motel-sim [--size WxH] [--data-dir DIR] [--scene NAME] [--stats]       a window
 //   motel-sim --screenshot FILE.png [--seconds N] [--scene NAME] [--size WxH]
 //   motel-sim --headless [--data-dir DIR] [--seconds N | --script FILE] [--scene NAME]
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
             std::string v = next("a number");
             char* end = nullptr;
             options.seconds = std::strtod(v.c_str(), &end);
-            if (!end || *end || options.seconds < 0) {
+            // "inf" and "1e400" would never end the run; "nan" and "" would end it at once.
+            if (v.empty() || !end || *end || !std::isfinite(options.seconds) || options.seconds < 0) {
                 std::cerr << "motel-sim: --seconds needs a number, not " << v << "\n";
                 return 2;
             }
@@ -56,8 +58,10 @@ int main(int argc, char** argv) {
             }
             options.width = w;
             options.height = h;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << "usage: motel-sim [--size WxH] [--data-dir DIR] [--scene NAME]\n"
+            std::cout << "usage: motel-sim [--size WxH] [--data-dir DIR] [--scene NAME] [--stats]\n"
                          "       motel-sim --screenshot FILE.png [--seconds N] [--scene NAME] [--size WxH]\n"
                          "       motel-sim --headless [--data-dir DIR] [--seconds N | --script FILE] [--scene NAME]\n";
             return 0;

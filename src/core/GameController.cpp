@@ -34,6 +34,7 @@ void GameController::SaveData(bool _SavingOnLeaving) {
     if (!store) {
         // Without the store nothing can be written; the pass still ends.
         Log::Warning("No save store: progress not saved");
+        lastSaveWritten = false;
         isSavingData = false;
         autoSaveTimer = 0;
         return;
@@ -42,6 +43,7 @@ void GameController::SaveData(bool _SavingOnLeaving) {
     auto actions = savingActions;  // an action may register another
     for (auto& action : actions) action(_SavingOnLeaving);
     bool written = store->SaveAllData(_SavingOnLeaving);
+    lastSaveWritten = written;
     // The closing notice runs on the persistent store, so the pass ends even if this scene goes.
     store->StartRoutine(written ? OnAfterSaveCallback("Progress Saved", SavingMsgType::Completed)
                                 : OnAfterSaveCallback("Progress Not Saved", SavingMsgType::NotSaved));
@@ -55,7 +57,21 @@ engine::Routine GameController::OnAfterSaveCallback(std::string msg, SavingMsgTy
     if (GameController* gc = run.Get()) {
         gc->autoSaveTimer = 0;
         gc->isSavingData = false;
+        if (!gc->queuedSaves.empty()) gc->QueueSave(nullptr);
     }
+}
+
+void GameController::QueueSave(std::function<void(bool written)> written) {
+    if (written) queuedSaves.push_back(std::move(written));
+    if (isSavingData) return;
+    if (!isDataInitialized) {
+        Log::Warning("A save was asked for before the game data loaded; it waits for the first pass");
+        return;
+    }
+    auto waiting = std::move(queuedSaves);
+    queuedSaves.clear();
+    SaveData(false);
+    for (auto& w : waiting) w(lastSaveWritten);
 }
 
 void GameController::SaveGameData(bool) {
@@ -122,5 +138,9 @@ void GameController::UpdateMotelName(const std::string& name) {
 }
 
 void GameController::OnApplicationPause(bool paused) {
-    if (paused) SaveData(true);
+    if (!paused) return;
+    // A pass whose notice is still up has written already; what changed since must not wait
+    // for it, as the app may not come back.
+    if (isSavingData) isSavingData = false;
+    SaveData(true);
 }

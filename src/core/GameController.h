@@ -74,6 +74,11 @@ public:
 
     void AddSavingAction(SavingAction action) { savingActions.push_back(std::move(action)); }
     void SaveData(bool _SavingOnLeaving);
+    // A save that must not be dropped: it runs now, or once the running pass has ended;
+    // `written` hears whether the file took it.
+    void QueueSave(std::function<void(bool written)> written);
+    std::vector<std::function<void(bool)>> queuedSaves;
+    bool lastSaveWritten = false;
     // Ends a save pass: shows the message for 2 s of real time. Started on the persistent save
     // manager, so it may outlive this scene; it touches only what is still there.
     static engine::Routine OnAfterSaveCallback(std::string msg, SavingMsgType type);

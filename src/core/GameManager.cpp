@@ -295,12 +295,21 @@ engine::Routine GameManager::LoadVehicleTruckData() {
     }
     purchasVehicles = data;
     if (!fromOlderFile) currentSelectedTruck = purchasVehicles->currentSelectedTruckIndex;
-    // A selection must name an owned truck of the catalogue; anything else would spawn nothing.
+    // A selection must name an owned truck of the catalogue; anything else would spawn nothing,
+    // and the truck's own records would go with the next save. The first owned truck stands in.
     if (currentSelectedTruck != -1 && (!GetVehicle(currentSelectedTruck) || !OwnsTruck(currentSelectedTruck))) {
+        int fallback = -1;
+        for (const TruckDynamicData& t : purchasVehicles->TruckDynamicData)
+            if (GetVehicle(t.vehicleIndex)) {
+                fallback = t.vehicleIndex;
+                break;
+            }
         Log::Warning("Selected truck " + std::to_string(currentSelectedTruck) +
-                     " is not owned or not in the catalogue; no truck is selected");
-        currentSelectedTruck = -1;
-        purchasVehicles->currentSelectedTruckIndex = -1;
+                     " is not owned or not in the catalogue; " +
+                     (fallback == -1 ? std::string("no truck is selected")
+                                     : "the owned truck " + std::to_string(fallback) + " is selected instead"));
+        currentSelectedTruck = fallback;
+        purchasVehicles->currentSelectedTruckIndex = fallback;
     }
     co_await engine::NextFrame{};
 }
@@ -332,12 +341,16 @@ void GameManager::UpdateCurrentSelectedVehicle(int _vehicleIndex) {
         SaveMainMenuData();
 }
 
-void GameManager::SaveVehicleTruckData(bool) {
-    if (!isDataLoaded || !PlayServicesManager::instance) return;
+bool GameManager::PutVehicleTruckData() {
+    if (!isDataLoaded || !PlayServicesManager::instance) return false;
     if (SerializationManager::HasFile("_MvehiclesData")) SerializationManager::DeleteFile("_MvehiclesData");
     purchasVehicles->currentSelectedTruckIndex = currentSelectedTruck;
     PlayServicesManager::instance->AddFileInGameData("_vehiclesData", purchasVehicles);
-    PlayServicesManager::instance->SaveAllData(true);
+    return true;
+}
+
+void GameManager::SaveVehicleTruckData(bool) {
+    if (PutVehicleTruckData()) PlayServicesManager::instance->SaveAllData(true);
 }
 
 void GameManager::SaveMainMenuData() {

@@ -183,8 +183,12 @@ public:
     void UpdateCurrentSelectedVehicle(int _vehicleIndex);
     // An owned-truck entry names this truck.
     bool OwnsTruck(int vehicleIndex) const;
-    // Saving action; also writes the dictionary to the save file by itself.
+    // Puts the owned trucks into the dictionary and writes the save file: a truck bought or
+    // selected is durable at once.
     void SaveVehicleTruckData(bool _saveOnLeaving);
+    // Only puts them: the save pass's action, whose file the pass writes once, whole, at its end
+    // (a write in the middle would hold only the records put so far). False before loading.
+    bool PutVehicleTruckData();
     // The menu copies of the owned trucks and the player record.
     void SaveMainMenuData();
     bool ClearMainMenuFilesData();

@@ -33,6 +33,8 @@ struct PlayerData {
     int mobileControllerIndex = 0;
     int currentCitySelectedId = 0;
     bool isProfileCreated = false;
+    // A sell machine bought outside a gameplay run, given to the business at the next one.
+    bool sellMachinePending = false;
 
     MOTEL_FIELDS(PlayerData, FIELD(playerName), FIELD(companyName), FIELD(avatarIndex), FIELD(companyLogoIndex),
                  FIELD(playerCountryId), FIELD(playerCash), FIELD(playerBlitz), FIELD(playerXP), FIELD(playerLevel),
@@ -41,5 +43,5 @@ struct PlayerData {
                  FIELD(initialLocalizationSet), FIELD(playerPosition), FIELD(playerRotation),
                  FIELD(utcforwelcomebackreward), FIELD(isRemoveAdPurchase), FIELD(tutorialCompleteIndex),
                  FIELD(playerAccountId), FIELD(mobileControllerIndex), FIELD(currentCitySelectedId),
-                 FIELD(isProfileCreated))
+                 FIELD(isProfileCreated), FIELD(sellMachinePending))
 };

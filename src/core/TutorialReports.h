@@ -26,4 +26,9 @@ public:
                                         const std::string& subTaskId) const {
         return true;
     }
+    // A box of item key `boxKey` (Paint_0_4) was opened: the step that asks for it counts as done,
+    // on screen or not.
+    virtual void OnBoxOpened(const std::string& boxKey) {}
+    // True while a step still asks for a box of this key: such a box is not for sale.
+    virtual bool WaitsForBox(const std::string& boxKey) const { return false; }
 };

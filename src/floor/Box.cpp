@@ -71,6 +71,11 @@ void Box::OnInteract() {
     bool sellable = !isStockerOccupyBox &&
                     (boxCurrentStatus == BoxDeliveryStatus::None || boxCurrentStatus == BoxDeliveryStatus::Delivered);
     if (HoldsSellTool(gc) && !gc->IsAlreadyPickedItem() && sellable) {
+        // A box the tutorial still asks for stays, or its step would wait for ever.
+        if (itemData && TutorialReports::Get().WaitsForBox(BoxTutorialKey(*itemData))) {
+            Hud::Get().DisplayInstructions("Follow Tutorial Instrucions!");
+            return;
+        }
         OnSellItem();
         return;
     }

@@ -39,6 +39,6 @@ void ReportBoxOpenToTutorial(const std::string& k) {
         tutorial.OnSubTaskComplete("Store_Box_" + k, "SS_BoxOpen_" + k, "SuperStore");
         tutorial.OnSubTaskComplete("Store_ItemPlace_" + k, "SS_ItemPick_" + k, "SuperStore");
     }
-    // The first room has one task per paint box; "Box_Open" alone cannot tell which box it was.
-    tutorial.OnSubTaskComplete("R1BoxPick_" + k, "R1Open_" + k, "Room_1");
+    // "Box_Open" alone cannot tell which box it was, nor reach a step that is not on screen yet.
+    tutorial.OnBoxOpened(k);
 }

@@ -92,7 +92,7 @@ void ItemPickandPlace::SetOwnColliders(bool trigger) {
 }
 
 void ItemPickandPlace::SetBody(bool kinematic, bool gravity) {
-    if (auto* body = GetComponent<Rigidbody>()) {
+    if (auto* body = Body()) {
         body->isKinematic = kinematic;
         body->useGravity = gravity;
     }
@@ -114,7 +114,7 @@ void ItemPickandPlace::MoveToSavedPose(Vector3 fallback) {
         transform().SetPositionAndRotation(itemsSavingProps->itemPosition, itemsSavingProps->itemRotation);
     else
         transform().SetPosition(fallback);
-    if (auto* body = GetComponent<Rigidbody>()) {
+    if (auto* body = Body()) {
         body->velocity = {};
         body->angularVelocity = {};
         body->Sleep();  // at rest where it lay, not a pile that takes seconds to settle
@@ -125,7 +125,7 @@ void ItemPickandPlace::DropAt(Vector3 position) {
     transform().SetPosition(position);
     SetOwnColliders(false);
     SetBody(false, true);
-    if (auto* body = GetComponent<Rigidbody>()) {
+    if (auto* body = Body()) {
         body->velocity = {};
         body->angularVelocity = {};
     }
@@ -140,9 +140,15 @@ void ItemPickandPlace::TakeCatalogueEntry(const ItemData& item) {
     UpdateSellPrice(item.itemPrice);
 }
 
+Rigidbody* ItemPickandPlace::Body() const {
+    if (Rigidbody* body = body_.Get(); body && !body->IsDestroyed()) return body;
+    body_ = GetComponent<Rigidbody>();
+    return body_.Get();
+}
+
 Rigidbody* ItemPickandPlace::LooseBody() const {
     if (itemCondition != ItemState::ready || isObjectInteracting) return nullptr;
-    auto* body = GetComponent<Rigidbody>();
+    Rigidbody* body = Body();
     return body && !body->isKinematic ? body : nullptr;
 }
 
@@ -238,7 +244,7 @@ void ItemPickandPlace::SetObjectToCam() {
     transform().SetParent(&anchor->transform(), true);
     SetChildBoxColliders(false);
     for (Collider* c : OwnColliders()) c->SetEnabled(false);
-    if (auto* body = GetComponent<Rigidbody>()) body->isKinematic = true;
+    if (auto* body = Body()) body->isKinematic = true;
     itemCondition = ItemState::picking;
     targetPosition = pickedPosition;
     targetRotation = Quaternion::Euler(pickedAngle.x, pickedAngle.y, pickedAngle.z);
@@ -269,7 +275,7 @@ void ItemPickandPlace::ThrowPickedObjects() {
 }
 
 void ItemPickandPlace::LaunchThrow() {
-    auto* body = GetComponent<Rigidbody>();
+    auto* body = Body();
     if (body && PlayerController::instance) {
         Vector3 forward = PlayerController::instance->transform().forward();
         body->AddForce(forward * (throwForceMul * kThrowForceScale));
@@ -313,7 +319,7 @@ void ItemPickandPlace::OnStartItemPlacement() {
     transform().SetParent(nullptr, true);
     SetOwnColliders(true);
     SetBody(false, false);
-    if (auto* body = GetComponent<Rigidbody>()) {
+    if (auto* body = Body()) {
         body->velocity = {};
         body->angularVelocity = {};
     }
@@ -346,32 +352,31 @@ void ItemPickandPlace::UpdatePreviewObjectRotation() {
 }
 
 void ItemPickandPlace::RepositionObject(const std::vector<PlacementRayHitData>& hits) {
-    bool taken = false;
-    bool valid = false;
-    Vector3 spot{};
+    // The hits come crosshair first: the first floor among them is where the preview stands, so
+    // it follows the crosshair and only a view that misses the floor falls back to a tilted ray.
+    const PlacementRayHitData* floor = nullptr;
+    const PlacementRayHitData* other = nullptr;
     for (const PlacementRayHitData& hit : hits) {
         Collider* c = hit.hitCollider.Get();
         if (!c) continue;
         const std::string& tag = c->gameObject().tag;
         if (Contains(placableTags, tag)) {
-            spot = hit.hitPoint;
-            valid = invalidTriggeredColliders.empty();
-            taken = true;
-        } else if (Contains(validTags, tag) && !taken) {
-            spot = hit.hitPoint;
-            valid = false;
-            taken = true;
+            floor = &hit;
+            break;
         }
+        if (!other && Contains(validTags, tag)) other = &hit;
     }
-    if (!taken) {
+    const PlacementRayHitData* taken = floor ? floor : other;
+    Vector3 spot{};
+    if (taken) {
+        spot = taken->hitPoint;
+    } else if (const PlayerInteraction* crosshair = PlayerInteraction::instance) {
         // Nothing to stand on: the preview hangs ahead of the crosshair.
-        if (const PlayerInteraction* crosshair = PlayerInteraction::instance) {
-            spot = crosshair->transform().position() + crosshair->transform().forward() * initialplayerDistance;
-        } else {
-            spot = transform().position();
-        }
+        spot = crosshair->transform().position() + crosshair->transform().forward() * initialplayerDistance;
+    } else {
+        spot = transform().position();
     }
-    canPlaceObject = taken && valid;
+    canPlaceObject = floor && invalidTriggeredColliders.empty();
     transform().SetPosition(spot);
     UpdateItemVisibility(canPlaceObject);
 }
@@ -445,7 +450,7 @@ void ItemPickandPlace::OnTriggerExit(Collider* other) {
 
 void ItemPickandPlace::PlaceItem() {
     for (Collider* c : OwnColliders()) c->SetEnabled(true);
-    if (auto* body = GetComponent<Rigidbody>()) body->isKinematic = true;
+    if (auto* body = Body()) body->isKinematic = true;
     GameObject* carried = GameController::instance ? GameController::instance->currentPicketItem.Get() : nullptr;
     if (carried && currentIndicator >= 0 && currentIndicator < static_cast<int>(indicator.size()))
         if (GameObject* spot = indicator[currentIndicator].Get())

@@ -157,10 +157,13 @@ protected:
     // Its body while it is free in the world and moved by physics (not carried, placed, or
     // being placed), else null.
     engine::physics::Rigidbody* LooseBody() const;
+    // Its Rigidbody, looked up once and kept while it lives: asked every frame by every item.
+    engine::physics::Rigidbody* Body() const;
 
 private:
     engine::Routine ThrowAfterTwoFrames(bool enableChildColliders);
     void FinishLerp();
     // The pose of a body asleep since it was last saved is already in the record.
     bool restingPoseSaved_ = false;
+    mutable engine::Handle<engine::physics::Rigidbody> body_;
 };

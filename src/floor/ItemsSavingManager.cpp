@@ -1,6 +1,7 @@
 #include "floor/ItemsSavingManager.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
@@ -152,6 +153,12 @@ engine::Vector3 ItemsSavingManager::NextBoxSpawnPoint(engine::Vector3 fallback) 
     return point;
 }
 
+namespace {
+// The loader re-creates saved items behind the loading screen for this long of each frame, so
+// a start-up grows with the items, not with frames that each cost more as the floor fills.
+constexpr std::chrono::milliseconds kLoadingPerFrame{4};
+}  // namespace
+
 engine::Routine ItemsSavingManager::LoadAndSpawnItems() {
     const bool listWasSaved = ReadSavedList();
     spawnedItems.clear();
@@ -162,6 +169,7 @@ engine::Routine ItemsSavingManager::LoadAndSpawnItems() {
     if (listWasSaved)
         for (ItemPickandPlace* starter : starters) engine::Destroy(&starter->gameObject());
     auto records = savedItems;
+    auto frameBegan = std::chrono::steady_clock::now();
     for (size_t i = 0; i < records.size(); ++i) {
         const auto& record = records[i];
         auto item = GameManager::instance ? GameManager::instance->GetItem(static_cast<CategoryName>(record->mainCatId),
@@ -204,7 +212,10 @@ engine::Routine ItemsSavingManager::LoadAndSpawnItems() {
             spawnedItems.push_back(object);
             spawnedItemRecords_.push_back(record);
         }
-        if (i % 2 == 0) co_await engine::NextFrame{};
+        if (std::chrono::steady_clock::now() - frameBegan >= kLoadingPerFrame) {
+            co_await engine::NextFrame{};
+            frameBegan = std::chrono::steady_clock::now();
+        }
     }
     isDataInitialized = true;
     if (!listWasSaved)

@@ -13,11 +13,13 @@
 #include "core/save/SerializationManager.h"
 #include "floor/ItemsSavingManager.h"
 #include "floor/delivery/DeliveryTruckManager.h"
+#include "game/GamePurchaseHost.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Camera.h"
 #include "services/ads/AdsMediationManager.h"
+#include "services/purchases/StoreManager.h"
 #include "ui/UIController.h"
 #include "ui/panels/IAPUiManager.h"
 #include "ui/tutorial/GameTutorialManager.h"
@@ -78,7 +80,7 @@ engine::Routine GameController::InitilizeGame() {
         if (PlayerDataManager::instance) PlayerDataManager::instance->SavePlayerData(leaving);
     });
     AddSavingAction([](bool leaving) {
-        if (GameManager::instance) GameManager::instance->SaveVehicleTruckData(leaving);
+        if (GameManager::instance) GameManager::instance->PutVehicleTruckData();
     });
     AddSavingAction([this](bool leaving) { SaveDeviceID(leaving); });
     Fire("ScnLoaded");
@@ -95,6 +97,7 @@ engine::Routine GameController::InitilizeGame() {
         loaded = SerializationManager::LoadFile<GameData>("_gameData");
     }
     gameData = loaded ? loaded : std::make_shared<GameData>();
+    ApplyPendingSellMachine(*gameData);
     KeepInValidRange(*gameData, dayCycleMinutes * 60.0f);
     int city = PlayerDataManager::instance ? PlayerDataManager::instance->playerData->currentCitySelectedId : 0;
     // A new game started straight in this scene skipped the menu, which puts a new player in Frankfurt.
@@ -110,6 +113,9 @@ engine::Routine GameController::InitilizeGame() {
     LoadingScreen(true, "Setting Up Game");
     co_await engine::NextFrame{};
 
+    // A run started straight in this scene has not met the menu, which starts the store.
+    InstallGamePurchaseHost();
+    if (StoreManager::instance) StoreManager::instance->InitializeStore();
     if (IAPUiManager::instance) IAPUiManager::instance->InitializeIAPPanel();
     co_await engine::NextFrame{};
 
@@ -142,7 +148,16 @@ engine::Routine GameController::InitilizeGame() {
 
     co_await engine::NextFrame{};
 
+    // A run that ended at the wheel away from the motel goes on where the truck stands (its city
+    // was loaded for it): at the wheel, not on foot at the motel with the truck a city away.
+    if (VehicleController* vehicles = VehicleController::instance;
+        vehicles && vehicles->isDataInitialized && vehicles->motelParking && !vehicles->TruckIsByTheMotel() &&
+        UIController::instance)
+        UIController::instance->TakeTheWheel();
+
+    ShowSellToolButton(gameData->sellmachinePurchased);
     isDataInitialized = true;
+    if (!queuedSaves.empty()) QueueSave(nullptr);
     changeGameStatus(true);
     if (GameTutorialManager::instance) GameTutorialManager::instance->CheckToDisplayTutorial();
     LoadingScreen(false, "");

@@ -8,6 +8,7 @@
 #include "core/save/PlayServicesManager.h"
 #include "core/save/RestoreDataManager.h"
 #include "game/GameHost.h"
+#include "game/GamePurchaseHost.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Prefs.h"
@@ -82,7 +83,10 @@ engine::Routine GameManager::InitializeGameData() {
     Step("quality and store");
     ApplyQualityChoice();
     EnableLoadingScreen(true, "Loading Store Data");
-    if (StoreManager::instance) StoreManager::instance->InitializeStore();
+    if (StoreManager* store = StoreManager::instance) {
+        InstallGamePurchaseHost();
+        store->InitializeStore();
+    }
     co_await engine::WaitSeconds{0.5f};
 
     if (AdsMediationManager* ads = AdsMediationManager::instance; ads && !ads->IsAdsInitialized()) {

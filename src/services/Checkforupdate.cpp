@@ -90,7 +90,10 @@ engine::Routine Checkforupdate::CheckVersionAndDisplayPanel() {
 }
 
 void Checkforupdate::ShowPanel(bool forced) {
-    if (engine::ui::Text* text = updateText.Get()) ServicesHost::Get().ShowLocalizedText(*text, updatePanelTextString);
+    if (engine::ui::Text* text = updateText.Get()) {
+        // The message may come from the remote configuration: no longer than the box shows.
+        ServicesHost::Get().ShowLocalizedText(*text, text->CutToFit(updatePanelTextString));
+    }
     if (engine::GameObject* later = laterButton.Get()) later->SetActive(!forced);
     if (engine::GameObject* panel = updateRequiredPanel.Get()) panel->SetActive(true);
 }

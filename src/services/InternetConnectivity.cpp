@@ -8,6 +8,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
 #include "platform/sdk/SdkServices.h"
+#include "platform/ui/Button.h"
 #include "platform/web/WebRequests.h"
 #include "services/FirebaseManager.h"
 
@@ -18,6 +19,14 @@ void InternetConnectivity::Awake() {
     canCheckConnectivity = false;
     isRoutineRunning = false;
     overlay = engine::Runtime::Current().Instantiate("templates/NoInternetOverlay.json", &transform());
+    if (engine::GameObject* o = overlay.Get())
+        if (engine::Transform* retry = o->transform().Find("Panel/RetryButton"))
+            if (auto* button = retry->gameObject().GetComponent<engine::ui::Button>()) {
+                engine::Handle<InternetConnectivity> self(this);
+                button->onClick.AddListener([self] {
+                    if (self) self->RetryConnection();
+                });
+            }
     ShowOverlay(false);
     StartRoutine(CheckInternetConnectivity());
 }
@@ -26,6 +35,11 @@ void InternetConnectivity::OnDestroy() { UnregisterSingleInstance(this, instance
 
 void InternetConnectivity::ShowOverlay(bool shown) {
     if (engine::GameObject* o = overlay.Get()) o->SetActive(shown);
+}
+
+void InternetConnectivity::RetryConnection() {
+    engine::Log::Info("Connectivity: retry");
+    retryRequested_ = true;
 }
 
 void InternetConnectivity::UpateConnectivityCheckStatus(int value) {
@@ -57,7 +71,9 @@ engine::Routine InternetConnectivity::CheckInternetConnectivity() {
             engine::Log::Info(available ? "Connectivity: online" : "Connectivity: offline");
         InterNetAvailable = available;
         ShowOverlay(canCheckConnectivity && !available);
-        co_await engine::WaitRealSeconds{5};
+        retryRequested_ = false;
+        const double next = engine::Time::realtimeSinceStartup() + 5;
+        while (!retryRequested_ && engine::Time::realtimeSinceStartup() < next) co_await engine::NextFrame{};
     }
 }
 

@@ -3,7 +3,7 @@
 // keeps the online flag, logs "NoInternet" when offline and, when the remote configuration
 // allows it, covers the screen with the offline overlay. The probe asks the small endpoint
 // in the services setting "connectivityProbeUrl"; with none set the probe is off and the game
-// counts as online. F10 simulates offline.
+// counts as online. F10 simulates offline. The overlay's RETRY probes again at once.
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Handle.h"
 #include "platform/runtime/Routine.h"
@@ -24,6 +24,8 @@ public:
     // The registered watchdog's flag; online when none is registered.
     static bool Online() { return !instance || instance->InterNetAvailable; }
     void UpateConnectivityCheckStatus(int value);
+    // The overlay's RETRY: the next probe starts now instead of at the end of the 5 s.
+    void RetryConnection();
     engine::Routine CheckInternetConnectivity();
 
     void Awake() override;
@@ -31,4 +33,5 @@ public:
 
 private:
     void ShowOverlay(bool shown);
+    bool retryRequested_ = false;
 };

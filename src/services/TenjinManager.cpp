@@ -1,7 +1,5 @@
 #include "services/TenjinManager.h"
 
-#include <fstream>
-
 #include "platform/runtime/App.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
@@ -31,8 +29,7 @@ void TenjinManager::OnApplicationPause(bool paused) {
 void TenjinManager::Record(const std::string& line) {
     engine::Log::Info("Attribution: " + line);
     records.push_back(line);
-    std::ofstream file(engine::App::PersistentDataPath() + "/attribution.log", std::ios::app);
-    if (file) file << line << '\n';
+    attributionFile_.Append(engine::App::PersistentDataPath() + "/attribution.log", line);
 }
 
 void TenjinManager::TenjinConnect() {

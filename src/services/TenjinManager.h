@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Files.h"
 #include "platform/runtime/GameObject.h"
 
 class TenjinManager : public engine::Component {
@@ -34,4 +35,5 @@ public:
 private:
     void Record(const std::string& line);
     bool subscribed_ = false;
+    engine::files::LineAppender attributionFile_;
 };

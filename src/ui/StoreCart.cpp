@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIController.h"
+#include "ui/localization/LocalizeText.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
 StoreCart* StoreCart::instance = nullptr;
@@ -170,7 +171,11 @@ void StoreCart::Refresh() {
             engine::GameObject* object = ChildNamed(line, child);
             if (auto* t = object ? object->GetComponent<engine::ui::Text>() : nullptr) t->text = shown;
         };
-        text("Name", l.item->itemName);
+        engine::GameObject* name = ChildNamed(line, "Name");
+        if (auto* localizer = name ? name->GetComponent<LocalizeText>() : nullptr)
+            localizer->UpdateText(l.item->itemName);
+        else
+            text("Name", l.item->itemName);
         text("Count", std::to_string(l.count));
         text("Price", Dollars(int64_t{l.item->itemPrice} * l.count));
     }

@@ -5,13 +5,18 @@
 #include "platform/runtime/Registry.h"
 #include "ui/StoreCart.h"
 #include "ui/UIController.h"
+#include "ui/localization/LocalizeText.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
 void StoreItemTile::Show(std::shared_ptr<ItemData> shownItem, const std::string& fallbackSprite) {
     item = std::move(shownItem);
     if (!item) return;
     if (picture) picture->sprite = item->itemSprite.empty() ? fallbackSprite : item->itemSprite;
-    if (nameText) nameText->text = item->itemName;
+    // The English name is the text table's key, so the name follows the player's language.
+    if (auto* localizer = nameText ? nameText->gameObject().GetComponent<LocalizeText>() : nullptr)
+        localizer->UpdateText(item->itemName);
+    else if (nameText)
+        nameText->text = item->itemName;
     if (priceText) priceText->text = "$" + std::to_string(item->itemPrice);
     if (lockLevelText) lockLevelText->text = std::to_string(item->unlockLevel);
     Refresh();

@@ -323,6 +323,8 @@ public:
     void DisbaleJobSelectionPanel();
     void EnableEngineStartBtn(bool show) override;
     void OnEngineStartBtnPressed();
+    // The player at the wheel of the truck with the driving HUD, as after START ENGINE.
+    void TakeTheWheel();
     void EnableVehicelController(bool show) override;
     void EnableDashBoard(bool show) override;
     void ShowDrivingControlContainers(bool wheel, bool buttons) override;

@@ -25,11 +25,15 @@ void UIController::EnableEngineStartBtn(bool show) {
 
 void UIController::OnEngineStartBtnPressed() {
     PlayClickSound();
+    TakeTheWheel();
+    if (GameManager::instance) GameManager::instance->CallFireBase("EngineStarted");
+}
+
+void UIController::TakeTheWheel() {
     if (VehicleController::instance) VehicleController::instance->EnableVehicleCamera();
     EnableEngineStartBtn(false);
     EnableVehicelController(true);
     EnableDashBoard(true);
-    if (GameManager::instance) GameManager::instance->CallFireBase("EngineStarted");
 }
 
 void UIController::EnableVehicelController(bool show) { Show(vechicleControllerPanel, show); }

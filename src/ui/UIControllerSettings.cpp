@@ -63,10 +63,6 @@ void SetPicture(const engine::Handle<engine::ui::Image>& image, const std::vecto
     target->sprite = pictures[index];
 }
 
-void ShowPanel(engine::GameObject* panel, bool show) {
-    if (panel) panel->SetActive(show);
-}
-
 }  // namespace
 
 // ---------------- the pause panel ----------------

@@ -335,8 +335,9 @@ void VehicleController::EnableSideMirror() {
     } else if (v) {
         v->EnableSideMirrorCamera();
     }
-    // The dashboard stays hidden until the engine start has put the player at the wheel.
-    Hud::Get().EnableDashBoard(dash && isDriving);
+    // The fuel and the speed are what a driver needs in every view; the dashboard stays hidden
+    // until the engine start has put the player at the wheel.
+    Hud::Get().EnableDashBoard(isDriving);
     if (engine::Camera* view = camera->viewCamera()) view->farClipPlane = 700;
 }
 
@@ -413,7 +414,12 @@ bool VehicleController::CanGetOut() {
     if (!isDriving || !car || std::abs(car->speed()) >= 3) return false;
     // A truck that ran dry far from the motel would keep the player at its wheel for good.
     if (car->fuelTank <= 0) return true;
-    if (!motelParking) return false;
+    return TruckIsByTheMotel();
+}
+
+bool VehicleController::TruckIsByTheMotel() const {
+    CarController* car = currentCarController.Get();
+    if (!car || !motelParking) return false;
     engine::Vector3 d = car->transform().position() - motelParking->transform().position();
     d.y = 0;
     return d.Magnitude() <= getOutDistance;

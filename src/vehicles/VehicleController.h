@@ -91,6 +91,8 @@ public:
     void ChangeCamera();
     // Out of the cab: shown while the truck stands near the motel, or anywhere once it ran dry.
     bool CanGetOut();
+    // The truck stands within getting-out distance of the motel's parking (a missing parking: no).
+    bool TruckIsByTheMotel() const;
     void OnGetOutBtnPressed();
 
     Vehicle* currentVehicle() const;

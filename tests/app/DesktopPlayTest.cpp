@@ -11,6 +11,7 @@
 #include "floor/PlacedItem.h"
 #include "floor/PlayerInteraction.h"
 #include "floor/controls/Camerafollow.h"
+#include "game/GamePurchaseHost.h"
 #include "platform/desktop/RenderFixture.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchPad.h"
@@ -46,8 +47,13 @@ protected:
         ASSERT_TRUE(RunGameplayStartUp(*runtime, *backend));
         // A new game starts the guided tutorial, whose overlay takes the clicks; these tests are
         // about the window's controls.
-        if (GameTutorialManager::instance) ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
-        Advance(0.3);  // the controls come on 0.2 s after start-up
+        if (GameTutorialManager::instance) {
+            ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
+        }
+        // The holiday offer follows the tutorial's end; a player closes it.
+        Advance(4.2);
+        if (GameObject* offer = runtime->Find("Canvas/Shop/HolidayOffer"); offer && offer->activeSelf())
+            offer->SetActive(false);
         character = runtime->Find("Player/Character");
         view = runtime->Find("Player/PlayerCamera")->GetComponent<Camerafollow>();
         ASSERT_TRUE(character && view);
@@ -152,6 +158,8 @@ TEST_F(DesktopPlayTest, KeysWalkTheMouseLooksPicksPlacesAndSellsAndLosingFocusSa
     // The sell-tool button takes the tool out (the click is the button's, not an interact);
     // a click on the chair then sells it for 15 % of $120.
     const long long cashBefore = PlayerDataManager::instance->playerData->playerCash;
+    GamePurchaseHost().GrantSellMachine();
+    Step();
     Click(CentreOf("Canvas/FPSModePanel/SellToolButton"));
     ASSERT_NE(GameController::instance->currentPickedTool.Get(), nullptr);
     EXPECT_EQ(PlayerDataManager::instance->playerData->playerCash, cashBefore);

@@ -12,11 +12,8 @@ struct RunResult {
     std::string output;
 };
 
-// A new game started at the menu on `dataDir` (reused: the game plays on from its save);
-// the exit code and what the run printed.
-inline RunResult RunGameBinary(const std::string& dataDir, const std::string& script) {
-    std::string command = "'" MOTEL_SIM_EXE "' --headless --scene menu --data-dir '" + dataDir + "' --script '" +
-                          script + "' 2>/dev/null";
+// Runs a shell command: its exit code (-1 when it did not exit) and what it printed.
+inline RunResult RunCommand(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, "cannot start " MOTEL_SIM_EXE};
     std::string output;
@@ -24,6 +21,13 @@ inline RunResult RunGameBinary(const std::string& dataDir, const std::string& sc
     while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
     int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// A new game started at the menu on `dataDir` (reused: the game plays on from its save);
+// the exit code and what the run printed.
+inline RunResult RunGameBinary(const std::string& dataDir, const std::string& script) {
+    return RunCommand("'" MOTEL_SIM_EXE "' --headless --scene menu --data-dir '" + dataDir + "' --script '" + script +
+                      "' 2>/dev/null");
 }
 
 // A new, empty data dir for one run, named after it: runs side by side (parallel tests, other

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "CoreSceneTest.h"
@@ -95,7 +96,9 @@ TEST_F(CatalogueTest, ALoadedSelectionMustBeAnOwnedTruckOfTheCatalogue) {
         std::vector<int> owned;
         int selected, want;
     };
-    for (Case c : {Case{{0, 3}, 3, 3}, Case{{0}, 3, -1}, Case{{0, 8}, 8, -1}, Case{{}, -1, -1}}) {
+    // A selection that names no owned truck of the catalogue falls back to the first owned one.
+    for (Case c : {Case{{0, 3}, 3, 3}, Case{{0}, 3, 0}, Case{{0, 8}, 8, 0}, Case{{8, 2}, 99, 2}, Case{{0}, INT_MIN, 0},
+                   Case{{8}, 8, -1}, Case{{}, 5, -1}, Case{{}, -1, -1}, Case{{0}, -1, -1}}) {
         auto saved = std::make_shared<PurchasedVehiclesData>();
         saved->currentSelectedTruckIndex = c.selected;
         for (int index : c.owned) saved->TruckDynamicData.push_back({"T", index, true, 0});
@@ -122,6 +125,39 @@ TEST_F(GameplayTruckTest, SelectingDuringGameplayWritesTheSaveFileAtOnce) {
     ASSERT_TRUE(bytes);
     EXPECT_NE(nrbf::ReadStringRoot(*bytes).value_or("").find("\"currentSelectedTruckIndex\":2"), std::string::npos);
     EXPECT_FALSE(SerializationManager::HasFile("_MvehiclesData"));
+}
+
+// A saved selection of no owned truck (99, INT_MIN) drives the first owned truck, and the
+// truck's own records (its state and loadout) go on into the next save.
+TEST_F(GameplayTruckTest, ASelectionOfNoOwnedTruckDrivesTheFirstOwnedOneAndKeepsItsRecords) {
+    auto savedText = [] {
+        auto bytes = files::ReadAll(SerializationManager::FilePath("AllGameData"));
+        return bytes ? nrbf::ReadStringRoot(*bytes).value_or("") : "";
+    };
+    GameController* gc = StartGameplay();
+    gc->SaveData(false);
+    FinishSavePass();
+    const std::string good = savedText();
+    const std::string selected = "\"currentSelectedTruckIndex\":0";
+    ASSERT_NE(good.find(selected), std::string::npos) << good;
+    for (const char* bad : {"99", "-2147483648"}) {
+        SCOPED_TRACE(bad);
+        std::string text = good;
+        text.replace(text.find(selected), selected.size(), "\"currentSelectedTruckIndex\":" + std::string(bad));
+        ASSERT_TRUE(SerializationManager::Save(text, "AllGameData"));
+        NewRuntime();
+        LogCapture log;
+        gc = StartGameplay();
+        EXPECT_EQ(GameManager::instance->currentSelectedTruck, 0);
+        EXPECT_EQ(log.Count("the owned truck 0 is selected instead"), 1);
+        EXPECT_FALSE(log.Contains("No truck was spawned"));
+        gc->SaveData(false);
+        FinishSavePass();
+        const std::string after = savedText();
+        EXPECT_NE(after.find(selected), std::string::npos);
+        for (const char* key : {"\"_vehicleSaveableData\":", "\"hauler100_loadout\":"})
+            EXPECT_NE(after.find(key), std::string::npos) << key;
+    }
 }
 
 // The authored catalogues: what the tutorial, the store panel and the garage rely on.

@@ -58,7 +58,8 @@ TEST_F(GameControllerTest, AutosaveWritesTheFileAndTheNextRunReadsItBack) {
     gc->gameData->motelName = "Sunset";
     LogCapture log;
     Advance(gc->autoSaveTimeInterval + 0.5);
-    EXPECT_EQ(log.Count("in SaveData"), 2);  // the owned trucks write first, then the whole pass
+    // One write per pass, holding every record: a kill during the pass leaves the old file or this.
+    EXPECT_EQ(log.Count("in SaveData"), 1);
     EXPECT_EQ(SavedKeys(),
               (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID", "hauler100_loadout",
                                         "_vehicleSaveableData", "PurchasedItems", "_TruckData", "TutorialData"}));
@@ -82,7 +83,7 @@ TEST_F(GameControllerTest, APassEndsAfterTwoRealSecondsAndDropsSavesAskedMeanwhi
     Advance(1.1);
     EXPECT_FALSE(gc->isSavingData);
     EXPECT_FALSE(UIController::instance->savingNoticeVisible);
-    EXPECT_EQ(log.Count("in SaveData"), 2);
+    EXPECT_EQ(log.Count("in SaveData"), 1);
     // Paused: no timer advances.
     float before = gc->autoSaveTimer;
     Advance(5);

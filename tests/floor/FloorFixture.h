@@ -52,7 +52,13 @@ protected:
     }
     // A new game starts the guided tutorial; the floor's tests are about what comes after it.
     void FinishTutorial() {
-        if (GameTutorialManager::instance) ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
+        if (!GameTutorialManager::instance) return;
+        ASSERT_TRUE(FinishTutorialTaskByTask(*GameTutorialManager::instance));
+        // The holiday offer follows the tutorial's end; a player closes it.
+        Advance(4.2);
+        if (engine::GameObject* offer = runtime->Find("Canvas/Shop/HolidayOffer"); offer && offer->activeSelf()) {
+            ASSERT_TRUE(engine::ui::UiInput(*runtime).Click("Canvas/Shop/HolidayOffer/Box/CloseButton").ok());
+        }
     }
 
     // ---- aiming by hand ----

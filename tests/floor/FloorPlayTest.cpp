@@ -3,6 +3,7 @@
 #include "FloorFixture.h"
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
+#include "game/GamePurchaseHost.h"
 #include "platform/audio/AudioOutput.h"
 
 using namespace engine;
@@ -83,6 +84,7 @@ TEST_F(FloorPlayTest, WalkLookPickThrowPickAgainPlaceAndSellForFifteenPercent) {
     // tap sells it.
     GameObject* sellTool = runtime->Find("Player/PlayerCamera/ToolParent/Sell Machine");
     ASSERT_NE(sellTool, nullptr);
+    GamePurchaseHost().GrantSellMachine();
     ASSERT_TRUE(ui::UiInput(*runtime).Click("Canvas/FPSModePanel/SellToolButton").ok());
     EXPECT_TRUE(sellTool->activeInHierarchy());
     EXPECT_EQ(GameController::instance->currentPickedTool.Get(), sellTool);
@@ -98,6 +100,7 @@ TEST_F(FloorPlayTest, WalkLookPickThrowPickAgainPlaceAndSellForFifteenPercent) {
     EXPECT_EQ(Targeted(), nullptr);
 
     // The same button puts it away.
+    GamePurchaseHost().GrantSellMachine();
     ASSERT_TRUE(ui::UiInput(*runtime).Click("Canvas/FPSModePanel/SellToolButton").ok());
     EXPECT_FALSE(sellTool->activeSelf());
     EXPECT_EQ(GameController::instance->currentPickedTool.Get(), nullptr);
@@ -110,6 +113,7 @@ TEST_F(FloorPlayTest, TheSellToolStaysAwayWhileSomethingIsCarried) {
     LookAt(Centre(*chair));
     Tap();
     ASSERT_EQ(Carried(), chair);
+    GamePurchaseHost().GrantSellMachine();
     ASSERT_TRUE(ui::UiInput(*runtime).Click("Canvas/FPSModePanel/SellToolButton").ok());
     EXPECT_EQ(GameController::instance->currentPickedTool.Get(), nullptr);
     EXPECT_FALSE(runtime->Find("Player/PlayerCamera/ToolParent/Sell Machine")->activeSelf());

@@ -76,7 +76,7 @@ TEST_F(ItemPickandPlaceTest, ThePreviewStandsOnTheBestSurfaceAndShowsWhetherItCa
     StartPlacing(item);
     Aim({0, 1.6f, 0}, {0, 1.6f, 1});
     auto hit = [](GameObject* on, Vector3 at) { return PlacementRayHitData{at, on->GetComponent<Collider>()}; };
-    const Vector3 onWall{0, 2, 19.9f}, onFloor{0, 0, 2.8f}, onShelf{3, 1.5f, 3};
+    const Vector3 onWall{0, 2, 19.9f}, onFloor{0, 0, 2.8f}, onShelf{3, 1.5f, 3}, atFeet{0, 0, 0.9f};
     const Vector3 ahead = camera->transform().position() + camera->transform().forward() * 4;
 
     struct Case {
@@ -90,6 +90,12 @@ TEST_F(ItemPickandPlaceTest, ThePreviewStandsOnTheBestSurfaceAndShowsWhetherItCa
         {"wall, then floor", {hit(wallHit, onWall), hit(floorHit, onFloor)}, false, onFloor, true},
         {"wall alone", {hit(wallHit, onWall)}, false, onWall, false},
         {"floor, then wall", {hit(floorHit, onFloor), hit(wallHit, onWall)}, false, onFloor, true},
+        // Looking down: the crosshair's floor, not the lower ray's at the player's feet.
+        {"the crosshair's floor, then the floor below it",
+         {hit(floorHit, onFloor), hit(floorHit, atFeet)},
+         false,
+         onFloor,
+         true},
         {"floor while touching something", {hit(floorHit, onFloor)}, true, onFloor, false},
         {"only an unlisted surface", {hit(shelf, onShelf)}, false, ahead, false},
         {"nothing", {}, false, ahead, false},

@@ -74,7 +74,8 @@ protected:
 // standing upright on the floor, pickable, with the catalogue's identity and 15 % sale price.
 TEST_F(ItemTemplatesTest, EveryCatalogueItemHasATemplateWithItsIdentityAndSalePrice) {
     LogCapture log;
-    int checked = 0;
+    int checked = 0, paints = 0;
+    std::set<std::string> paintPictures;
     for (const auto& entry : fs::recursive_directory_iterator(std::string(MOTEL_ASSETS_DIR) + "/DataLoad/ItemData")) {
         if (entry.path().extension() != ".json") continue;
         const std::string category = entry.path().parent_path().filename().string();
@@ -83,6 +84,13 @@ TEST_F(ItemTemplatesTest, EveryCatalogueItemHasATemplateWithItsIdentityAndSalePr
         auto item = text ? json::FromJsonText<ItemData>(*text) : std::nullopt;
         ASSERT_TRUE(item);
         EXPECT_EQ(CategoryNameText(item->mainCatID), category);
+        if (!item->itemSprite.empty()) {
+            EXPECT_TRUE(fs::exists(std::string(MOTEL_ASSETS_DIR) + "/" + item->itemSprite)) << item->itemSprite;
+        }
+        if (category == "Paint") {
+            ++paints;
+            paintPictures.insert(item->itemSprite);
+        }
 
         GameObject* go = runtime->Instantiate("templates/items/" + category + "/" + entry.path().filename().string());
         ASSERT_NE(go, nullptr);
@@ -108,6 +116,8 @@ TEST_F(ItemTemplatesTest, EveryCatalogueItemHasATemplateWithItsIdentityAndSalePr
         ++checked;
     }
     EXPECT_GT(checked, 0);
+    EXPECT_FALSE(paintPictures.contains("")) << "a paint's tile shows its colour, not the sub-category's picture";
+    EXPECT_EQ(static_cast<int>(paintPictures.size()), paints) << "each paint its own picture";
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "")) << "every template reads cleanly";
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "platform/runtime/App.h"
+#include "platform/sdk/SdkServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/Checkforupdate.h"
@@ -106,6 +107,63 @@ TEST_F(CheckforupdateTest, LaterClosesTheOptionalPanelAndUpdateOpensTheStorePage
     EXPECT_EQ(App::OpenedUrls()[0], "https://play.google.com/store/apps/details?id=com.drovane.motelsim");
     runtime->Find("UpdatePrompt/Panel/Box/LaterButton")->GetComponent<ui::Button>()->Click();
     EXPECT_FALSE(Shown("Panel"));
+}
+
+// The remote message is cut to what the message box shows: it never reaches the title or the
+// buttons, and a huge one costs no more to lay out than a full box.
+TEST_F(CheckforupdateTest, ARemoteMessageIsCutToWhatItsBoxHolds) {
+    auto shown = [&](const std::string& remote) {
+        game->requiredVersion = game->latestVersion = "";
+        Runtime::Current().Destroy(prompt);
+        Step();
+        prompt = runtime->Instantiate("templates/UpdatePanel.json");
+        Step();
+        prompt->GetComponent<Checkforupdate>()->updatePanelTextString = remote;
+        game->requiredVersion = "0.9";
+        game->latestVersion = "9.0";
+        Step(2);
+        return runtime->Find("UpdatePrompt/Panel/Box/Message")->GetComponent<ui::Text>()->text;
+    };
+    std::string words;
+    while (words.size() < 600) words += "update now ";
+    for (const std::string& text : {std::string(600, 'W'), std::string(5 << 20, 'a'), words}) {
+        const std::string message = shown(text);
+        EXPECT_LT(message.size(), 200u);
+        ASSERT_TRUE(message.ends_with("\u2026"));
+        EXPECT_TRUE(text.starts_with(message.substr(0, message.size() - 3)));
+    }
+    const std::string shortMessage = "Version 1.1 is out: a faster delivery van!";
+    EXPECT_EQ(shown(shortMessage), shortMessage);
+}
+
+// An address from the settings is opened only as a plain https address: nothing a shell or the
+// browser's opener would take for more, and nothing that forges a log line.
+TEST_F(CheckforupdateTest, AStorePageAddressThatIsNoPlainHttpsAddressOpensNothing) {
+    game->requiredVersion = "0.9";
+    game->latestVersion = "9.0";
+    Step(2);
+    const char* bases[] = {
+        "https://play.google.com/store apps?id=",
+        "https://play.google.com/\n[log] forged?id=",
+        "https://play.google.com/$(reboot)?id=",
+        "https://play.google.com/`id`?id=",
+        "https://play.google.com/x;reboot?id=",
+        "https://play.google.com/x|sh?id=",
+        "https:///details?id=",
+        "https://play.google.com\t/?id=",
+        "https://ex\x01ample.com/?id=",
+        "https://play.google.com/\"x\"?id=",
+    };
+    auto* update = runtime->Find("UpdatePrompt/Panel/Box/UpdateButton")->GetComponent<ui::Button>();
+    for (const char* base : bases) {
+        SCOPED_TRACE(base);
+        sdk::SdkServices::Instance()->settings().Set("storePageBase", std::string(base));
+        LogCapture log;
+        update->Click();
+        EXPECT_TRUE(App::OpenedUrls().empty());
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Not opening the link"));
+    }
+    EXPECT_EQ(App::UrlFault("https://play.google.com/store/apps/details?id=a.b&utm_source=x%20y"), "");
 }
 
 }  // namespace

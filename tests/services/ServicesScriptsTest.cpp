@@ -35,8 +35,20 @@ TEST(ServicesScripts, ConsentAtFirstRunThenAVideoSkipsTheDeliveryWait) {
     PlayWithSettings("ads_video_skip.script", R"({"consent": "ask", "adFill": "fill"})");
 }
 
+TEST(ServicesScripts, AVideoLongerThanTheWaitLeftStillSkipsItAndOfflineNoAdShows) {
+    PlayWithSettings("ads_video_late.script", R"({"adFill": "fill"})");
+}
+
 TEST(ServicesScripts, AVideoDoublesALevelUpRewardThatARestartKeeps) {
     PlayWithSettings("ads_level_up_double.script", R"({"adFill": "fill"})");
+}
+
+TEST(ServicesScripts, AReceptionistIsHiredForCashAndAnotherForAVideo) {
+    PlayWithSettings("staff_hiring.script", R"({"adFill": "fill"})");
+}
+
+TEST(ServicesScripts, TheShopSellsThroughTheTestStoreAndARestartKeepsWhatIsOwned) {
+    PlayWithSettings("shop_purchases.script", R"({"adFill": "fill"})");
 }
 
 TEST(ServicesScripts, PushPermissionIsAskedOnceAndANotificationTapIsLogged) {

@@ -138,3 +138,32 @@ TEST_F(DrivingControlsTest, TiltSteersOnlyWithTheTiltChoiceAndEasesTowardsThePho
     EXPECT_FALSE(controls().accelerometerInUse);
     Input::SetAccelerometer({0, 0, -1});
 }
+
+// At 60-80 km/h a key held as long as a tap must not throw the truck off the road.
+TEST_F(DrivingControlsTest, HeldSteeringKeysTurnGraduallyAndLessAtSpeed) {
+    using engine::input::KeyCode;
+    StartEngine();
+    engine::vehicle::CarController* car = engine::vehicle::VehicleKit::instance->playerVehicle();
+    ASSERT_TRUE(car);
+    Input::InjectKey(KeyCode::D, true);
+    Advance(0.1);
+    EXPECT_GT(car->steerInput, 0.1f);
+    EXPECT_LT(car->steerInput, 0.4f) << "a tap of the key is a nudge, not full lock";
+    Advance(0.5);
+    EXPECT_NEAR(car->steerInput, 1, 0.01f) << "held at a standstill: full lock";
+    Input::InjectKey(KeyCode::D, false);
+    Advance(0.25);
+    EXPECT_NEAR(car->steerInput, 0, 0.01f) << "let go, back to the centre";
+
+    Input::InjectKey(KeyCode::W, true);
+    Advance(12);
+    const float kmh = car->speed();
+    ASSERT_GT(kmh, 40);
+    Input::InjectKey(KeyCode::A, true);
+    Advance(1);
+    const float reach = -car->steerInput;
+    Input::InjectKey(KeyCode::A, false);
+    Input::InjectKey(KeyCode::W, false);
+    EXPECT_NEAR(reach, 1 - 0.65f * std::min(car->speed() / 80, 1.0f), 0.08f);
+    EXPECT_LT(reach, 0.75f) << "at " << kmh << " km/h the keys reach only part of the lock";
+}

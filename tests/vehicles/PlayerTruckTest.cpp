@@ -190,8 +190,9 @@ TEST_F(PlayerTruckTest, TheTankComesBackFromTheFirstRecordFoundClampedToItsCapac
         std::filesystem::remove(olderFile);
         if (c.source == Source::SaveFile)
             PlayServicesManager::instance->AddFileInGameData("_vehicleSaveableData", record(c.entries));
-        if (c.source == Source::OlderFile)
+        if (c.source == Source::OlderFile) {
             ASSERT_TRUE(SerializationManager::Save(*record(c.entries), "_vehicleSaveableData"));
+        }
         if (c.source == Source::DamagedOlderFile) std::ofstream(olderFile, std::ios::binary) << "not a record";
         StartGameplay();
         float templateTank = car->fuelTankCapacity;  // the templates come with a full tank
@@ -213,7 +214,9 @@ TEST_F(PlayerTruckTest, CameraButtonSwitchesToTheHoodAndBack) {
     EXPECT_EQ(camera->cameraMode, VehicleCamera::CameraMode::FPS);
     EXPECT_TRUE(v->vehicleInnerBody->activeSelf());
     EXPECT_FALSE(v->vehicleOuterBody->activeSelf());
-    EXPECT_FALSE(Active("Canvas/DrivingHUD/Dashboard"));
+    // What a driver needs stays in the hood view: the fuel and speed, and GET OUT by the motel.
+    EXPECT_TRUE(Active("Canvas/DrivingHUD/Dashboard"));
+    EXPECT_TRUE(Active("Canvas/DrivingHUD/GetOutButton"));
     EXPECT_FLOAT_EQ(camera->viewCamera()->farClipPlane, 700);
     ASSERT_TRUE(ui.Click("Canvas/DrivingHUD/VehicleControllerPanel/CameraButton").ok());
     Step();

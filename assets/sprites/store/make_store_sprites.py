@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the PC panel's sprites: tab looks and icons, the store's badges, one picture per item
-sub-category, the truck buttons' looks and a picture per delivery truck.
+sub-category and one per paint colour, the truck buttons' looks and a picture per delivery truck.
 Run from this folder: python3 make_store_sprites.py (writes here and into ../trucks/)."""
 import math
 import os
@@ -112,6 +112,18 @@ kinds = ["square", "circle", "triangle", "diamond", "ring"]
 for name, (back, front) in categories.items():
     for sub in range(4):
         icon(f"{name}_{sub}.png", 96, back, front, kinds[sub])
+
+# Each paint its own picture: its sub-category's shape in the paint's colour, so the tiles tell
+# the colours apart. The colours are the item looks' own (templates/items/make_items.py).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "templates", "items"))
+from make_items import PAINTS  # noqa: E402
+
+PAINT_SUBS = {"Wall Paint": 0, "Floor Paint": 1, "Ceiling Paint": 2}
+os.makedirs("Paint", exist_ok=True)
+for paint, colour in PAINTS.items():
+    sub = next(i for suffix, i in PAINT_SUBS.items() if paint.endswith(suffix))
+    rgb = tuple(round(c * 255) for c in colour)
+    icon(f"Paint/{paint.replace(' ', '_')}.png", 96, categories["Paint"][0], rgb, kinds[sub])
 
 # Delivery trucks seen from the side.
 def truck(box_len, cab_colour, box_colour, w=240, h=120):

@@ -136,50 +136,81 @@ bool StartsAsObject(std::string_view text) {
     return i < text.size() && text[i] == '{';
 }
 
-// Where each whole top-level member of a save text's object ends, from the first one up to the
-// first fault.
-std::vector<size_t> MemberEnds(std::string_view text) {
-    std::vector<size_t> ends;
+// Where each whole top-level member of a save text's object starts (its name's quote) and ends,
+// from the first one up to the first fault in the text's structure.
+struct MemberSpan {
+    size_t start, end;
+};
+std::vector<MemberSpan> MemberSpans(std::string_view text) {
+    std::vector<MemberSpan> spans;
     size_t i = SkipSpace(text, 0) + 1;  // past the '{'
     for (;;) {
         i = SkipSpace(text, i);
         if (i >= text.size() || text[i] != '"') break;
+        const size_t start = i;
         i = SkipSpace(text, StringEnd(text, i));
         if (i >= text.size() || text[i] != ':') break;
         i = ValueEnd(text, SkipSpace(text, i + 1));
         if (i == kNoEnd) break;
-        ends.push_back(i);
+        spans.push_back({start, i});
         i = SkipSpace(text, i);
         if (i >= text.size() || text[i] != ',') break;
         ++i;
     }
-    return ends;
+    return spans;
 }
 
-// A damaged save text's longest run of whole members from its start that parses, closed as
-// an object; null when not even the first member parses. If the first k members parse, so do
-// fewer: a binary search keeps a text of a million members to some twenty parses.
-std::shared_ptr<const engine::json::JsonDocument> ParseWholeMembers(const std::string& text) {
-    const std::vector<size_t> ends = MemberEnds(text);
-    auto parseFirst = [&](size_t count) {
-        std::string prefix;
-        prefix.reserve(ends[count - 1] + 1 + engine::json::JsonDocument::kParsePadding);
-        prefix.assign(text, 0, ends[count - 1]);
-        prefix += '}';
-        return engine::json::JsonDocument::Parse(prefix);
+// The readable members of a damaged save text, each run of them that parses as one document: a
+// member the parser refuses (a NaN, a number out of range, a byte that is not UTF-8) is named
+// in a warning and skipped, and the members after it are still read. If the first k members of
+// a run parse, so do fewer: galloping, then a binary search, keeps a text of a million members
+// to a few dozen parses per unreadable member.
+std::vector<std::shared_ptr<const engine::json::JsonDocument>> ParseReadableMembers(const std::string& text) {
+    const std::vector<MemberSpan> spans = MemberSpans(text);
+    auto parseRun = [&](size_t from, size_t count) {
+        const size_t begin = spans[from].start, end = spans[from + count - 1].end;
+        std::string run;
+        run.reserve(end - begin + 2 + engine::json::JsonDocument::kParsePadding);
+        run += '{';
+        run.append(text, begin, end - begin);
+        run += '}';
+        return engine::json::JsonDocument::Parse(run);
     };
-    std::shared_ptr<const engine::json::JsonDocument> best;
-    size_t low = 1, high = ends.size();
-    while (low <= high) {
-        const size_t count = low + (high - low) / 2;
-        if (auto document = parseFirst(count)) {
-            best = std::move(document);
-            low = count + 1;
-        } else {
-            high = count - 1;
+    std::vector<std::shared_ptr<const engine::json::JsonDocument>> runs;
+    for (size_t from = 0; from < spans.size();) {
+        const size_t remaining = spans.size() - from;
+        std::shared_ptr<const engine::json::JsonDocument> best;
+        size_t good = 0, bad = remaining + 1;
+        for (size_t count = 1; count <= remaining; count *= 2) {
+            if (auto document = parseRun(from, count)) {
+                best = std::move(document);
+                good = count;
+            } else {
+                bad = count;
+                break;
+            }
         }
+        for (size_t low = good + 1, high = bad - 1; low <= high;) {
+            const size_t count = low + (high - low) / 2;
+            if (auto document = parseRun(from, count)) {
+                best = std::move(document);
+                good = count;
+                low = count + 1;
+            } else {
+                high = count - 1;
+            }
+        }
+        if (good == 0) {
+            const size_t nameEnd = StringEnd(text, spans[from].start);
+            std::string name = text.substr(spans[from].start, std::min<size_t>(nameEnd - spans[from].start, 80));
+            Log::Warning("The save record " + name + " could not be read; it was skipped");
+            ++from;
+            continue;
+        }
+        runs.push_back(std::move(best));
+        from += good;
     }
-    return best;
+    return runs;
 }
 
 }  // namespace
@@ -204,19 +235,37 @@ void PlayServicesManager::InitializeGameData() {
     saveDamaged = false;
     damagedSaveKeptRecords = 0;
     SerializationManager::RemoveStaleTemporaryFiles();
-    if (!SerializationManager::HasFile(serviceFileName)) return;
-    auto text = SerializationManager::LoadText(serviceFileName);
-    localStringData = text ? std::move(*text) : SerializationManager::SalvageText(serviceFileName);
+    // No save but a damaged one kept aside: a start was stopped before it wrote what it could read
+    // of that one, so that is read again.
+    std::string copy;
+    if (!SerializationManager::HasFile(serviceFileName)) {
+        copy = SerializationManager::NewestCopyAside(serviceFileName);
+        if (copy.empty()) return;
+        Log::Warning("There is no save file but a damaged one kept aside; reading " + copy + " again");
+    }
+    auto text = copy.empty() ? SerializationManager::LoadText(serviceFileName) : SerializationManager::LoadTextAt(copy);
+    if (text)
+        localStringData = std::move(*text);
+    else
+        localStringData = copy.empty() ? SerializationManager::SalvageText(serviceFileName)
+                                       : SerializationManager::SalvageTextAt(copy);
     TextStatus status = TextStatus::Damaged;
     if (!localStringData.empty()) status = ReadDictionary(localStringData, gameDataDict);
-    if (text && status == TextStatus::Whole) return;
-    // What could not be read stays in the file kept aside, where the next save cannot overwrite it.
-    SerializationManager::KeepAside(serviceFileName);
+    if (text && status == TextStatus::Whole && copy.empty()) return;
     saveDamaged = true;
     damagedSaveKeptRecords = gameDataDict.Count();
     Log::Warning("The save file was damaged; the " + std::to_string(damagedSaveKeptRecords) +
-                 " records read before the damage were kept");
-    // They are written at once, so they outlast a quit before the next save pass.
+                 " records that could be read were kept");
+    if (copy.empty()) {
+        // What could not be read stays in a file kept aside, where no save can overwrite it.
+        if (damagedSaveKeptRecords == 0) {
+            SerializationManager::KeepAside(serviceFileName);
+            return;
+        }
+        // Copied aside before the kept records replace it: a kill at any moment leaves both.
+        if (SerializationManager::KeepCopyAside(serviceFileName).empty()) return;
+    }
+    // The kept records are written at once, so they outlast a quit before the next save pass.
     if (damagedSaveKeptRecords > 0) SaveData(serviceFileName);
 }
 
@@ -234,14 +283,17 @@ PlayServicesManager::TextStatus PlayServicesManager::ReadDictionary(const std::s
     }
     std::string error;
     std::shared_ptr<const engine::json::JsonDocument> document = engine::json::JsonDocument::Parse(jsonString, &error);
-    const bool whole = document != nullptr;
-    if (!whole) document = ParseWholeMembers(jsonString);
-    if (document)
-        document->Root().ForEachMember([&](std::string_view key, engine::json::JsonNode value) {
-            dict.Set(std::string(key), GameDataValue::Node(document, value));
+    auto take = [&dict](const std::shared_ptr<const engine::json::JsonDocument>& parsed) {
+        parsed->Root().ForEachMember([&](std::string_view key, engine::json::JsonNode value) {
+            dict.Set(std::string(key), GameDataValue::Node(parsed, value));
         });
-    if (whole) return TextStatus::Whole;
+    };
+    if (document) {
+        take(document);
+        return TextStatus::Whole;
+    }
     Log::Warning("Failed to parse JSON string: " + error);
+    for (const auto& run : ParseReadableMembers(jsonString)) take(run);
     return TextStatus::Damaged;
 }
 

@@ -108,7 +108,7 @@ public:
     std::function<void()> OnDataLoadedComplete;
     static inline std::string playerAccountId;
     // The save file read at start-up was damaged and kept aside; damagedSaveKeptRecords of its
-    // records, those before the damage, were loaded. The gameplay run tells the player.
+    // records, those that could be read, were loaded. The gameplay run tells the player.
     bool saveDamaged = false;
     size_t damagedSaveKeptRecords = 0;
 
@@ -145,8 +145,8 @@ public:
     // pass is the caller's.
     bool SaveAllData(bool dataSave);
     bool SaveData(const std::string& fileName);
-    // The top-level members of a save text, in file order. A text damaged part way gives the
-    // members read whole before the damage.
+    // The top-level members of a save text, in file order. Of a damaged text, every member that
+    // can be read on its own, up to where its structure breaks off; each one skipped is warned of.
     static GameDataDictionary LoadDataToDictionary(const std::string& jsonString);
     void AddUserDeviceID() { AddFileInGameData("UserID", userDeviceID); }
     std::string GetPlayerID() const { return playerAccountId; }

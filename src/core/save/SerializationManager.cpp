@@ -51,7 +51,11 @@ std::optional<std::vector<uint8_t>> SerializationManager::ReadBytes(const std::s
 void SerializationManager::LogLoadFailure() { Log::Error("Failed to load Data"); }
 
 std::shared_ptr<std::string> SerializationManager::LoadText(const std::string& fileName) {
-    auto bytes = ReadBytes(FilePath(fileName));
+    return LoadTextAt(FilePath(fileName));
+}
+
+std::shared_ptr<std::string> SerializationManager::LoadTextAt(const std::string& path) {
+    auto bytes = ReadBytes(path);
     if (!bytes) return nullptr;
     auto text = engine::nrbf::ReadStringRoot(*bytes);
     if (!text) {
@@ -61,8 +65,10 @@ std::shared_ptr<std::string> SerializationManager::LoadText(const std::string& f
     return std::make_shared<std::string>(std::move(*text));
 }
 
-std::string SerializationManager::SalvageText(const std::string& fileName) {
-    auto bytes = engine::files::ReadAll(FilePath(fileName));
+std::string SerializationManager::SalvageText(const std::string& fileName) { return SalvageTextAt(FilePath(fileName)); }
+
+std::string SerializationManager::SalvageTextAt(const std::string& path) {
+    auto bytes = engine::files::ReadAll(path);
     return bytes ? engine::nrbf::SalvageStringRoot(*bytes) : "";
 }
 
@@ -93,4 +99,14 @@ std::string SerializationManager::KeepAside(const std::string& fileName) {
     std::string target = engine::files::KeepAside(FilePath(fileName));
     if (!target.empty()) Log::Warning("The file " + fileName + " could not be loaded; it was kept aside as " + target);
     return target;
+}
+
+std::string SerializationManager::KeepCopyAside(const std::string& fileName) {
+    std::string target = engine::files::KeepCopyAside(FilePath(fileName));
+    if (!target.empty()) Log::Warning("The file " + fileName + " could not be loaded; it was kept aside as " + target);
+    return target;
+}
+
+std::string SerializationManager::NewestCopyAside(const std::string& fileName) {
+    return engine::files::NewestCopyAside(FilePath(fileName));
 }

@@ -37,6 +37,9 @@ public:
     // What can still be read of the text of a damaged text-root file: the start of its text up
     // to the damage ("" when nothing can be read).
     static std::string SalvageText(const std::string& fileName);
+    // The same two for a file given by its path (a copy kept aside).
+    static std::shared_ptr<std::string> LoadTextAt(const std::string& path);
+    static std::string SalvageTextAt(const std::string& path);
     // A record from a single-record file in the save folder; null when missing or damaged.
     template <engine::Record T>
     static std::shared_ptr<T> LoadFile(const std::string& fileName) {
@@ -57,6 +60,11 @@ public:
     // Moves a file that would not load out of the way ("<name>.meta.damaged-<time>"), so that
     // nothing overwrites what the player had. Returns the new path, or "" when nothing moved.
     static std::string KeepAside(const std::string& fileName);
+    // The same, leaving the file in place as well, so that what replaces it can be written
+    // atomically afterwards.
+    static std::string KeepCopyAside(const std::string& fileName);
+    // The path of the newest copy of fileName kept aside; "" when there is none.
+    static std::string NewestCopyAside(const std::string& fileName);
     // Removes what writes cut short by a kill left in the save folder; start-up only.
     static void RemoveStaleTemporaryFiles();
 

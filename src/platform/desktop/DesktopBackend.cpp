@@ -4,10 +4,13 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/runtime/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace engine::desktop {
 namespace {
@@ -74,12 +77,18 @@ void DesktopBackend::PumpEvents() {
     // A focus loss ends the batch: what follows waits until the app is back (see Run).
     while (SDL_PollEvent(&e))
         if (HandleEvent(e)) break;
+    if (DesktopWindow::Lost() && !quit_) {
+        Log::Warning("The window was destroyed from outside; the game saves and ends");
+        quit_ = true;
+    }
 }
 
 bool DesktopBackend::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_WINDOWEVENT:
+            // A close asked for (or a window gone) ends the game as a quit does: it saves first.
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !paused_) {
                 input_.ReleaseMouse(window_->sdl());
                 SetPaused(true);
@@ -92,6 +101,10 @@ bool DesktopBackend::HandleEvent(const SDL_Event& e) {
                 if (!e.key.repeat) window_->SetFullscreen(!window_->fullscreen());
                 break;
             }
+            if (e.key.keysym.sym == SDLK_F3) {
+                if (!e.key.repeat) ShowStats(!statsShown_);
+                break;
+            }
             input_.Handle(e, window_->sdl());
             break;
         default: input_.Handle(e, window_->sdl()); break;
@@ -101,7 +114,8 @@ bool DesktopBackend::HandleEvent(const SDL_Event& e) {
 
 void DesktopBackend::Render() {
     scene_->TrackBursts();
-    if (drawing) Draw(nullptr);
+    // Drawing into a window that is gone crashes the GL driver; the game only saves and ends.
+    if (drawing && !DesktopWindow::Lost()) Draw(nullptr);
 }
 
 void DesktopBackend::Draw(const RenderTarget* target) {
@@ -147,8 +161,9 @@ void DesktopBackend::Run() {
             // As on a phone in the background: no frames until the window is back. Releases
             // of keys and buttons still reach the input, for the frame after.
             SDL_Event e;
-            while (paused_ && !quit_)
+            while (paused_ && !quit_ && !DesktopWindow::Lost())
                 if (SDL_WaitEventTimeout(&e, 500)) HandleEvent(e);
+            if (DesktopWindow::Lost()) quit_ = true;
             last = SDL_GetPerformanceCounter();
             continue;
         }
@@ -157,9 +172,64 @@ void DesktopBackend::Run() {
         float dt = static_cast<float>(std::min((now - last) / frequency, 0.1));
         last = now;
         runtime_.Frame(dt);
-        window_->Present();
+        const double workMs = (SDL_GetPerformanceCounter() - now) * 1000.0 / frequency;
+        if (!quit_ && !DesktopWindow::Lost()) window_->Present();
+        if (statsShown_) UpdateStats(workMs);
+        // Sleeps, not spins, out what is left of the frame; a vsync that held the frame back
+        // leaves nothing (a millisecond of the sleep's own lateness is allowed for).
+        const double leftMs = 1000.0 / kMaxFramesPerSecond - (SDL_GetPerformanceCounter() - now) * 1000.0 / frequency;
+        if (leftMs >= 2) SDL_Delay(static_cast<Uint32>(leftMs - 1));
     }
     SetPaused(true);
+}
+
+void DesktopBackend::ShowStats(bool show) {
+    statsShown_ = show;
+    GameObject* object = statsObject_.Get();
+    if (show && !object) {
+        // A canvas of its own above every other, kept across scene loads.
+        object = runtime_.CreateObject("FrameStats");
+        object->DontDestroyOnLoad();
+        auto* canvas = object->AddComponent<ui::Canvas>();
+        canvas->scaleWithScreenSize = false;
+        canvas->sortingOrder = 30000;
+        GameObject* label = runtime_.CreateObject("Text", &object->transform());
+        auto* rect = label->AddComponent<ui::RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
+        rect->anchoredPosition = {8, -6};
+        rect->sizeDelta = {420, 28};
+        auto* text = label->AddComponent<ui::Text>();
+        text->fontSize = 18;
+        text->color = {1, 0.95f, 0.3f, 1};
+        text->richText = false;
+        text->raycastTarget = false;
+        text->text = "-- fps";
+        statsObject_ = object;
+        statsFrames_ = 0;
+        statsMs_ = statsWorstMs_ = 0;
+        statsSince_ = SDL_GetPerformanceCounter();
+    }
+    if (object) object->SetActive(show);
+}
+
+void DesktopBackend::UpdateStats(double ms) {
+    ++statsFrames_;
+    statsMs_ += ms;
+    statsWorstMs_ = std::max(statsWorstMs_, ms);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - statsSince_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (seconds < 0.25) return;
+    GameObject* object = statsObject_.Get();
+    auto* text = object ? object->GetComponentInChildren<ui::Text>() : nullptr;
+    if (text) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%.0f fps  %.1f ms/frame (worst %.1f)", statsFrames_ / seconds,
+                      statsMs_ / statsFrames_, statsWorstMs_);
+        text->text = line;
+    }
+    statsFrames_ = 0;
+    statsMs_ = statsWorstMs_ = 0;
+    statsSince_ = now;
 }
 
 bool DesktopBackend::Screenshot(double seconds, const std::string& path) {

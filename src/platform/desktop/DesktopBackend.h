@@ -36,8 +36,15 @@ public:
 
     // Plays on the real clock until the window is closed. Losing focus pauses the app (the
     // game saves) and runs no frames until focus is back, which resumes it; closing pauses
-    // before returning. F11 or Alt+Return switches fullscreen; the player's input is SdlInput's.
+    // before returning. F11 or Alt+Return switches fullscreen, F3 the frame-time readout; the
+    // player's input is SdlInput's. At most kMaxFramesPerSecond frames a second: where the
+    // display's vsync does not hold frames back, the loop sleeps out the rest of each frame.
     void Run();
+    static constexpr double kMaxFramesPerSecond = 60;
+    // The frame-time readout in the top left corner: frames per second and the milliseconds a
+    // frame takes (its update and drawing, not the wait for the next one).
+    void ShowStats(bool show);
+    bool statsShown() const { return statsShown_; }
     // Plays `seconds` of simulated time at 60 frames a second without drawing, then draws one
     // frame and writes it as a PNG. False (logged) when the file cannot be written.
     bool Screenshot(double seconds, const std::string& path);
@@ -60,6 +67,8 @@ private:
     // Draws a frame into `target`, or the window when null.
     void Draw(const RenderTarget* target);
     void SetPaused(bool paused);
+    // Counts a frame that took `ms`, and every quarter second shows the figures.
+    void UpdateStats(double ms);
     // One window event; true when it paused the app.
     bool HandleEvent(const SDL_Event& event);
 
@@ -76,6 +85,11 @@ private:
     RenderStats stats_;
     bool quit_ = false;
     bool paused_ = false;
+    bool statsShown_ = false;
+    Handle<GameObject> statsObject_;
+    int statsFrames_ = 0;
+    double statsMs_ = 0, statsWorstMs_ = 0;
+    uint64_t statsSince_ = 0;
 };
 
 }  // namespace engine::desktop

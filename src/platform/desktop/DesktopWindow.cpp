@@ -6,13 +6,34 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/runtime/Log.h"
 
+// Last: Xlib's macros (None, Bool, Status) would reach every header after it.
+#include <X11/Xlib.h>
+
 namespace engine::desktop {
 namespace {
+
+std::atomic<bool> windowLost{false};
+bool xErrorLogged = false;
+
+// Xlib's default handler prints the error and ends the process, unsaved. This one logs the
+// first error and notes a window that went away; the backend then saves and quits as on a close.
+int OnXError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) windowLost = true;
+    if (!xErrorLogged) {
+        xErrorLogged = true;
+        char text[160] = {};
+        XGetErrorText(display, error->error_code, text, sizeof text);
+        Log::Warning(std::string("X error: ") + text + " (request " + std::to_string(error->request_code) + "." +
+                     std::to_string(error->minor_code) + ")");
+    }
+    return 0;
+}
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -80,13 +101,19 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
         return nullptr;
     }
     KeepDriverLoaded();
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") XSetErrorHandler(OnXError);
     SDL_GL_SetSwapInterval(1);
     Log::Info("Window " + std::to_string(window->width()) + "x" + std::to_string(window->height()) + " on " +
               SDL_GetCurrentVideoDriver() + ", drawn by " + window->RendererName());
     return window;
 }
 
+bool DesktopWindow::Lost() { return windowLost; }
+
 DesktopWindow::~DesktopWindow() {
+    // A window destroyed from outside takes its drawable with it: releasing the context and the
+    // window through it crashes the GL driver, and the process is about to end anyway.
+    if (Lost()) return;
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     // SDL video stays up until the process ends: shutting it down unloads the GL driver, and

@@ -36,6 +36,9 @@ public:
     SDL_Window* sdl() const { return window_; }
     // "llvmpipe (LLVM 15...)": what draws.
     std::string RendererName() const;
+    // The window was destroyed from outside (a window manager's kill): the X server answered a
+    // drawing request on it with BadWindow or BadDrawable. Only on SDL's x11 driver.
+    static bool Lost();
 
 private:
     DesktopWindow() = default;

@@ -1,6 +1,7 @@
 #include "platform/desktop/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -24,6 +25,9 @@ using render::Matrix4;
 using render::MeshRenderer;
 using render::MeshShape;
 
+// Lamps light each vertex, not each pixel: on a software renderer a frame of thousands of pixels
+// per lamp costs far more than the vertices do, and large surfaces are drawn from a finer mesh
+// (SceneRenderer::kTiledAbove) so that a lamp's pool of light still shows on the floor.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,11 +37,16 @@ layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iEmission;
+// The lamps that reach the object: x and y hold their indexes, four bits each, z their number.
+layout(location = 8) in uvec4 iLamps;
 uniform mat4 uViewProjection;
+uniform vec3 uPointPosition[16];
+uniform vec3 uPointColor[16];
+uniform float uPointRange[16];
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vEmission;
-out vec3 vWorld;
+out vec3 vLamps;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     mat3 m = mat3(model);
@@ -47,7 +56,17 @@ void main() {
     vColor = iColor;
     vEmission = iEmission.rgb;
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vec3 n = normalize(vNormal);
+    vec3 lamps = vec3(0.0);
+    for (uint j = 0u; j < iLamps.z; ++j) {
+        int i = int(((j < 8u ? iLamps.x : iLamps.y) >> (4u * (j & 7u))) & 15u);
+        vec3 toLamp = uPointPosition[i] - world.xyz;
+        float fade = clamp(1.0 - length(toLamp) / uPointRange[i], 0.0, 1.0);
+        // Wrapped a little, so that walls beside a lamp are not left dark.
+        float facing = clamp(dot(n, normalize(toLamp)) * 0.75 + 0.25, 0.0, 1.0);
+        lamps += uPointColor[i] * facing * fade * fade;
+    }
+    vLamps = lamps;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -56,27 +75,16 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vEmission;
-in vec3 vWorld;
+in vec3 vLamps;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uPointCount;
-uniform vec3 uPointPosition[16];
-uniform vec3 uPointColor[16];
-uniform float uPointRange[16];
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     // A little less fill from below than from above, so that shapes read as solid.
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 light = ambient + uLightColor * max(dot(n, uToLight), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 toLamp = uPointPosition[i] - vWorld;
-        float fade = clamp(1.0 - length(toLamp) / uPointRange[i], 0.0, 1.0);
-        // Wrapped a little, so that walls beside a lamp are not left dark.
-        float facing = clamp(dot(n, normalize(toLamp)) * 0.75 + 0.25, 0.0, 1.0);
-        light += uPointColor[i] * facing * fade * fade;
-    }
+    vec3 light = ambient + uLightColor * max(dot(n, uToLight), 0.0) + vLamps;
     vec3 lit = vColor.rgb * light + vEmission;
     fragColor = vec4(min(lit, vec3(1.0)), vColor.a);
 }
@@ -118,6 +126,8 @@ SceneRenderer::SceneRenderer(Runtime& runtime)
         shapes_.push_back(Upload(render::BuildShape(shape)));
         const bool round = shape == MeshShape::Cylinder || shape == MeshShape::Sphere || shape == MeshShape::Capsule;
         coarseShapes_.push_back(round ? Upload(render::BuildShape(shape, render::ShapeDetail::Coarse)) : GpuMesh{});
+        const bool flat = shape == MeshShape::Box || shape == MeshShape::Plane;
+        tiledShapes_.push_back(flat ? Upload(render::BuildShape(shape, render::ShapeDetail::Tiled)) : GpuMesh{});
     }
     glGenVertexArrays(1, &flatArray_);
     glGenBuffers(1, &flatBuffer_);
@@ -140,6 +150,8 @@ SceneRenderer::~SceneRenderer() {
     };
     for (GpuMesh& m : shapes_) release(m);
     for (GpuMesh& m : coarseShapes_)
+        if (m.vertexArray) release(m);
+    for (GpuMesh& m : tiledShapes_)
         if (m.vertexArray) release(m);
     for (auto& [path, m] : meshAssets_) release(m);
     glDeleteBuffers(1, &instanceBuffer_);
@@ -183,6 +195,9 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const render::MeshData& data) {
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<void*>(offsetof(Instance, emission)));
     glVertexAttribDivisor(7, 1);
+    glEnableVertexAttribArray(8);
+    glVertexAttribIPointer(8, 4, GL_UNSIGNED_INT, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, lamps)));
+    glVertexAttribDivisor(8, 1);
     glBindVertexArray(0);
     return m;
 }
@@ -232,6 +247,33 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
     const float pixelAtOne = 2 * std::tan(camera.fieldOfView * kDegToRad * 0.5f) / height;
     const Vector3 eyePosition = eye.position(), eyeForward = eye.forward();
 
+    std::vector<float> lampPositions, lampColors, lampRanges;
+    for (render::PointLight* lamp : runtime_.FindObjectsOfType<render::PointLight>()) {
+        if (!lamp->enabled() || lamp->range <= 0) continue;
+        if (lampRanges.size() == render::PointLight::kMaxPointLights) break;
+        const Vector3 p = lamp->transform().position();
+        lampPositions.insert(lampPositions.end(), {p.x, p.y, p.z});
+        lampColors.insert(lampColors.end(), {lamp->color.r * lamp->intensity, lamp->color.g * lamp->intensity,
+                                             lamp->color.b * lamp->intensity});
+        lampRanges.push_back(lamp->range);
+    }
+    // A lamp lights nothing beyond its range: each object's vertices go through only the lamps
+    // that reach its bounds (a little beyond, for rounding), in the same order as before, so
+    // every sum is as it was.
+    auto lampsReaching = [&](const Bounds& world) {
+        uint32_t packed[2] = {0, 0}, count = 0;
+        for (size_t k = 0; k < lampRanges.size(); ++k) {
+            const Vector3 p{lampPositions[3 * k], lampPositions[3 * k + 1], lampPositions[3 * k + 2]};
+            const Vector3 nearest{std::clamp(p.x, world.min.x, world.max.x), std::clamp(p.y, world.min.y, world.max.y),
+                                  std::clamp(p.z, world.min.z, world.max.z)};
+            const float reach = lampRanges[k] * 1.001f + 0.01f;
+            if ((nearest - p).SqrMagnitude() >= reach * reach) continue;
+            packed[count / 8] |= static_cast<uint32_t>(k) << (4 * (count % 8));
+            ++count;
+        }
+        return std::array<uint32_t, 4>{packed[0], packed[1], count, 0};
+    };
+
     // Opaque and see-through objects go in separate passes, each batched by mesh.
     std::map<GpuMesh*, std::vector<Instance>> opaque, blended;
     for (MeshRenderer* r : runtime_.FindObjectsOfType<MeshRenderer>()) {
@@ -244,10 +286,14 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
             ++stats.objectsCulled;
             continue;
         }
+        const Vector3 extent = world.max - world.min;
+        if (const GpuMesh& tiled = tiledShapes_[static_cast<int>(r->shape)];
+            tiled.vertexArray && std::max({extent.x, extent.y, extent.z}) > kTiledAbove)
+            mesh = &tiledShapes_[static_cast<int>(r->shape)];
         const float depth = Vector3::Dot((world.min + world.max) * 0.5f - eyePosition, eyeForward);
         if (depth > 0 && (world.max - world.min).Magnitude() < kCoarseBelowPixels * pixelAtOne * depth)
             mesh = MeshFor(static_cast<int>(r->shape), r->mesh, true);
-        Instance in{model, r->color, r->emission};
+        Instance in{model, r->color, r->emission, lampsReaching(world)};
         if (lighting_ && !r->material.empty()) {
             in.color = lighting_->MaterialColor(r->material, "_Color", r->color);
             in.emission = lighting_->MaterialColor(r->material, "_EmissionColor", r->emission);
@@ -267,16 +313,6 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
     }
     Color ambient = render::RenderSettings().ambientLight;
     if (auto* settings = FirstActive<render::RenderSettings>(runtime_)) ambient = settings->ambientLight;
-    std::vector<float> lampPositions, lampColors, lampRanges;
-    for (render::PointLight* lamp : runtime_.FindObjectsOfType<render::PointLight>()) {
-        if (!lamp->enabled() || lamp->range <= 0) continue;
-        if (lampRanges.size() == render::PointLight::kMaxPointLights) break;
-        const Vector3 p = lamp->transform().position();
-        lampPositions.insert(lampPositions.end(), {p.x, p.y, p.z});
-        lampColors.insert(lampColors.end(), {lamp->color.r * lamp->intensity, lamp->color.g * lamp->intensity,
-                                             lamp->color.b * lamp->intensity});
-        lampRanges.push_back(lamp->range);
-    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -291,7 +327,6 @@ void SceneRenderer::Draw(const Camera& camera, int width, int height, RenderStat
     glUniform3f(litProgram_.Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
     glUniform3f(litProgram_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     const auto lamps = static_cast<GLsizei>(lampRanges.size());
-    glUniform1i(litProgram_.Uniform("uPointCount"), lamps);
     if (lamps > 0) {
         glUniform3fv(litProgram_.Uniform("uPointPosition"), lamps, lampPositions.data());
         glUniform3fv(litProgram_.Uniform("uPointColor"), lamps, lampColors.data());

@@ -4,6 +4,8 @@
 // objects that have an enabled Outline, see-through objects, line renderers and particle
 // bursts. Objects outside the camera's view are not drawn; round shapes less than
 // kCoarseBelowPixels across are drawn with fewer triangles.
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +37,9 @@ struct RenderStats {
 class SceneRenderer {
 public:
     static constexpr float kCoarseBelowPixels = 40;
+    // Boxes and planes wider than this many metres (the floor, walls, the ceiling) are drawn
+    // from their tiled mesh, lamps being lit at the vertices.
+    static constexpr float kTiledAbove = 2.5f;
 
     explicit SceneRenderer(Runtime& runtime);
     ~SceneRenderer();
@@ -55,11 +60,13 @@ private:
         GLsizei indexCount = 0;
         render::Bounds bounds;
     };
-    // One object's part of an instanced draw: its world matrix, colour and emission.
+    // One object's part of an instanced draw: its world matrix, colour, emission and the lamps
+    // that reach it (indexes packed four bits each in the first two, their number in the third).
     struct Instance {
         render::Matrix4 model;
         Color color;
         Color emission;
+        std::array<uint32_t, 4> lamps{};
     };
     // A burst as the renderer follows it: when its current play began.
     struct BurstState {
@@ -89,6 +96,7 @@ private:
     GlProgram flatProgram_;
     std::vector<GpuMesh> shapes_;                // by MeshShape
     std::vector<GpuMesh> coarseShapes_;          // by MeshShape: the round ones, else empty
+    std::vector<GpuMesh> tiledShapes_;           // by MeshShape: the box and the plane, else empty
     std::map<std::string, GpuMesh> meshAssets_;  // by asset path; a failed one holds a box
     GLuint instanceBuffer_ = 0;
     GLuint flatArray_ = 0, flatBuffer_ = 0;

@@ -7,6 +7,7 @@
 // Color32 {"r","g","b","a"} (integers 0..255), std::vector<E> (array), std::shared_ptr<E>
 // and std::optional<E> (null or the value), nlohmann::ordered_json (written back as read). New kinds: JsonCodec.h.
 #include <array>
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -27,6 +28,28 @@ const auto& QuotedKeysOf() {
         },
         FieldTableOf<T>());
     return keys;
+}
+}  // namespace detail
+
+template <class T>
+void Write(SaveJsonWriter& writer, const T& value);
+
+namespace detail {
+// A record's field. A float that is NaN or infinite has no JSON form the reader accepts: it is
+// written as the field's default, with a warning.
+template <class T, class Field>
+void WriteField(SaveJsonWriter& writer, const T& record, const Field& field) {
+    const auto& value = record.*(field.member);
+    using V = std::remove_cvref_t<decltype(value)>;
+    if constexpr (std::is_floating_point_v<V> && std::is_default_constructible_v<T>) {
+        if (!std::isfinite(value)) {
+            static const T defaults{};
+            writer.ReportNonFinite(field.name);
+            Write(writer, defaults.*(field.member));
+            return;
+        }
+    }
+    Write(writer, value);
 }
 }  // namespace detail
 
@@ -66,7 +89,9 @@ void Write(SaveJsonWriter& writer, const T& value) {
         size_t index = 0;
         writer.BeginObject();
         std::apply(
-            [&](auto... field) { ((writer.QuotedKeyAsIs(keys[index++]), Write(writer, value.*(field.member))), ...); },
+            [&](auto... field) {
+                ((writer.QuotedKeyAsIs(keys[index++]), detail::WriteField(writer, value, field)), ...);
+            },
             detail::FieldTableOf<T>());
         writer.EndObject();
     } else {

@@ -50,6 +50,10 @@ void SaveJsonWriter::Number(N value) {
     text_.append(buf, end);
 }
 
+void SaveJsonWriter::ReportNonFinite(std::string_view name) {
+    Log::Warning("JSON writer: the field " + std::string(name) + " was NaN or infinite; its default was written");
+}
+
 void SaveJsonWriter::Int(int64_t value) { Number(value); }
 void SaveJsonWriter::UInt(uint64_t value) { Number(value); }
 void SaveJsonWriter::Float(float value) { Number(value); }

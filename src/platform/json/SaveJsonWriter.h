@@ -27,6 +27,8 @@ public:
     void Float(float value);
     // Shortest text that reads back as the same double; NaN and infinity as for Float.
     void Double(double value);
+    // Warns that the record field `name` held NaN or infinity (it is then written as its default).
+    void ReportNonFinite(std::string_view name);
     // A JSON string; everything outside 0x20..0x7E is escaped, invalid UTF-8 becomes \uFFFD.
     void String(std::string_view utf8);
 

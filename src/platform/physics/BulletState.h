@@ -24,8 +24,9 @@ inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q
 enum ObjectKind : int { kStandaloneCollider = 1, kBodyCompound = 2 };
 
 struct ColliderState {
-    PhysicsWorld* world = nullptr;  // registered in, or null
-    uint64_t serial = 0;            // registration order, for stable event order
+    PhysicsWorld* world = nullptr;         // registered in, or null
+    const Transform* transform = nullptr;  // its object's, for the whole of its life
+    uint64_t serial = 0;                   // registration order, for stable event order
     // The shape as built.
     bool hasShape = false;
     ShapeDesc builtDesc;
@@ -54,11 +55,20 @@ struct ColliderState {
 
 struct RigidbodyState {
     PhysicsWorld* world = nullptr;
+    // Its object's, for the whole of its life: the per-step check of thousands of bodies at rest
+    // reads it without going through the object.
+    const Transform* transform = nullptr;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     bool inWorld = false;
     std::vector<Collider*> children;  // in compound child order
     bool compoundDirty = true;
+    // A body of one convex shape is that shape, without a compound around it (contacts between
+    // two compounds cost several times more); Bullet then holds the shape's pose, the object's
+    // pose times this offset. Engine layers that build on the Bullet body keep the compound.
+    btTransform shapeOffset = btTransform::getIdentity();
+    bool bare = false;
+    bool keepCompound = false;
     // Values as last applied to Bullet or read back from it; a field that differs was set by code.
     float mass = -1;
     bool isKinematic = false;

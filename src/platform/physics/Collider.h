@@ -70,6 +70,6 @@ private:
 #define MOTEL_COLLIDER_FIELDS(Type, ...)                                                           \
     static constexpr const char* kRecordName = #Type;                                              \
     static constexpr auto Fields() {                                                               \
-        using Self = Type;                                                                         \
+        using Self [[maybe_unused]] = Type;                                                        \
         return std::tuple_cat(::engine::Collider::ColliderFields(), std::make_tuple(__VA_ARGS__)); \
     }

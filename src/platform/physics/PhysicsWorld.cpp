@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include "platform/physics/BulletState.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/runtime/Log.h"
@@ -79,7 +81,10 @@ Collider* ColliderOf(const btCollisionObjectWrapper* w) {
 // The collider of a ray or sweep hit; for a compound Bullet reports the child index.
 Collider* ColliderOf(const btCollisionObject* obj, const btCollisionWorld::LocalShapeInfo* info) {
     if (Collider* c = StandaloneCollider(obj)) return c;
-    if (!CompoundBody(obj) || !info) return nullptr;
+    if (!CompoundBody(obj)) return nullptr;
+    if (!obj->getCollisionShape()->isCompound())
+        return static_cast<Collider*>(obj->getCollisionShape()->getUserPointer());
+    if (!info) return nullptr;
     auto* compound = static_cast<const btCompoundShape*>(obj->getCollisionShape());
     int index = info->m_triangleIndex;
     if (index < 0 || index >= compound->getNumChildShapes()) return nullptr;
@@ -101,6 +106,37 @@ protected:
             body->applyDamping(timeStep);
             body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
         }
+    }
+
+    // Bullet joins bodies into one island (which sleeps only as a whole) when their bounds come
+    // within a few centimetres; on a stocked floor that makes every item one island, awake as long
+    // as any one of them stirs. Here only bodies in contact, or joined, share an island: a pile
+    // sleeps on its own, and a box taken from one pile wakes only that pile.
+    void calculateSimulationIslands() override {
+        btSimulationIslandManager& islands = *getSimulationIslandManager();
+        int index = 0;
+        for (int i = 0; i < m_collisionObjects.size(); i++) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+            object->setCompanionId(-1);
+            object->setHitFraction(1);
+        }
+        islands.initUnionFind(index);
+        auto unite = [&](const btCollisionObject* a, const btCollisionObject* b) {
+            if (a && b && a->mergesSimulationIslands() && b->mergesSimulationIslands())
+                islands.getUnionFind().unite(a->getIslandTag(), b->getIslandTag());
+        };
+        btDispatcher* dispatcher = getDispatcher();
+        for (int i = 0; i < dispatcher->getNumManifolds(); i++) {
+            const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+            if (manifold->getNumContacts() > 0) unite(manifold->getBody0(), manifold->getBody1());
+        }
+        for (int i = 0; i < m_predictiveManifolds.size(); i++)
+            unite(m_predictiveManifolds[i]->getBody0(), m_predictiveManifolds[i]->getBody1());
+        for (int i = 0; i < m_constraints.size(); i++)
+            if (m_constraints[i]->isEnabled())
+                unite(&m_constraints[i]->getRigidBodyA(), &m_constraints[i]->getRigidBodyB());
+        islands.storeIslandActivationState(this);
     }
 };
 
@@ -166,7 +202,13 @@ void PhysicsWorld::SetGravity(Vector3 g) {
 btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return bullet_->world; }
 
 btCollisionObject* PhysicsWorld::BodyOf(Rigidbody& body) {
-    if (!body.state_->world) return nullptr;
+    RigidbodyState& s = *body.state_;
+    if (!s.world) return nullptr;
+    // Whoever builds on the Bullet body expects it at the object's own pose.
+    if (!s.keepCompound) {
+        s.keepCompound = true;
+        if (s.bare) s.compoundDirty = true;
+    }
     SyncBody(body);
     return body.state_->body.get();
 }
@@ -195,6 +237,7 @@ void PhysicsWorld::Add(Collider& c) {
     if (s.world == this) return;
     s = ColliderState{};
     s.world = this;
+    s.transform = &c.transform();
     s.serial = nextSerial_++;
     colliders_.push_back(&c);
     pending_.push_back(&c);
@@ -228,6 +271,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
     if (s.world == this) return;
     s = RigidbodyState{};
     s.world = this;
+    s.transform = &b.transform();
     bodies_.push_back(&b);
     structureChanged_ = true;
     ++registrations_;  // colliders below it move with it from now on
@@ -251,7 +295,6 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     s = RigidbodyState{};
     structureChanged_ = true;
     ++registrations_;
-    WakeAll();
 }
 
 void PhysicsWorld::QueueForces(Rigidbody& b) {
@@ -288,7 +331,20 @@ void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
 // ---------------- keeping Bullet in step with the scene ----------------
 
 void PhysicsWorld::SyncFromScene() {
-    for (Rigidbody* b : bodies_) {
+    // The check of thousands of bodies at rest waits on memory, each body spread over its own
+    // allocations (the component, its state, its transform, its collider): those a few bodies
+    // ahead are asked for while this one is checked, one hop further each time.
+    constexpr size_t kAhead = 4;
+    const size_t count = bodies_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 3 * kAhead < count) __builtin_prefetch(bodies_[i + 3 * kAhead]);
+        if (i + 2 * kAhead < count) __builtin_prefetch(bodies_[i + 2 * kAhead]->state_.get());
+        if (i + kAhead < count) {
+            const RigidbodyState& ahead = *bodies_[i + kAhead]->state_;
+            if (ahead.transform) __builtin_prefetch(&ahead.transform->localPosition);
+            if (!ahead.children.empty()) __builtin_prefetch(ahead.children.front());
+        }
+        Rigidbody* b = bodies_[i];
         b->state_->settled = Settled(*b);
         if (!b->state_->settled) SyncBody(*b);
     }
@@ -296,6 +352,10 @@ void PhysicsWorld::SyncFromScene() {
         Rigidbody* owner = c->state_->owner;
         if (!owner || !owner->state_->settled) SyncCollider(*c);
     }
+    // Only now, with every body of this sync in place: a stack put back in any order holds up
+    // each of its items, the top ones listed first as well.
+    for (Rigidbody* b : bodies_)
+        if (b->state_->sleepAsked) ResolveSleep(*b);
     pending_.clear();
     structureChanged_ = false;
 }
@@ -305,7 +365,7 @@ bool PhysicsWorld::Settled(const Rigidbody& rb) const {
     // Asleep or awake alike: what Bullet moves is written back (WriteBack), so only code counts.
     if (!s.body || !s.inWorld || s.compoundDirty || s.sleepAsked || !s.poseKnown) return false;
     // Only a top-level object: its local pose is its world pose, so no parent needs reading.
-    const Transform& t = rb.transform();
+    const Transform& t = *s.transform;
     if (t.parent() || !(t.localPosition == s.syncedPosition) || !(t.localRotation == s.syncedRotation)) return false;
     if (s.mass != rb.mass || s.isKinematic != rb.isKinematic || s.useGravity != rb.useGravity ||
         s.constraints != rb.constraints || s.drag != rb.drag || s.angularDrag != rb.angularDrag)
@@ -317,7 +377,7 @@ bool PhysicsWorld::Settled(const Rigidbody& rb) const {
     const Vector3 scale = Abs(t.localScale);
     for (const Collider* c : s.children) {
         const ColliderState& cs = *c->state_;
-        if (&c->transform() != &t || c->isTrigger || !(c->center == cs.syncedCenter) || !(scale == cs.builtScale) ||
+        if (cs.transform != &t || c->isTrigger || !(c->center == cs.syncedCenter) || !(scale == cs.builtScale) ||
             !(c->Describe() == cs.builtDesc))
             return false;
     }
@@ -351,10 +411,16 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         s.inWorld = false;
         s.compound = std::make_unique<btCompoundShape>();
         for (Collider* c : s.children) s.compound->addChildShape(c->state_->localInBody, c->state_->shape.get());
-        s.body->setCollisionShape(s.compound.get());
+        // Every body keeps the compound: made its single shape directly (its centre of mass at the
+        // shape's centre), a box opened at the player's feet left the view unable to turn.
+        btCollisionShape* only = nullptr;
+        s.bare = false;
+        s.shapeOffset = s.bare ? s.children[0]->state_->localInBody : btTransform::getIdentity();
+        btCollisionShape* shape = s.bare ? only : s.compound.get();
+        s.body->setCollisionShape(shape);
         float mass = rb.isKinematic ? 0.0f : std::max(rb.mass, 1e-4f);
         btVector3 inertia(mass, mass, mass);
-        if (mass > 0 && s.compound->getNumChildShapes() > 0) s.compound->calculateLocalInertia(mass, inertia);
+        if (mass > 0 && !s.children.empty()) shape->calculateLocalInertia(mass, inertia);
         int flags = s.body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
         if (rb.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         s.body->setCollisionFlags(flags);
@@ -385,7 +451,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
     Vector3 pos = rb.transform().position();
     Quaternion rot = rb.transform().rotation();
     if (!s.poseKnown || !(pos == s.syncedPosition) || !(rot == s.syncedRotation)) {
-        btTransform t(ToBt(rot), ToBt(pos));
+        btTransform t = btTransform(ToBt(rot), ToBt(pos)) * s.shapeOffset;
         if (s.inWorld && s.poseKnown) WakeAround(*s.body);
         s.body->setWorldTransform(t);
         s.body->setInterpolationWorldTransform(t);
@@ -411,15 +477,17 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         world.addRigidBody(s.body.get());
         s.inWorld = true;
     }
-    if (s.sleepAsked && s.compound->getNumChildShapes() > 0) {  // its shapes are in place
-        s.sleepAsked = false;
-        if (!rb.isKinematic && RestsOnSomething(*s.body)) {
-            s.body->setLinearVelocity(btVector3(0, 0, 0));
-            s.body->setAngularVelocity(btVector3(0, 0, 0));
-            s.body->setActivationState(ISLAND_SLEEPING);
-            rb.velocity = rb.angularVelocity = s.velocity = s.angularVelocity = Vector3{};
-        }
-    }
+}
+
+void PhysicsWorld::ResolveSleep(Rigidbody& rb) {
+    RigidbodyState& s = *rb.state_;
+    if (!s.sleepAsked || !s.body || !s.inWorld || s.children.empty()) return;  // its shapes come first
+    s.sleepAsked = false;
+    if (rb.isKinematic || !RestsOnSomething(*s.body)) return;
+    s.body->setLinearVelocity(btVector3(0, 0, 0));
+    s.body->setAngularVelocity(btVector3(0, 0, 0));
+    s.body->setActivationState(ISLAND_SLEEPING);
+    rb.velocity = rb.angularVelocity = s.velocity = s.angularVelocity = Vector3{};
 }
 
 namespace {
@@ -503,7 +571,9 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         }
         if (!Near(local, s.localInBody)) {
             s.localInBody = local;
-            if (!bs.compoundDirty) {
+            if (bs.bare) {
+                bs.compoundDirty = true;  // its offset is the body's pose: rebuilt below
+            } else if (!bs.compoundDirty) {
                 auto it = std::find(bs.children.begin(), bs.children.end(), &c);
                 bs.compound->updateChildTransform(static_cast<int>(it - bs.children.begin()), local, true);
                 if (bs.inWorld) bullet_->world.updateSingleAabb(bs.body.get());
@@ -702,9 +772,10 @@ void PhysicsWorld::ApplyForces(Rigidbody& rb, float dt) {
     if (rb.isKinematic) {
         if (s.movePosition || s.moveRotation) {
             // Bullet derives the kinematic velocity from the last pose to this one.
-            btTransform t = s.body->getWorldTransform();
+            btTransform t = s.body->getWorldTransform() * s.shapeOffset.inverse();
             if (s.movePosition) t.setOrigin(ToBt(*s.movePosition));
             if (s.moveRotation) t.setRotation(ToBt(s.moveRotation->Normalized()));
+            t = t * s.shapeOffset;
             s.body->setWorldTransform(t);
             s.body->activate(true);
             WakeAround(*s.body);
@@ -713,9 +784,10 @@ void PhysicsWorld::ApplyForces(Rigidbody& rb, float dt) {
         float m = std::max(rb.mass, 1e-4f);
         Vector3 dv = s.force * (dt / m) + s.impulse / m + s.velocityChange + s.acceleration * dt;
         if (s.movePosition || s.moveRotation) {
-            btTransform t = s.body->getWorldTransform();
+            btTransform t = s.body->getWorldTransform() * s.shapeOffset.inverse();
             if (s.movePosition) t.setOrigin(ToBt(*s.movePosition));
             if (s.moveRotation) t.setRotation(ToBt(s.moveRotation->Normalized()));
+            t = t * s.shapeOffset;
             s.body->setWorldTransform(t);
             s.body->setInterpolationWorldTransform(t);
             s.body->activate(true);
@@ -737,7 +809,7 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
     bool asleep = !s.body->isActive();
     if (asleep && s.restWrittenBack) return;
     s.restWrittenBack = asleep;
-    const btTransform& t = s.body->getWorldTransform();
+    const btTransform t = s.bare ? s.body->getWorldTransform() * s.shapeOffset.inverse() : s.body->getWorldTransform();
     Vector3 pos = FromBt(t.getOrigin());
     Quaternion rot = FromBt(t.getRotation()).Normalized();
     if (!Near(pos, s.syncedPosition) || !Near(rot, s.syncedRotation)) {

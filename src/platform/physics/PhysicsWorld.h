@@ -142,6 +142,8 @@ private:
 
     void SyncPending();
     void SyncBody(Rigidbody& body);
+    // A body asked to sleep sleeps if something holds it up (Rigidbody::Sleep).
+    void ResolveSleep(Rigidbody& body);
     // A body that code has changed nothing on since its last sync (its object, its fields, its
     // shapes) needs none: Bullet holds it as it is. Thousands of items at rest cost only this
     // check per step.

@@ -16,32 +16,38 @@ void Finish(MeshData& mesh) {
     }
 }
 
-// A flat quad: corner + u and v edges, wound so that u x v is its outward normal.
-void AddQuad(MeshData& mesh, Vector3 corner, Vector3 u, Vector3 v) {
+// A flat quad: corner + u and v edges, wound so that u x v is its outward normal, cut into
+// `cuts` x `cuts` smaller quads.
+void AddQuad(MeshData& mesh, Vector3 corner, Vector3 u, Vector3 v, int cuts = 1) {
     Vector3 n = Vector3::Cross(u, v).Normalized();
     auto base = static_cast<uint32_t>(mesh.vertices.size());
-    mesh.vertices.push_back({corner, n});
-    mesh.vertices.push_back({corner + u, n});
-    mesh.vertices.push_back({corner + u + v, n});
-    mesh.vertices.push_back({corner + v, n});
-    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const auto row = static_cast<uint32_t>(cuts + 1);
+    for (int j = 0; j <= cuts; ++j)
+        for (int i = 0; i <= cuts; ++i)
+            mesh.vertices.push_back(
+                {corner + u * (static_cast<float>(i) / cuts) + v * (static_cast<float>(j) / cuts), n});
+    for (uint32_t j = 0; j < static_cast<uint32_t>(cuts); ++j)
+        for (uint32_t i = 0; i < static_cast<uint32_t>(cuts); ++i) {
+            uint32_t a = base + j * row + i, b = a + 1, c = b + row, d = a + row;
+            mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+        }
 }
 
-MeshData Box() {
+MeshData Box(int cuts) {
     MeshData m;
     const float h = 0.5f;
-    AddQuad(m, {h, -h, -h}, {0, 1, 0}, {0, 0, 1});   // +x
-    AddQuad(m, {-h, -h, -h}, {0, 0, 1}, {0, 1, 0});  // -x
-    AddQuad(m, {-h, h, -h}, {0, 0, 1}, {1, 0, 0});   // +y
-    AddQuad(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1});  // -y
-    AddQuad(m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0});   // +z
-    AddQuad(m, {-h, -h, -h}, {0, 1, 0}, {1, 0, 0});  // -z
+    AddQuad(m, {h, -h, -h}, {0, 1, 0}, {0, 0, 1}, cuts);   // +x
+    AddQuad(m, {-h, -h, -h}, {0, 0, 1}, {0, 1, 0}, cuts);  // -x
+    AddQuad(m, {-h, h, -h}, {0, 0, 1}, {1, 0, 0}, cuts);   // +y
+    AddQuad(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1}, cuts);  // -y
+    AddQuad(m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0}, cuts);   // +z
+    AddQuad(m, {-h, -h, -h}, {0, 1, 0}, {1, 0, 0}, cuts);  // -z
     return m;
 }
 
-MeshData Plane() {
+MeshData Plane(int cuts) {
     MeshData m;
-    AddQuad(m, {-5, 0, -5}, {0, 0, 10}, {10, 0, 0});
+    AddQuad(m, {-5, 0, -5}, {0, 0, 10}, {10, 0, 0}, cuts);
     return m;
 }
 
@@ -121,16 +127,17 @@ MeshData RoundShape(float r, float gap, int seg, int rings) {
 }  // namespace
 
 MeshData BuildShape(MeshShape shape, ShapeDetail detail) {
-    const bool fine = detail == ShapeDetail::Fine;
+    const bool fine = detail != ShapeDetail::Coarse;
+    const int cuts = detail == ShapeDetail::Tiled ? kTiles : 1;
     const int segments = fine ? 16 : 8, rings = fine ? 10 : 6;
     MeshData m;
     switch (shape) {
         case MeshShape::Cylinder: m = Cylinder(segments); break;
         case MeshShape::Sphere: m = RoundShape(0.5f, 0, segments, rings); break;
         case MeshShape::Capsule: m = RoundShape(0.5f, 1, segments, rings); break;
-        case MeshShape::Plane: m = Plane(); break;
+        case MeshShape::Plane: m = Plane(cuts); break;
         case MeshShape::Box:
-        case MeshShape::Mesh: m = Box(); break;
+        case MeshShape::Mesh: m = Box(cuts); break;
     }
     Finish(m);
     return m;

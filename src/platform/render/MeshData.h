@@ -23,8 +23,11 @@ struct MeshData {
     Bounds bounds;
 };
 
-// How finely round shapes are divided: Fine up close, Coarse for what looks small on screen.
-enum class ShapeDetail { Fine, Coarse };
+// How finely round shapes are divided: Fine up close, Coarse for what looks small on screen;
+// Tiled cuts each flat face of a box or plane into kTiles x kTiles quads, for large surfaces
+// lit at their vertices.
+enum class ShapeDetail { Fine, Coarse, Tiled };
+inline constexpr int kTiles = 16;
 
 // The mesh of a built-in shape (see MeshRenderer); Mesh gives the box.
 MeshData BuildShape(MeshShape shape, ShapeDetail detail = ShapeDetail::Fine);

@@ -1,5 +1,6 @@
 #include "platform/runtime/App.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "platform/runtime/Log.h"
@@ -32,9 +33,28 @@ std::string App::DefaultDataPath() {
     return std::string(home && *home ? home : ".") + "/.local/share/motel-sim";
 }
 
+std::string App::UrlFault(std::string_view url) {
+    if (!url.starts_with("https://")) return "it is not https";
+    const std::string_view rest = url.substr(8);
+    const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+    if (host.empty()) return "it names no host";
+    for (char c : host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != ':')
+            return "its host holds a character a host name cannot";
+    for (char c : url) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u >= 0x7F) return "it holds white space, a control character or a non-ASCII byte";
+        // What an address never needs and a shell would run or split on.
+        if (std::string_view("`;|\"'<>\\{}^").find(c) != std::string_view::npos)
+            return std::string("it holds the character ") + c;
+    }
+    if (url.find("$(") != std::string_view::npos) return "it holds \"$(\"";
+    return "";
+}
+
 void App::OpenURL(const std::string& url) {
-    if (url.rfind("https://", 0) != 0) {
-        Log::Warning("Not opening a link that is not https: " + url);
+    if (std::string fault = UrlFault(url); !fault.empty()) {
+        Log::Warning("Not opening the link " + url + ": " + fault);
         return;
     }
     Log::Info("Open URL: " + url);

@@ -2,6 +2,7 @@
 // The app's environment: data directory, version, platform kind, network reachability, links.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-enum class RuntimePlatform { Android = 11, IPhonePlayer = 8, LinuxPlayer = 13 };
+enum class RuntimePlatform { OSXPlayer = 1, Android = 11, IPhonePlayer = 8, LinuxPlayer = 13 };
 enum class NetworkReachability {
     NotReachable = 0,
     ReachableViaCarrierDataNetwork = 1,
@@ -59,6 +60,9 @@ public:
     // it), and handed to the opener when one is set (the desktop's browser, while a person is
     // at the window).
     static void OpenURL(const std::string& url);
+    // Why `url` is not opened ("" when it is): only https with a host, no white space or control
+    // characters, nothing a shell would take for a command (backticks, "$(", ";", "|", quotes).
+    static std::string UrlFault(std::string_view url);
     static void SetUrlOpener(std::function<void(const std::string&)> opener) { State().opener = std::move(opener); }
     static const std::vector<std::string>& OpenedUrls() { return State().openedUrls; }
 };

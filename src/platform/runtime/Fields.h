@@ -65,7 +65,7 @@ struct IsOptional<std::optional<E>> : std::true_type {};
 #define MOTEL_FIELDS(Type, ...)                       \
     static constexpr const char* kRecordName = #Type; \
     static constexpr auto Fields() {                  \
-        using Self = Type;                            \
+        using Self [[maybe_unused]] = Type;           \
         return std::make_tuple(__VA_ARGS__);          \
     }
 #define FIELD(member) ::engine::Field(#member, &Self::member)

@@ -60,26 +60,46 @@ bool AtomicWrite(const std::string& path, const std::string& text) {
     return AtomicWrite(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+int OpenRegular(const std::string& path, int flags, std::string& why) {
+    why.clear();
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        why = "the path is empty or holds a NUL byte";
+        return -1;
+    }
+    // O_NONBLOCK: opening a pipe must not wait for its other end; a regular file ignores it.
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == ENXIO)
+            why = "it is not a regular file";  // a pipe with no reader, opened to write
+        else if (errno != ENOENT)
+            why = std::strerror(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "it is not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 namespace {
 
 // Reads a whole regular file into `out` (a std::string or a byte vector); false on any failure.
 template <class Buffer>
 bool ReadInto(const std::string& path, Buffer& out) {
-    if (path.empty() || path.find('\0') != std::string::npos) {
-        Log::Warning("Cannot read a file: the path is empty or holds a NUL byte");
-        return false;
-    }
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string why;
+    int fd = OpenRegular(path, O_RDONLY, why);
     if (fd < 0) {
-        if (errno != ENOENT) Log::Warning("Cannot read " + path + ": " + std::strerror(errno));
+        const bool named = !path.empty() && path.find('\0') == std::string::npos;
+        if (!why.empty()) Log::Warning("Cannot read " + (named ? path : std::string("a file")) + ": " + why);
         return false;
     }
     struct stat info {};
     bool ok = ::fstat(fd, &info) == 0;
-    if (ok && !S_ISREG(info.st_mode)) {
-        Log::Warning("Cannot read " + path + ": it is not a file");
-        ok = false;
-    } else if (ok && static_cast<uint64_t>(info.st_size) > kMaxReadBytes) {
+    if (ok && static_cast<uint64_t>(info.st_size) > kMaxReadBytes) {
         Log::Warning("Cannot read " + path + ": it is larger than " + std::to_string(kMaxReadBytes) + " bytes");
         ok = false;
     }
@@ -151,8 +171,10 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
-std::string KeepAside(const std::string& path) {
-    if (!Exists(path)) return "";
+namespace {
+
+// A free name for a copy of `path` kept aside: "<path>.damaged-<UTC time>[-n]".
+std::string AsideName(const std::string& path) {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -160,6 +182,14 @@ std::string KeepAside(const std::string& path) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     std::string target = path + ".damaged-" + stamp;
     for (int n = 1; Exists(target); ++n) target = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    return target;
+}
+
+}  // namespace
+
+std::string KeepAside(const std::string& path) {
+    if (!Exists(path)) return "";
+    const std::string target = AsideName(path);
     std::error_code ec;
     std::filesystem::rename(path, target, ec);
     if (ec) {
@@ -169,10 +199,75 @@ std::string KeepAside(const std::string& path) {
     return target;
 }
 
+std::string KeepCopyAside(const std::string& path) {
+    if (!Exists(path)) return "";
+    const std::string target = AsideName(path);
+    if (::link(path.c_str(), target.c_str()) == 0) {
+        std::string dir = std::filesystem::path(path).parent_path().string();
+        int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+        return target;
+    }
+    // A file system without hard links: a copy, written as every save is.
+    std::optional<std::vector<uint8_t>> bytes = ReadAll(path);
+    if (bytes && AtomicWrite(target, std::span<const uint8_t>(*bytes))) return target;
+    Log::Error("Could not keep a copy of the damaged file " + path + " aside");
+    return "";
+}
+
+std::string NewestCopyAside(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + ".damaged-";
+    std::string newest;
+    std::filesystem::file_time_type newestTime{};
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->path().filename().string().starts_with(prefix)) continue;
+        std::error_code timeError;
+        const auto time = std::filesystem::last_write_time(it->path(), timeError);
+        if (timeError) continue;
+        if (newest.empty() || time > newestTime || (time == newestTime && it->path().string() > newest)) {
+            newest = it->path().string();
+            newestTime = time;
+        }
+    }
+    return newest;
+}
+
 bool CreateDirectories(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     return !ec;
+}
+
+bool LineAppender::Append(const std::string& path, std::string_view line) {
+    std::string why;
+    int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, why);
+    if (fd >= 0) {
+        std::string text(line);
+        text += '\n';
+        size_t done = 0;
+        while (done < text.size()) {
+            ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                why = n < 0 ? std::strerror(errno) : "nothing was written";
+                break;
+            }
+            done += static_cast<size_t>(n);
+        }
+        if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    } else if (why.empty()) {
+        why = "it could not be created";
+    }
+    if (why.empty()) return true;
+    if (warned_.insert(path).second) {
+        Log::Warning("Cannot append to " + path + ": " + why + "; its lines are not kept (told once)");
+    }
+    return false;
 }
 
 }  // namespace engine::files

@@ -1,7 +1,12 @@
 #include "platform/runtime/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
+
+#include "platform/runtime/Files.h"
 
 namespace engine {
 namespace {
@@ -25,12 +30,36 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
+std::string Log::EscapeControls(std::string_view message) {
+    std::string out;
+    out.reserve(message.size());
+    for (char c : message) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            static const char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     std::map<int, Sink> sinks;
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
-        std::string line = std::string(Prefix(level)) + std::string(message) + "\n";
+        // One message is one line: a line feed from outside cannot forge another.
+        std::string line = std::string(Prefix(level)) + EscapeControls(message) + "\n";
         if (s.echo) std::fputs(line.c_str(), stderr);
         if (s.file) {
             std::fputs(line.c_str(), s.file);
@@ -43,10 +72,21 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::SetFile(const std::string& path) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    std::string why;
+    FILE* file = nullptr;
+    if (!path.empty()) {
+        int fd = files::OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, why);
+        if (fd >= 0 && !(file = ::fdopen(fd, "a"))) ::close(fd);
+    }
+    {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        if (s.file) std::fclose(s.file);
+        s.file = file;
+    }
+    if (!path.empty() && !file)
+        Warning("The log file " + path + " cannot be written" + (why.empty() ? "" : ": " + why) +
+                "; the log goes to stderr only");
 }
 
 void Log::SetEchoToStderr(bool echo) {

@@ -15,7 +15,10 @@ public:
     static void Info(std::string_view message) { Write(LogLevel::Log, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    // Writes one line: control characters in the message are escaped (\n, \x1B, ...) on
+    // stderr and in the file; sinks get the message as given.
     static void Write(LogLevel level, std::string_view message);
+    static std::string EscapeControls(std::string_view message);
 
     // Also append every line to this file (empty path: stop).
     static void SetFile(const std::string& path);

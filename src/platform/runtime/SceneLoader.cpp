@@ -1,5 +1,6 @@
 #include "platform/runtime/SceneLoader.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/runtime/Files.h"
@@ -13,13 +14,39 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
-Vector3 ReadVector(const nlohmann::ordered_json& desc, const char* key, Vector3 fallback) {
+using Json = nlohmann::ordered_json;
+
+// The member `key` of a scene object when it is of the kind `fits` accepts; null when it is
+// absent, and, logged, when it is of another kind (the object is built without it).
+template <class Fits>
+const Json* Member(const Json& desc, const char* key, Fits fits, const char* kind) {
     auto it = desc.find(key);
-    if (it == desc.end() || !it->is_array() || it->size() != 3) return fallback;
+    if (it == desc.end()) return nullptr;
+    if (fits(*it)) return &*it;
+    Log::Warning(std::string("Scene value \"") + key + "\" is not " + kind + "; skipped");
+    return nullptr;
+}
+const Json* Text(const Json& desc, const char* key) {
+    return Member(
+        desc, key, [](const Json& v) { return v.is_string(); }, "a text");
+}
+const Json* List(const Json& desc, const char* key) {
+    return Member(
+        desc, key, [](const Json& v) { return v.is_array(); }, "a list");
+}
+
+Vector3 ReadVector(const Json& desc, const char* key, Vector3 fallback) {
+    const Json* list = Member(
+        desc, key, [](const Json& v) { return v.is_array() && v.size() == 3; }, "a list of three numbers");
+    if (!list) return fallback;
     Vector3 v = fallback;
     float* out[3] = {&v.x, &v.y, &v.z};
-    for (int i = 0; i < 3; ++i)
-        if ((*it)[i].is_number()) *out[i] = (*it)[i].get<float>();
+    for (int i = 0; i < 3; ++i) {
+        if ((*list)[i].is_number())
+            *out[i] = (*list)[i].get<float>();
+        else
+            Log::Warning(std::string("Scene value \"") + key + "\" holds something that is not a number; skipped");
+    }
     return v;
 }
 
@@ -119,7 +146,8 @@ GameObject* SceneLoader::Build(const nlohmann::ordered_json& desc, Transform* pa
         return nullptr;
     }
     GameObject* obj = nullptr;
-    if (auto t = desc.find("template"); t != desc.end() && t->is_string()) {
+    const Json* name = Text(desc, "name");
+    if (const Json* t = Text(desc, "template")) {
         auto tdoc = ReadAsset(t->get<std::string>());
         if (tdoc && tdoc->is_object()) {
             // The template's own references resolve inside the new copy.
@@ -127,13 +155,16 @@ GameObject* SceneLoader::Build(const nlohmann::ordered_json& desc, Transform* pa
         }
         if (!obj) return nullptr;
     } else {
-        obj = runtime_.CreateObject(desc.value("name", std::string("GameObject")), parent);
+        obj = runtime_.CreateObject(name ? name->get<std::string>() : std::string("GameObject"), parent);
     }
     // A template's references resolve inside the new copy; the scene's own from its roots.
     GameObject* scope = templateRoot && !desc.contains("template") ? obj : scopeRoot;
-    if (desc.contains("name") && desc["name"].is_string()) obj->name = desc["name"].get<std::string>();
-    if (desc.contains("tag") && desc["tag"].is_string()) obj->tag = desc["tag"].get<std::string>();
-    if (desc.contains("layer") && desc["layer"].is_number_integer()) obj->layer = desc["layer"].get<int>();
+    if (name) obj->name = name->get<std::string>();
+    if (const Json* tag = Text(desc, "tag")) obj->tag = tag->get<std::string>();
+    auto isLayer = [](const Json& v) {
+        return v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+    };
+    if (const Json* layer = Member(desc, "layer", isLayer, "a whole number")) obj->layer = layer->get<int>();
     Transform& tr = obj->transform();
     tr.localPosition = ReadVector(desc, "position", tr.localPosition);
     if (desc.contains("rotation")) {
@@ -141,19 +172,24 @@ GameObject* SceneLoader::Build(const nlohmann::ordered_json& desc, Transform* pa
         tr.localRotation = Quaternion::Euler(e.x, e.y, e.z);
     }
     tr.localScale = ReadVector(desc, "scale", tr.localScale);
-    if (desc.contains("active") && desc["active"].is_boolean()) obj->SetActive(desc["active"].get<bool>());
+    auto isBool = [](const Json& v) { return v.is_boolean(); };
+    if (const Json* active = Member(desc, "active", isBool, "true or false")) obj->SetActive(active->get<bool>());
 
-    if (auto comps = desc.find("components"); comps != desc.end() && comps->is_array()) {
+    if (const Json* comps = List(desc, "components")) {
         for (auto& cdesc : *comps) {
-            if (!cdesc.is_object() || !cdesc.contains("type") || !cdesc["type"].is_string()) continue;
-            Component* c = obj->AddComponent(cdesc["type"].get<std::string>());
+            const Json* type = cdesc.is_object() ? Text(cdesc, "type") : nullptr;
+            if (!type) {
+                Log::Warning("Skipping a scene component without a type name");
+                continue;
+            }
+            Component* c = obj->AddComponent(type->get<std::string>());
             if (!c) continue;
-            if (auto en = cdesc.find("enabled"); en != cdesc.end() && en->is_boolean() && !en->get<bool>())
+            if (const Json* en = Member(cdesc, "enabled", isBool, "true or false"); en && !en->get<bool>())
                 c->SetEnabled(false);
             pending.push_back({c, &cdesc, scope});
         }
     }
-    if (auto kids = desc.find("children"); kids != desc.end() && kids->is_array())
+    if (const Json* kids = List(desc, "children"))
         for (auto& k : *kids) Build(k, &tr, scope, false, pending, depth + 1);
     return obj;
 }

@@ -10,6 +10,7 @@ namespace engine::sdk {
 namespace {
 constexpr double kInterstitialCloseAfter = 2;
 constexpr double kRewardAfter = 5;
+constexpr int kNetworkErrorCode = 2;
 const char* const kOverlayTemplate = "templates/AdOverlay.json";
 const char* const kBannerTemplate = "templates/AdBanner.json";
 
@@ -54,6 +55,9 @@ void AdNetwork::Load(Kind kind, const std::string& unitId, std::function<void(co
     if (!initialized_) {
         result.errorCode = 1;
         result.message = "the SDK is not initialised";
+    } else if (services_.offlineSimulated()) {
+        result.errorCode = kNetworkErrorCode;
+        result.message = "load failed (test): no network";
     } else if (fill == "error") {
         result.errorCode = errorCode;
         result.message = "load failed (test), code " + std::to_string(errorCode);
@@ -77,6 +81,14 @@ void AdNetwork::Show(const AdPtr& ad, ShowEvents events) {
         auto failed = events.failedToShow;
         services_.Post(0, [failed] {
             if (failed) failed("the ad cannot show (used, not loaded, or another on screen)");
+        });
+        return;
+    }
+    if (services_.offlineSimulated()) {
+        // A loaded ad still fetches its creative when it shows: offline it fails, as on a device.
+        auto failed = events.failedToShow;
+        services_.Post(0, [failed] {
+            if (failed) failed("the ad cannot show: no network");
         });
         return;
     }
@@ -158,7 +170,8 @@ void AdNetwork::Finish(bool skipped) {
 }
 
 void AdNetwork::ShowBanner(const std::string& unitId, std::function<void(const Paid&)> paid) {
-    if (!initialized_) return;
+    // A banner loads as the other ads do: no fill, an error or no network leave the strip away.
+    if (!initialized_ || services_.offlineSimulated() || Setting("adFill", "fill") != "fill") return;
     if (!banner_.Open(kBannerTemplate)) return;
     if (look_ == Look::First)
         banner_.SetColor("Strip", 0.10f, 0.22f, 0.45f, 1);

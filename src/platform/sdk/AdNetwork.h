@@ -4,7 +4,9 @@
 // "error" with "adErrorCode"). Ads are single-use. Shown ads are full-screen overlays in the
 // network's own look: an interstitial offers Close after 2 s; a rewarded ad counts down 5 s,
 // rewards, then offers Close (Skip before that gives nothing). With "rewardAfterCloseSeconds"
-// >= 0 the reward arrives that long after the close instead. The banner is a 320x50 strip.
+// >= 0 the reward arrives that long after the close instead. The banner is a 320x50 strip,
+// shown only when "adFill" is "fill". Simulated offline, loads fail with a network error (2),
+// shows fail and no banner shows.
 // Every answer reaches the caller through SdkServices, a frame or more after the call.
 #include <functional>
 #include <memory>

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -42,11 +41,8 @@ std::string Analytics::ToJsonLine(const Event& event) {
 
 void Analytics::LogEvent(const std::string& name, std::vector<Parameter> parameters) {
     Event event{services_.Now(), name, std::move(parameters)};
-    std::ofstream file(App::PersistentDataPath() + "/" + FileName(), std::ios::app);
-    if (file)
-        file << ToJsonLine(event) << '\n';
-    else
-        Log::Warning("Analytics events file could not be opened; the event is kept in memory only");
+    // A line that does not reach the file is warned about once; the event is kept in memory.
+    eventsFile_.Append(App::PersistentDataPath() + "/" + FileName(), ToJsonLine(event));
     Log::Info("Analytics event: " + event.name + " " + ParametersJson(event.parameters).dump());
     events_.push_back(std::move(event));
     if (recent_.IsOpen()) ShowRecent();

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/runtime/Files.h"
 #include "platform/sdk/Overlay.h"
 
 namespace engine::sdk {
@@ -48,6 +49,7 @@ private:
     void ShowRecent();
     SdkServices& services_;
     std::vector<Event> events_;
+    files::LineAppender eventsFile_;
     Overlay recent_;
 };
 

@@ -9,7 +9,10 @@ namespace engine::sdk {
 
 namespace {
 const char* const kAnswerKey = "PushPermission";
-}
+const char* const kTitle = "Your motel misses you";
+const char* const kBody = "Deliveries are waiting.";
+constexpr double kNoticeSeconds = 5;
+}  // namespace
 
 void PushService::Initialize(const std::string& appId) {
     appId_ = appId.empty() ? "test-push-app" : appId;
@@ -57,17 +60,35 @@ void PushService::Answer(bool granted) {
     });
 }
 
+void PushService::SimulateNotification() {
+    if (!initialized() || !onClick_) return;
+    if (!HasPermission()) {
+        Log::Info("Test notification not shown: notifications are not allowed");
+        return;
+    }
+    // As a phone shows one over the app: a card at the top for a few seconds; a tap opens it.
+    if (!notice_.Open("templates/PushNotice.json")) return;
+    notice_.SetText("Card/Title", kTitle);
+    notice_.SetText("Card/Body", kBody);
+    notice_.OnClick("Card", [this] {
+        notice_.Close();
+        SimulateClick();
+    });
+    noticeShownAt_ = services_.Now();
+}
+
 void PushService::SimulateClick() {
     if (!initialized() || !onClick_) return;
     ClickHandler handler = onClick_;
     services_.Post(0, [handler] {
-        handler(R"({"notificationId":"test-1","title":"Your motel misses you","body":"Deliveries are waiting."})",
+        handler(std::string(R"({"notificationId":"test-1","title":")") + kTitle + R"(","body":")" + kBody + R"("})",
                 R"({"actionId":"","url":""})");
     });
 }
 
 void PushService::Tick() {
-    if (input::Input::GetKeyDown(input::KeyCode::F8)) SimulateClick();
+    if (input::Input::GetKeyDown(input::KeyCode::F8)) SimulateNotification();
+    if (notice_.IsOpen() && services_.Now() - noticeShownAt_ >= kNoticeSeconds) notice_.Close();
 }
 
 }  // namespace engine::sdk

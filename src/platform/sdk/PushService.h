@@ -1,8 +1,8 @@
 #pragma once
 // The push SDK's stand-in. The setting "push" scripts the permission: "ask" shows a dialog
 // "Allow notifications?" once and remembers the answer in the data dir (preference
-// "PushPermission"); "allowed" and "denied" answer without asking. F8 fires a simulated
-// notification click.
+// "PushPermission"); "allowed" and "denied" answer without asking. F8 shows a test
+// notification (with permission) as a card at the top for 5 s; a tap on it opens it.
 #include <functional>
 #include <string>
 
@@ -27,7 +27,10 @@ public:
     void RequestPermission(std::function<void(bool granted)> done);
     bool DialogShowing() const { return dialog_.IsOpen(); }
     void SetClickHandler(ClickHandler handler) { onClick_ = std::move(handler); }
-    // A notification tapped by the user (F8 at the window).
+    // A test notification arriving (F8 at the window): shown while permitted, opened by a tap.
+    void SimulateNotification();
+    bool NotificationShowing() const { return notice_.IsOpen(); }
+    // A notification tapped by the user.
     void SimulateClick();
 
     void Tick();
@@ -37,6 +40,8 @@ private:
     SdkServices& services_;
     std::string appId_;
     Overlay dialog_;
+    Overlay notice_;
+    double noticeShownAt_ = 0;
     std::function<void(bool)> waiting_;
     ClickHandler onClick_;
 };

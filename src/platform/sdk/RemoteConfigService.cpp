@@ -4,6 +4,7 @@
 
 #include "platform/runtime/App.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/JsonText.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/SdkServices.h"
 #include "platform/web/WebRequests.h"
@@ -12,9 +13,12 @@ namespace engine::sdk {
 
 namespace {
 nlohmann::ordered_json ParseObject(const std::string& text, const std::string& from) {
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (parsed.is_object()) return parsed;
-    Log::Warning("Remote configuration from " + from + " is not a JSON object; ignored");
+    // The depth-checked parser: a value nested too deep would overflow the stack when copied.
+    std::string error;
+    std::optional<nlohmann::ordered_json> parsed = json::ParseJson(text, &error);
+    if (parsed && parsed->is_object()) return std::move(*parsed);
+    Log::Warning("Remote configuration from " + from + " is not a JSON object" + (parsed ? "" : " (" + error + ")") +
+                 "; ignored");
     return nullptr;
 }
 }  // namespace
@@ -53,6 +57,13 @@ bool RemoteConfigService::ReadFetchedFile() {
     return true;
 }
 
+bool RemoteConfigService::ReadFetchedBody(const std::string& body) {
+    nlohmann::ordered_json values = ParseObject(body, "the fetched body");
+    if (!values.is_object()) return false;
+    fetched_ = std::move(values);
+    return true;
+}
+
 RemoteConfigService::TaskPtr RemoteConfigService::Fetch() {
     std::string url = services_.settings().String("remoteConfigUrl");
     if (url.empty()) return Step("Fetch", [this] { return ReadFetchedFile(); });
@@ -68,9 +79,7 @@ RemoteConfigService::TaskPtr RemoteConfigService::Fetch() {
             task->faulted = task->completed = true;
             return;
         }
-        nlohmann::ordered_json values = ParseObject(r.body, "the fetched body");
-        task->faulted = !values.is_object();
-        if (values.is_object()) fetched_ = values;
+        task->faulted = !ReadFetchedBody(r.body);
         task->completed = true;
     });
     return task;

@@ -31,9 +31,13 @@ public:
     // The active value of `key`, else its default, else null.
     nlohmann::ordered_json Value(const std::string& key) const;
 
+    // What a fetch reads: the two files, or a body fetched from the address. A text that is not
+    // a JSON object (or nests too deep) is logged and ignored; a body's gives false.
+    bool ReadFetchedFile();
+    bool ReadFetchedBody(const std::string& body);
+
 private:
     TaskPtr Step(const std::string& name, std::function<bool()> work);
-    bool ReadFetchedFile();
     SdkServices& services_;
     nlohmann::ordered_json defaults_ = nlohmann::ordered_json::object();
     nlohmann::ordered_json fetched_ = nlohmann::ordered_json::object();

@@ -6,6 +6,7 @@
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/ConsentForm.h"
+#include "platform/sdk/PurchaseService.h"
 #include "platform/sdk/PushService.h"
 #include "platform/sdk/RemoteConfigService.h"
 
@@ -21,6 +22,7 @@ SdkServices::SdkServices(Runtime& runtime) : runtime_(runtime) {
     analytics_ = std::make_unique<Analytics>(*this);
     remoteConfig_ = std::make_unique<RemoteConfigService>(*this);
     push_ = std::make_unique<PushService>(*this);
+    purchases_ = std::make_unique<PurchaseService>(*this);
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::First));
     networks_.push_back(std::make_unique<AdNetwork>(*this, AdNetwork::Look::Second));
     runtime_.AddSystem(this);
@@ -49,12 +51,29 @@ void SdkServices::SetOfflineSimulated(bool offline) {
     Log::Info(offline ? "Network: simulated offline (F10 again to reconnect)" : "Network: simulated offline ended");
 }
 
+void SdkServices::SetFullScreenAd(bool showing) {
+    if (showing == fullScreenAd_) return;
+    fullScreenAd_ = showing;
+    // On a phone a full-screen ad is another app's screen: the game goes to the background
+    // (it saves) and its clock stands still until the ad closes.
+    if (showing) {
+        timeScaleBeforeAd_ = runtime_.time().timeScale;
+        runtime_.time().timeScale = 0;
+        runtime_.SendApplicationPause(true);
+    } else {
+        if (runtime_.time().timeScale == 0) runtime_.time().timeScale = timeScaleBeforeAd_;
+        runtime_.SendApplicationPause(false);
+    }
+}
+
 void SdkServices::PumpEvents() {
     if (input::Input::GetKeyDown(input::KeyCode::F10)) SetOfflineSimulated(!offlineSimulated_);
     for (auto& network : networks_) network->Tick();
-    bool covered = consent_->FormShowing() || push_->DialogShowing();
-    for (auto& network : networks_) covered = covered || network->showing();
-    input::Input::SetGameInputBlocked(covered);
+    bool adShowing = false;
+    for (auto& network : networks_) adShowing = adShowing || network->showing();
+    input::Input::SetGameInputBlocked(adShowing || consent_->FormShowing() || push_->DialogShowing() ||
+                                      purchases_->ConfirmShowing());
+    SetFullScreenAd(adShowing);
     analytics_->Tick();
     push_->Tick();
     // Answers may post more answers; those wait for a later frame.

@@ -1,6 +1,6 @@
 #pragma once
 // The service stand-ins a phone's SDKs would be: consent, the two ad networks, analytics,
-// remote configuration and push. Installed in a runtime by EngineServices; each frame's
+// remote configuration, push and in-app purchases. Installed in a runtime by EngineServices; each frame's
 // backend-events phase delivers their answers, so every callback reaches the game on the main
 // thread at least one frame after the call.
 #include <functional>
@@ -15,6 +15,7 @@ namespace engine::sdk {
 class AdNetwork;
 class Analytics;
 class ConsentForm;
+class PurchaseService;
 class PushService;
 class RemoteConfigService;
 
@@ -33,6 +34,7 @@ public:
     Analytics& analytics() { return *analytics_; }
     RemoteConfigService& remoteConfig() { return *remoteConfig_; }
     PushService& push() { return *push_; }
+    PurchaseService& purchases() { return *purchases_; }
     // 0: the first network, 1: the second.
     AdNetwork& network(int which) { return *networks_[which]; }
 
@@ -50,6 +52,8 @@ public:
     void PumpEvents() override;
 
 private:
+    void SetFullScreenAd(bool showing);
+
     struct Pending {
         double due;
         long long postedFrame;
@@ -61,9 +65,12 @@ private:
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<RemoteConfigService> remoteConfig_;
     std::unique_ptr<PushService> push_;
+    std::unique_ptr<PurchaseService> purchases_;
     std::vector<std::unique_ptr<AdNetwork>> networks_;
     std::vector<Pending> pending_;
     bool offlineSimulated_ = false;
+    bool fullScreenAd_ = false;
+    float timeScaleBeforeAd_ = 1;
 };
 
 }  // namespace engine::sdk

@@ -1,6 +1,7 @@
 #include "platform/sdk/ServiceSettings.h"
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/JsonText.h"
 #include "platform/runtime/Log.h"
 
 namespace engine::sdk {
@@ -10,12 +11,15 @@ namespace {
 nlohmann::ordered_json ReadObject(const std::string& path) {
     std::optional<std::string> text = files::ReadText(path);
     if (!text) return nlohmann::ordered_json::object();
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (!parsed.is_object()) {
-        Log::Warning("Service settings " + path + " are not a JSON object; ignored");
+    // The depth-checked parser: a value nested too deep would overflow the stack when copied.
+    std::string error;
+    std::optional<nlohmann::ordered_json> parsed = json::ParseJson(*text, &error);
+    if (!parsed || !parsed->is_object()) {
+        Log::Warning("Service settings " + path + " are not a JSON object" + (parsed ? "" : " (" + error + ")") +
+                     "; ignored");
         return nlohmann::ordered_json::object();
     }
-    return parsed;
+    return std::move(*parsed);
 }
 
 // Lays `from`'s plain values over `into`, then in a headless run its "headless" section.

@@ -1,6 +1,7 @@
 #pragma once
 // A line or block of text on a widget.
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,12 @@ inline constexpr const char* kTextAnchorNames[] = {"UpperLeft",  "UpperCenter", 
                                                    "MiddleLeft", "MiddleCenter", "MiddleRight",
                                                    "LowerLeft",  "LowerCenter",  "LowerRight"};
 
+// `text` cut to what a Text of this font size shows inside width x height (canvas units), with
+// "…" at the end when it was cut; the whole text when it fits. An estimate on the wide side of
+// every glyph and line, so that a text from outside (a remote message) stays inside its panel
+// and costs no more to lay out than the panel shows. A word wider than a line is cut too.
+std::string FitText(std::string_view text, int fontSize, float width, float height);
+
 class Text : public Graphic {
 public:
     // What it shows (UTF-8).
@@ -43,6 +50,8 @@ public:
 
     // For bindings and animation events.
     void SetText(const std::string& value) { text = value; }
+    // FitText for this widget's own rectangle and font size (the text as given without one).
+    std::string CutToFit(std::string_view value) const;
 };
 
 }  // namespace engine::ui

@@ -15,6 +15,15 @@ using input::KeyCode;
 
 VehicleKit* VehicleKit::instance = nullptr;
 
+namespace {
+// Held keys turn the wheel as hands do: to full lock in 0.4 s at a standstill, back to the
+// centre twice as fast, and at speed only so far (a third of the lock from 80 km/h).
+constexpr float kKeySteerRate = 2.5f;
+constexpr float kKeySteerReturnRate = 5;
+constexpr float kKeySteerAtSpeed = 0.35f;
+constexpr float kKeySteerFullSpeedKmh = 80;
+}  // namespace
+
 const char* ToString(ControlsLayout layout) {
     switch (layout) {
         case ControlsLayout::SteeringWheel: return "SteeringWheel";
@@ -63,8 +72,15 @@ void VehicleKit::Update() {
     auto key = [](KeyCode a, KeyCode b) { return Input::GetKey(a) || Input::GetKey(b); };
     keyGas_ = key(KeyCode::W, KeyCode::UpArrow) ? 1.0f : 0.0f;
     keyBrake_ = key(KeyCode::S, KeyCode::DownArrow) ? 1.0f : 0.0f;
-    keySteer_ =
+    const float held =
         (key(KeyCode::D, KeyCode::RightArrow) ? 1.0f : 0.0f) - (key(KeyCode::A, KeyCode::LeftArrow) ? 1.0f : 0.0f);
+    const CarController* car = player_.Get();
+    const float fast = car ? std::clamp(std::abs(car->speed()) / kKeySteerFullSpeedKmh, 0.0f, 1.0f) : 0.0f;
+    const float wanted = held * (1 - (1 - kKeySteerAtSpeed) * fast);
+    // Towards the centre (let go, or the other way) at the return rate, outwards at the turning rate.
+    const bool returning = std::abs(wanted) < std::abs(keySteer_) || wanted * keySteer_ < 0;
+    const float step = (returning ? kKeySteerReturnRate : kKeySteerRate) * Time::deltaTime();
+    keySteer_ += std::clamp(wanted - keySteer_, -step, step);
     keyHandbrake_ = Input::GetKey(KeyCode::Space);
 }
 

@@ -2,7 +2,8 @@
 // The vehicle kit of a scene: the ordered vehicle templates (a template's position is the
 // vehicle's integer), spawning, the player-vehicle registry and the driving controls' state that
 // the registered vehicle drives by. Desktop keys: W/S or the arrows throttle and brake, A/D
-// steer, Space handbrake; the on-screen buttons and the play scripts write the same state.
+// steer (held, they turn towards full lock in 0.4 s, and less far at speed, as hands on the
+// wheel do), Space handbrake; the on-screen buttons and the play scripts write the same state.
 #include <string>
 #include <vector>
 

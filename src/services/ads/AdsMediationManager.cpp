@@ -232,6 +232,7 @@ void AdsMediationManager::RemoveBannerAd() {
 }
 
 void AdsMediationManager::OnRemoveAds() {
+    if (!isAdsRemoved) engine::Log::Info("Ads removed: no more interstitials or banners");
     isAdsRemoved = true;
     if (admobAds && admobAds->isInitialized) admobAds->DestroyBannerAd();
     if (maxAds && maxAds->isInitialized) maxAds->HideBanner();

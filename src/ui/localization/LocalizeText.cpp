@@ -28,6 +28,14 @@ void LocalizeText::OnDestroy() {
     callbackCounter = 0;
 }
 
+void ShowLocalizedText(engine::ui::Text* text, const std::string& source) {
+    if (!text) return;
+    if (auto* localizer = text->gameObject().GetComponent<LocalizeText>())
+        localizer->UpdateText(source);
+    else
+        text->SetText(source);
+}
+
 void LocalizeText::UpdateText(const std::string& source) {
     textToDisplay = source;
     isInitialized = true;

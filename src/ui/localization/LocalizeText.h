@@ -38,3 +38,6 @@ private:
     engine::ui::Text* Target();
     engine::Handle<LocalizationManager> registeredWith_;
 };
+
+// Shows `source` on `text`: through its LocalizeText when it has one, else unchanged.
+void ShowLocalizedText(engine::ui::Text* text, const std::string& source);

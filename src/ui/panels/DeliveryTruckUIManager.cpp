@@ -30,14 +30,6 @@ void ShowText(const engine::Handle<engine::ui::Text>& text, const std::string& s
     if (text) text->SetText(shown);
 }
 
-void ShowLocalizedText(const engine::Handle<engine::ui::Text>& text, const std::string& source) {
-    if (!text) return;
-    if (auto* localizer = text->gameObject().GetComponent<LocalizeText>())
-        localizer->UpdateText(source);
-    else
-        text->SetText(source);
-}
-
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -120,7 +112,7 @@ void DeliveryTruckUIManager::ShowPurchaseButton(const std::string& sprite, const
     if (priceMark)
         ShowText(vehiclePriceText, label);
     else
-        ShowLocalizedText(vehiclePriceText, label);
+        ShowLocalizedText(vehiclePriceText.Get(), label);
 }
 
 const DeliveryTrucks* DeliveryTruckUIManager::ListedTruck(int index, const char* outOfRange) const {

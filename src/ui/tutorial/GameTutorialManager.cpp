@@ -1,5 +1,6 @@
 #include "ui/tutorial/GameTutorialManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameController.h"
@@ -8,6 +9,7 @@
 #include "core/save/PlayServicesManager.h"
 #include "floor/BoxManager.h"
 #include "floor/ItemsSavingManager.h"
+#include "floor/PlayerInteraction.h"
 #include "floor/delivery/DeliveryTruckManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/fx/Outline.h"
@@ -31,6 +33,14 @@ constexpr float kDimmedOverlayAlpha = 0.6f;
 constexpr float kDelayedCutoutSeconds = 1;
 // Frames the layout needs before a placed cut-out can go home without moving on screen.
 constexpr int kCutoutResetFrames = 2;
+// How often the on-screen step's box is looked for, and how long a box set down again has to
+// arrive before another is.
+constexpr float kBoxCheckSeconds = 0.5f;
+// Nearer than this the pointer shrinks with the distance, keeping about the size on screen it
+// has here instead of filling the view; it never gets smaller than kPointerMinScale.
+constexpr float kPointerFullSizeDistance = 6;
+constexpr float kPointerMinScale = 0.2f;
+constexpr float kBoxRespawnSeconds = 10;
 
 void Show(const engine::Handle<engine::GameObject>& object, bool show) {
     if (engine::GameObject* o = object.Get()) o->SetActive(show);
@@ -84,6 +94,14 @@ const bool* DepartmentFlag(const GameData& data, const std::string& areaId) {
     if (areaId == "CarWasher") return &data.poolOpenStatus;
     if (areaId == "Cafe") return &data.carwasherOpenStatus;
     return nullptr;
+}
+
+// The motel is open for business once its tutorial area is done (staff hiring waits for it).
+void OpenDepartmentsOfDoneAreas(const std::vector<AreaTutorials>& areas) {
+    GameController* game = GameController::instance;
+    if (!game || !game->gameData) return;
+    for (const AreaTutorials& area : areas)
+        if (area.areaTutorialComplete && area.areadId == "Open_Motel") game->gameData->motelOpenStatus = true;
 }
 
 }  // namespace
@@ -162,6 +180,72 @@ bool GameTutorialManager::IsAreaTutorialComplete(const std::string& areaId, cons
     return false;
 }
 
+std::string GameTutorialManager::StepBoxKey(const TutorialSubTask& step) {
+    // A step read with a tap only shows the box; it does not wait for it.
+    static const std::string kBox = "Box_";
+    if (step.enableScreenTap || step.dynamicItemId.compare(0, kBox.size(), kBox) != 0) return "";
+    return step.dynamicItemId.substr(kBox.size());
+}
+
+bool GameTutorialManager::FirstBoxStep(const std::string& boxKey, std::string& areaId, std::string& taskId,
+                                       std::string& stepId) const {
+    if (isTutorialComplete || boxKey.empty()) return false;
+    for (const auto& area : tutorialAreas) {
+        if (area.areaTutorialComplete) continue;
+        for (const auto& task : area.tutorialTasks) {
+            if (task.taskComplete) continue;
+            for (const auto& step : task.subTasks)
+                if (!step.subTaskComplete && StepBoxKey(step) == boxKey) {
+                    areaId = area.areadId, taskId = task.taskId, stepId = step.subTaskId;
+                    return true;
+                }
+        }
+    }
+    return false;
+}
+
+bool GameTutorialManager::WaitsForBox(const std::string& boxKey) const {
+    std::string areaId, taskId, stepId;
+    return FirstBoxStep(boxKey, areaId, taskId, stepId);
+}
+
+void GameTutorialManager::OnBoxOpened(const std::string& boxKey) {
+    // One opened before its step's turn is recorded silently.
+    std::string areaId, taskId, stepId;
+    if (FirstBoxStep(boxKey, areaId, taskId, stepId)) OnSubTaskComplete(taskId, stepId, areaId);
+}
+
+void GameTutorialManager::CheckShownStepBox() {
+    if (currentArea < 0 || !BoxManager::instance) return;
+    TutorialSubTask* step = FirstIncompleteStep(tutorialAreas[currentArea]);
+    const std::string key = step ? StepBoxKey(*step) : "";
+    if (key.empty()) return;
+    if (!step->taskTarget) FindDynamicTarget(*step);
+    if (engine::GameObject* box = step->taskTarget.Get()) {
+        // The box moves (the driver carries it): the pointer goes with it.
+        if (step->displayNavigationToTarget && box->activeInHierarchy()) UpdateTargetPointer(&box->transform(), true);
+        return;
+    }
+    // Gone (left out of the order, lost): set down again once nothing else is on its way.
+    BoxManager& boxes = *BoxManager::instance;
+    const double now = gameObject().runtime().time().time;
+    if (IsDeliveryPlaced() || boxes.isSpawningBoxes || !boxes.boxQueue.empty() ||
+        now - lastBoxSpawnTime_ < kBoxRespawnSeconds)
+        return;
+    lastBoxSpawnTime_ = now;
+    Log::Info("Tutorial step " + step->subTaskId + ": its box is gone; a new one is set down");
+    if (tutorialAreas[currentArea].areadId == "Room_1") {
+        CheckTutorialPaintBoxes();
+        return;
+    }
+    std::vector<std::string> ids = Split(key, '_');
+    int category = 0, sub = 0, id = 0;
+    bool withId = false;
+    if (!BoxManager::ParseTutorialIds(ids, category, sub, id, withId) || !withId || !GameManager::instance) return;
+    if (auto item = GameManager::instance->GetItem(static_cast<CategoryName>(category), sub, id))
+        boxes.StartSpawnBoxes({{item, 1}}, nullptr, true);
+}
+
 // ---------------- choosing and showing ----------------
 
 void GameTutorialManager::CheckToDisplayTutorial() {
@@ -210,9 +294,10 @@ void GameTutorialManager::DisplaySubTask(TutorialSubTask& step) {
             if (auto* outline = targetArrow->GetComponent<engine::fx::Outline>()) outline->SetEnabled(true);
     }
 
-    // The overlay, the cut-out and the hand all need the button; without it they are skipped.
+    // The cut-out and the hand need the button; without it they are skipped. Information steps
+    // show the overlay alone on purpose, so only a step that names a button is worth a log line.
     RectTransform* button = RectOf(step.btnToBeCutOut);
-    if ((step.displayUIOverlayScreen || step.displayHandAnim) && !button) {
+    if ((step.displayUIOverlayScreen || step.displayHandAnim) && !button && !step.dynamicBtnId.empty()) {
         Log::Error("Cut Out Image Not Found");
     }
     if (step.displayUIOverlayScreen) {
@@ -349,6 +434,7 @@ void GameTutorialManager::OnCompleteAreaTask() {
         task.taskComplete = true;
     }
     area.areaTutorialComplete = true;
+    OpenDepartmentsOfDoneAreas(tutorialAreas);
     CheckToDisplayTutorial();
 }
 
@@ -529,6 +615,7 @@ engine::Routine GameTutorialManager::InitializeTutorial() {
         if (tutorialBuild <= 1) co_await CheckPreviousProgress(0);
         co_await engine::NextFrame{};
     }
+    OpenDepartmentsOfDoneAreas(tutorialAreas);
     CheckDependentTutorialsToShow();
     isDataInitialized = true;
     if (GameController::instance && GameController::instance->gameData)
@@ -660,7 +747,26 @@ void GameTutorialManager::UpdateHandPointTarget(RectTransform* target, const std
     }
 }
 
+void GameTutorialManager::KeepPointerReadable() {
+    engine::GameObject* pointer = targetPointer.Get();
+    if (!pointer || !pointer->activeInHierarchy()) return;
+    float scale = 1;
+    if (const PlayerInteraction* eye = PlayerInteraction::instance; eye && eye->gameObject().activeInHierarchy()) {
+        const float distance = (pointer->transform().position() - eye->transform().position()).Magnitude();
+        scale = std::clamp(distance / kPointerFullSizeDistance, kPointerMinScale, 1.0f);
+    }
+    pointer->transform().localScale = {scale, scale, scale};
+}
+
 void GameTutorialManager::LateUpdate() {
+    KeepPointerReadable();
+    if (isDataInitialized) {
+        const double now = gameObject().runtime().time().time;
+        if (now >= nextBoxCheckTime_) {
+            nextBoxCheckTime_ = now + kBoxCheckSeconds;
+            CheckShownStepBox();
+        }
+    }
     // The hand's picture (its first child) moves along the finger: a quick tap, or a slow nudge.
     engine::GameObject* hand = animHandObj.Get();
     if (!hand || !hand->activeInHierarchy()) return;

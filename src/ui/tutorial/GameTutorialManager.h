@@ -128,6 +128,8 @@ public:
 
     // ---- queries ----
     bool IsAreaTutorialComplete(const std::string& areaId) const override;
+    void OnBoxOpened(const std::string& boxKey) override;
+    bool WaitsForBox(const std::string& boxKey) const override;
     // An empty subTaskId asks about the task only.
     bool IsAreaTutorialComplete(const std::string& areaId, const std::string& taskId,
                                 const std::string& subTaskId) const override;
@@ -139,6 +141,10 @@ public:
     void SetAreaTaskToIncomplete(const std::string& areaId, const std::string& taskId);
     void SetTutorialAreasToComplete(int count);
     void CheckTutorialPaintBoxes();
+    // The on-screen step's box: pointed at when it is there, set down again when it is gone.
+    void CheckShownStepBox();
+    // The box a step asks the player to open or pick up (its item key, Paint_0_4), or "".
+    static std::string StepBoxKey(const TutorialSubTask& step);
     void OnTutorialInstructionTapped();
     void OnTutorialInstructionRead(const std::string& subTaskId);
 
@@ -163,6 +169,7 @@ public:
     void OnDestroy() override;
     // Moves the hand's picture in its tap or point rhythm.
     void LateUpdate() override;
+    void KeepPointerReadable();
 
 private:
     AreaTutorials* FindArea(const std::string& areaId);
@@ -179,6 +186,8 @@ private:
     void LogTaskComplete(const std::string& areaId, const std::string& taskId);
     bool IsTaskComplete(const std::string& areaId, const std::string& taskId) const;
     static bool IsDeliveryPlaced();
+    // The first step still waiting for a box of this key; false when none.
+    bool FirstBoxStep(const std::string& boxKey, std::string& areaId, std::string& taskId, std::string& stepId) const;
     engine::Routine CheckPreviousProgress(int progressStartIndex);
     void StopDelayedCutout();
     engine::Routine SetDelayedCutoutTarget(engine::Handle<engine::ui::RectTransform> target,
@@ -186,4 +195,6 @@ private:
     engine::Routine ResetCutOutObject();
     // The frame from which the pending reset may move the cut-out home.
     long long cutoutResetFrame_ = 0;
+    double nextBoxCheckTime_ = 0;
+    double lastBoxSpawnTime_ = -1e9;
 };

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +49,16 @@ Child StartGame(const std::string& dataDir, const std::string& scene) {
     return {pid, fdopen(fds[0], "r")};
 }
 
+// A record without what physics moves while the game idles (placed items settle by a hair).
+nlohmann::ordered_json Settled(nlohmann::ordered_json record) {
+    if (record.contains("savedItems") && record["savedItems"].is_array())
+        for (auto& item : record["savedItems"]) {
+            item.erase("itemPosition");
+            item.erase("itemRotation");
+        }
+    return record;
+}
+
 TEST(SaveKillTest, TheSaveFileSurvivesKillsAtAnyMoment) {
     engine::Log::SetEchoToStderr(false);
     std::mt19937 rng(std::random_device{}());
@@ -69,17 +81,31 @@ TEST(SaveKillTest, TheSaveFileSurvivesKillsAtAnyMoment) {
     // MOTEL_KILL_ROUNDS sets a longer run outside the test pass (1000, say).
     const char* rounds = std::getenv("MOTEL_KILL_ROUNDS");
     const int kKills = rounds ? std::max(1, std::atoi(rounds)) : 20;
+    // Every record a pass writes. An idle run changes none of the stable ones, so a file written
+    // after a kill holds them as they were before it.
+    const std::vector<std::string> kEveryRecord = {
+        "_gameData",      "Player",     "_vehiclesData", "UserID", "hauler100_loadout", "_vehicleSaveableData",
+        "PurchasedItems", "_TruckData", "TutorialData"};
+    const std::vector<std::string> kStable = {"Player",         "_vehiclesData", "UserID", "hauler100_loadout",
+                                              "PurchasedItems", "TutorialData"};
+    nlohmann::ordered_json before;  // the save file as the last round left it
     int killsAfterASave = 0;
+    int killsByMoment[3] = {0, 0, 0};
     for (int round = 0; round < kKills; ++round) {
         Child child = StartGame(dataDir, scenePath);
         ASSERT_GT(child.pid, 0);
         ASSERT_NE(child.log, nullptr);
-        // Kill right after a random one of the first write announcements, when a write is under way.
+        // The moment: right after a write is announced, right after a pass has begun (its saving
+        // actions are running), or at a random time after a write.
+        const int moment = std::uniform_int_distribution<int>(0, 2)(rng);
+        ++killsByMoment[moment];
+        const char* mark = moment == 1 ? "Updated vehicle data" : "in SaveData";
         int killAt = std::uniform_int_distribution<int>(1, 8)(rng);
         int seen = 0;
         char line[4096];
         while (seen < killAt && fgets(line, sizeof line, child.log))
-            if (std::string(line).find("in SaveData") != std::string::npos) ++seen;
+            if (std::string(line).find(mark) != std::string::npos) ++seen;
+        if (moment == 2) usleep(std::uniform_int_distribution<int>(0, 300000)(rng));
         kill(child.pid, SIGKILL);
         int status = 0;
         waitpid(child.pid, &status, 0);
@@ -98,11 +124,27 @@ TEST(SaveKillTest, TheSaveFileSurvivesKillsAtAnyMoment) {
         ASSERT_TRUE(text) << "round " << round << ": the save file does not load";
         auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
         ASSERT_TRUE(doc.is_object()) << "round " << round;
-        EXPECT_TRUE(doc.contains("_gameData")) << "round " << round;
+        for (const std::string& key : kEveryRecord)
+            EXPECT_TRUE(doc.contains(key)) << "round " << round << " (moment " << moment << "): no " << key;
+        if (before.is_object()) {
+            for (const std::string& key : kStable)
+                EXPECT_EQ(Settled(doc.value(key, nlohmann::ordered_json())),
+                          Settled(before.value(key, nlohmann::ordered_json())))
+                    << "round " << round << " (moment " << moment << "): " << key << " changed";
+            EXPECT_GE(doc["_gameData"].value("currentTime", 0.0) + doc["_gameData"].value("currentDay", 0) * 1e6,
+                      before["_gameData"].value("currentTime", 0.0) + before["_gameData"].value("currentDay", 0) * 1e6)
+                << "round " << round << ": the game went back in time";
+        }
+        before = doc;
         for (auto& entry : fs::directory_iterator(SerializationManager::SaveFolder()))
             EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos)
                 << "a good save was taken for a damaged one in round " << round;
+        if (::testing::Test::HasFailure()) break;
     }
+    std::printf(
+        "[ kills    ] %d rounds: %d after a write began, %d inside a pass, %d at a random moment; "
+        "%d found a save\n",
+        kKills, killsByMoment[0], killsByMoment[1], killsByMoment[2], killsAfterASave);
     EXPECT_GT(killsAfterASave, kKills / 2);
 
     // The next start clears what the cut-off writes left, and plays on from the last save.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -191,6 +192,26 @@ TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideWithTheRecordsBeforeTheDamageLoaded)
                                std::string(60000, ']') + "}"),
          {"_gameData"}},
         {"an empty text", nrbf::WriteStringRoot(""), {}},
+        // A value the parser refuses loses its own record only, wherever it stands.
+        {"NaN in the first record",
+         nrbf::WriteStringRoot(R"({"_gameData":{"currentTime":NaN},"Player":{"playerCash":777}})"),
+         {"Player"}},
+        {"Infinity",
+         nrbf::WriteStringRoot(R"({"_gameData":{"currentTime":-Infinity},"Player":{"playerCash":777}})"),
+         {"Player"}},
+        {"1e400",
+         nrbf::WriteStringRoot(R"({"_gameData":{"currentTime":1e400},"Player":{"playerCash":777}})"),
+         {"Player"}},
+        {"an integer past 2^64",
+         nrbf::WriteStringRoot(R"({"_gameData":{"currentDay":18446744073709551616},"Player":{"playerCash":777}})"),
+         {"Player"}},
+        {"a byte that is not UTF-8",
+         nrbf::WriteStringRoot("{\"_gameData\":{\"motelName\":\"M\xff\"},\"Player\":{\"playerCash\":777}}"),
+         {"Player"}},
+        {"a bad record between good ones",
+         nrbf::WriteStringRoot(
+             R"({"_gameData":{"currentDay":4},"_TruckData":{"fuel":NaN},"Player":{"playerCash":777},"TutorialData":{}})"),
+         {"_gameData", "Player", "TutorialData"}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +224,9 @@ TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideWithTheRecordsBeforeTheDamageLoaded)
         EXPECT_EQ(store->gameDataDict.Keys(), c.kept);
         EXPECT_TRUE(store->saveDamaged);
         EXPECT_EQ(store->damagedSaveKeptRecords, c.kept.size());
-        if (c.kept.size() >= 2) EXPECT_EQ(store->FetchData<PlayerData>("Player")->playerCash, 777);
+        if (c.kept.size() >= 2) {
+            EXPECT_EQ(store->FetchData<PlayerData>("Player")->playerCash, 777);
+        }
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept aside"));
         // What was kept is the save file at once, should the game stop before its next pass.
         EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(SavedText()).Keys(), c.kept);
@@ -231,21 +254,57 @@ TEST_F(SaveStoreTest, DamagedSaveIsKeptAsideWithTheRecordsBeforeTheDamageLoaded)
     EXPECT_TRUE(fs::exists(SavePath()));
 }
 
-// The whole members before the damage are found however many there are, and none after it
-// (a member past the damage that reads whole does not count).
-TEST_F(SaveStoreTest, ADamagedTextOfManyMembersKeepsEveryOneBeforeTheDamage) {
-    for (int broken : {0, 1, 599, 999}) {
-        SCOPED_TRACE(broken);
+// Every member that reads on its own is found however many there are: an unreadable value skips
+// its own member, each one named in a warning; a break in the text's structure ends what is read.
+TEST_F(SaveStoreTest, ADamagedTextOfManyMembersKeepsEveryOneThatCanBeRead) {
+    const std::vector<std::vector<int>> unreadable = {{0}, {1}, {599}, {999}, {3, 4, 500, 998}};
+    for (const std::vector<int>& bad : unreadable) {
+        SCOPED_TRACE(bad.front());
         std::string text = "{";
-        for (int i = 0; i < 1000; ++i)
-            text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + (i == broken ? "tru" : "{\"currentDay\":4}");
+        for (int i = 0; i < 1000; ++i) {
+            const bool broken = std::find(bad.begin(), bad.end(), i) != bad.end();
+            text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + (broken ? "tru" : "{\"currentDay\":4}");
+        }
         text += "}";
         LogCapture log;
         GameDataDictionary dict = PlayServicesManager::LoadDataToDictionary(text);
-        EXPECT_EQ(dict.Count(), static_cast<size_t>(broken));
-        if (broken > 0) EXPECT_TRUE(dict.Contains("k" + std::to_string(broken - 1)));
+        EXPECT_EQ(dict.Count(), 1000 - bad.size());
+        for (int b : bad) {
+            EXPECT_FALSE(dict.Contains("k" + std::to_string(b)));
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"k" + std::to_string(b) + "\" could not be read"));
+            if (b < 999 && std::find(bad.begin(), bad.end(), b + 1) == bad.end()) {
+                EXPECT_TRUE(dict.Contains("k" + std::to_string(b + 1)));
+            }
+        }
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "Failed to parse JSON string"));
     }
+    const std::string broken = R"({"a":{"currentDay":4},"b":tru,"c":{"currentDay":4} "d":{"currentDay":4}})";
+    EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(broken).Keys(), (std::vector<std::string>{"a", "c"}));
+}
+
+// A start stopped after the damaged save went aside and before what could be read of it was
+// written finds no save but the copy: it reads the copy again rather than starting a new game.
+TEST_F(SaveStoreTest, AStartThatFindsOnlyADamagedCopyReadsItAgain) {
+    const std::string damaged = R"({"_gameData":{"currentDay":4},"Player":{"playerCash":777},"UserID":nul})";
+    fs::create_directories(SerializationManager::SaveFolder());
+    const std::string copy = SavePath() + ".damaged-20250101-000000";
+    ASSERT_TRUE(files::AtomicWrite(copy, nrbf::WriteStringRoot(damaged)));
+    // The whole temporary that the cut-off write of the kept records left.
+    ASSERT_TRUE(files::AtomicWrite(SavePath() + ".tmp4242_1", nrbf::WriteStringRoot(R"({"Player":{}})")));
+    LogCapture log;
+    PlayServicesManager* store = StartStore();
+    EXPECT_EQ(store->gameDataDict.Keys(), (std::vector<std::string>{"_gameData", "Player"}));
+    EXPECT_TRUE(store->saveDamaged);
+    EXPECT_EQ(store->FetchData<PlayerData>("Player")->playerCash, 777);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "reading " + copy + " again"));
+    EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(SavedText()).Keys(),
+              (std::vector<std::string>{"_gameData", "Player"}));
+    EXPECT_EQ(files::ReadAll(copy), nrbf::WriteStringRoot(damaged));  // the copy stays as it was
+
+    // With the save back, the copy is left alone.
+    NewRuntime();
+    store = StartStore();
+    EXPECT_FALSE(store->saveDamaged);
 }
 
 TEST_F(SaveStoreTest, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {

@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 
+#include "SavedItemsFile.h"
 #include "app/GameBinary.h"
-#include "core/save/ItemSavingProps.h"
-#include "core/save/PlayServicesManager.h"
-#include "core/save/SerializationManager.h"
-#include "platform/json/JsonReader.h"
-#include "platform/nrbf/NrbfReader.h"
 #include "platform/runtime/App.h"
-#include "platform/runtime/Files.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -39,22 +34,15 @@ TEST(StockedFloorScript, EveryPlantComesBackWhereItStoodAfterEachStart) {
     std::string dataDir = FreshDataDir("stocked-floor");
     App::SetPersistentDataPath(dataDir);
     const PurchasedItemsData rows = PlantRows();
-    GameDataDictionary save;
-    save.Set("PurchasedItems", GameDataValue::Of(std::make_shared<PurchasedItemsData>(rows)));
-    ASSERT_TRUE(SerializationManager::Save(save.ToJson(), "AllGameData"));
+    ASSERT_TRUE(WriteSavedItems(rows));
 
     RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/stocked_floor.script");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("stopped at line"), std::string::npos) << r.output;
 
     // The game's last save, after the restart: every plant still at its own place.
-    auto bytes = files::ReadAll(SerializationManager::FilePath("AllGameData"));
-    ASSERT_TRUE(bytes);
-    GameDataDictionary saved = PlayServicesManager::LoadDataToDictionary(nrbf::ReadStringRoot(*bytes).value_or(""));
-    const GameDataValue* value = saved.Find("PurchasedItems");
-    ASSERT_TRUE(value);
-    auto list = std::make_shared<PurchasedItemsData>();
-    ASSERT_TRUE(json::Read(value->node(), *list));
+    std::optional<PurchasedItemsData> list = ReadSavedItems();
+    ASSERT_TRUE(list);
     ASSERT_EQ(list->savedItems.size(), rows.savedItems.size());
     int moved = 0;
     for (size_t i = 0; i < rows.savedItems.size(); ++i)

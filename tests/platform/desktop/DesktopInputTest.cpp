@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/JoystickView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
@@ -105,6 +106,48 @@ TEST_F(DesktopInputTest, KeysReachTheGameAndSteerTheJoystick) {
     EXPECT_FALSE(Input::GetKey(KeyCode::W));
     EXPECT_FLOAT_EQ(stick->Horizontal(), 1);
     EXPECT_FLOAT_EQ(stick->Vertical(), 0);
+}
+
+// The joystick is seen where the finger is: its base where the press landed, its knob where the
+// mouse holds it (no further than the stick's range); let go, both rest faintly at their place.
+TEST_F(DesktopInputTest, TheJoystickIsDrawnWhereItIsHeldAndRestsFaintly) {
+    GameObject* go = runtime->CreateObject("Joystick", &canvas->transform());
+    auto* rt = go->AddComponent<ui::RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    auto* stick = go->AddComponent<input::FloatingJoystick>();
+    stick->area = {0, 0, 0.4f, 0.7f};
+    stick->handleRange = 40;
+    auto* view = go->AddComponent<ui::JoystickView>();
+    view->restPosition = {0.15f, 0.25f};
+    GameObject* base = Widget("Base", {0, 0}, {60, 60}, &go->transform());
+    GameObject* knob = Widget("Knob", {0, 0}, {24, 24}, &go->transform());
+    auto middle = [](GameObject* part) { return part->GetComponent<ui::RectTransform>()->ScreenRect().center(); };
+    auto alpha = [](GameObject* part) { return part->GetComponent<ui::Image>()->color.a; };
+    const Vector2 rest{0.15f * 320, 0.25f * 180};
+
+    Step(2);
+    EXPECT_LT((middle(base) - rest).Magnitude(), 0.5f);
+    EXPECT_LT((middle(knob) - rest).Magnitude(), 0.5f);
+    EXPECT_FLOAT_EQ(alpha(base), view->restAlpha);
+
+    Button(true, 90, 80);
+    Step(2);
+    Move(110, 80);
+    Step(2);
+    ASSERT_TRUE(stick->pressed());
+    EXPECT_LT((middle(base) - Vector2{90, 80}).Magnitude(), 0.5f) << "the base where the press landed";
+    EXPECT_LT((middle(knob) - Vector2{110, 80}).Magnitude(), 0.5f) << "the knob under the mouse";
+    EXPECT_FLOAT_EQ(alpha(knob), view->heldAlpha);
+    Move(190, 80);
+    Step(2);
+    EXPECT_LT((middle(knob) - Vector2{130, 80}).Magnitude(), 0.5f) << "no further than the range";
+
+    Button(false, 190, 80);
+    Step(2);
+    EXPECT_LT((middle(knob) - rest).Magnitude(), 0.5f);
+    EXPECT_FLOAT_EQ(alpha(knob), view->restAlpha);
 }
 
 TEST_F(DesktopInputTest, AClickOrAShortTouchTapsTheButtonButADragDoesNot) {

@@ -75,6 +75,35 @@ TEST_F(TextLayoutTest, LinesBreakBetweenWordsAndAlignInTheirRectangle) {
     EXPECT_EQ(Lay("a\n\nb", ui::TextAnchor::UpperLeft, 400).lines, 3);
 }
 
+// A text cut to fit its rectangle lays out inside it, however wide its glyphs and words are.
+TEST_F(TextLayoutTest, ATextCutToFitStaysInsideItsRectangle) {
+    const float width = 1000, height = 140;
+    const int size = 34;
+    std::string words, wide;
+    while (words.size() < 600) words += "Update now for trucks. ";
+    while (wide.size() < 600) wide += "WWWW MMMM ";
+    const std::string texts[] = {
+        std::string(600, 'W'),
+        std::string(600, 'i'),
+        words,
+        wide,
+        "a\nb\nc\nd\ne\nf",
+        "مرحبا بكم في الموتيل الجديد مرحبا بكم في الموتيل الجديد مرحبا بكم في الموتيل الجديد مرحبا بكم في الموتيل الجديد مرحبا بكم"};
+    float ascender = 0, lineHeight = 0;
+    atlas.LineMetrics(*atlas.Face(kDefaultFont), size, ascender, lineHeight);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        TextStyle style;
+        style.pixelSize = size;
+        TextBlock b = LayoutText(atlas, ui::FitText(text, size, width, height), style, width, height);
+        EXPECT_LE(b.lines * lineHeight, height);
+        for (const PlacedGlyph& g : b.glyphs) {
+            EXPECT_LE(g.x, width - size * 0.5f);
+            EXPECT_GE(g.y, 0);
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, VerticalAlignmentKeepsTheLinesInsideTheRectangle) {
     const float height = 100;
     auto baseline = [&](ui::TextAnchor a) { return Lay("Hg", a, 300, height).glyphs.at(0).y; };

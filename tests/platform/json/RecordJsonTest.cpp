@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,19 @@ TEST(RecordJson, WritesFieldsInDeclarationOrder) {
               R"("tint":{"r":1,"g":0.5,"b":0.25,"a":1},"paint":{"r":255,"g":128,"b":0,"a":255},)"
               R"("ids":[1,2,3],"rooms":[{"number":101,"guest":"Ann"},{"number":102,"guest":""}],)"
               R"("office":{"number":1,"guest":"Boss"},"annex":null})");
+}
+
+// NaN and infinity have no JSON form the reader takes: the field's default goes in their place.
+TEST(RecordJson, ANonFiniteFieldIsWrittenAsItsDefault) {
+    engine::LogCapture log;
+    Motel m;
+    m.speed = std::numeric_limits<float>::quiet_NaN();
+    m.total = -std::numeric_limits<double>::infinity();
+    const std::string text = json::ToJson(m);
+    EXPECT_NE(text.find(R"("speed":2.5,"total":0,)"), std::string::npos) << text;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the field speed was NaN or infinite"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the field total was NaN or infinite"));
+    EXPECT_TRUE(json::FromJsonText<Motel>(text));
 }
 
 TEST(RecordJson, ReadsBackWhatItWrote) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -22,8 +23,8 @@ TEST_F(FilesTest, WhatCannotBeReadGivesNothingAndAReasonNeverAnException) {
         const char* reason;  // "" when a missing file is expected to pass quietly
     };
     const Case cases[] = {
-        {dataDir + "/scenes", "it is not a file"},
-        {dataDir + "/scenes/", "it is not a file"},
+        {dataDir + "/scenes", "it is not a regular file"},
+        {dataDir + "/scenes/", "it is not a regular file"},
         {dataDir + std::string("/a\0b", 4), "NUL byte"},
         {"", "empty"},
         {dataDir + "/missing.json", ""},
@@ -40,6 +41,47 @@ TEST_F(FilesTest, WhatCannotBeReadGivesNothingAndAReasonNeverAnException) {
     }
     ASSERT_TRUE(files::AtomicWrite(dataDir + "/ok.txt", std::string("a\0b", 3)));
     EXPECT_EQ(files::ReadText(dataDir + "/ok.txt"), std::string("a\0b", 3));
+}
+
+// A named pipe nobody writes to would block an open or a read for good; a device or a folder is
+// no file either. Each is refused at once, and an appender warns once per file, not per line.
+TEST_F(FilesTest, WhatIsNoRegularFileIsRefusedWithoutBlocking) {
+    const std::string pipe = dataDir + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directories(dataDir + "/folder");
+    {
+        LogCapture log;
+        EXPECT_FALSE(files::ReadText(pipe));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "not a regular file"));
+    }
+    for (const std::string& path : {pipe, dataDir + "/folder", std::string("/dev/full"), dataDir + "/no/such/dir"}) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        files::LineAppender appender;
+        EXPECT_FALSE(appender.Append(path, "one"));
+        EXPECT_FALSE(appender.Append(path, "two"));
+        EXPECT_EQ(log.Count("Cannot append to " + path), 1);
+    }
+    files::LineAppender appender;
+    EXPECT_TRUE(appender.Append(dataDir + "/events.jsonl", "one"));
+    EXPECT_TRUE(appender.Append(dataDir + "/events.jsonl", "two"));
+    EXPECT_EQ(files::ReadText(dataDir + "/events.jsonl"), "one\ntwo\n");
+}
+
+// A damaged file is copied aside before anything replaces it, and the newest copy is found again.
+TEST_F(FilesTest, ACopyKeptAsideStaysBesideTheFileAndIsFoundAgain) {
+    const std::string save = dataDir + "/AllGameData.meta";
+    EXPECT_EQ(files::NewestCopyAside(save), "");
+    ASSERT_TRUE(files::AtomicWrite(save, std::string("damaged")));
+    const std::string first = files::KeepCopyAside(save);
+    ASSERT_NE(first, "");
+    ASSERT_TRUE(files::AtomicWrite(save, std::string("what could be read")));
+    EXPECT_EQ(files::ReadText(first), "damaged");
+    EXPECT_EQ(files::ReadText(save), "what could be read");
+    EXPECT_EQ(files::NewestCopyAside(save), first);
+    const std::string second = files::KeepAside(save);
+    EXPECT_FALSE(fs::exists(save));
+    EXPECT_EQ(files::NewestCopyAside(save), second);
 }
 
 TEST_F(FilesTest, OnlyTheTemporaryFilesOfInterruptedWritesAreRemoved) {

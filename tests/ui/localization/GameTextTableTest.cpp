@@ -146,7 +146,9 @@ TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
                                     "Coming Soon!",
                                     "Wall Painted!",
                                     "Floor Painted!",
-                                    "Aim At A Wall Or The Floor!"};
+                                    "Aim At A Wall Or The Floor!",
+                                    "Employee Hired Successfully!",
+                                    "Hiring Failed!"};
     for (const char* text : fromCode) EXPECT_EQ(Missing(text), "") << '"' << text << '"';
 }
 
@@ -170,7 +172,7 @@ TEST_F(GameTextTableTest, EveryStoreCategoryAndSubCategoryLabelIsInEveryLanguage
     EXPECT_GT(names, 20);
 }
 
-TEST_F(GameTextTableTest, EveryCatalogueItemHasItsPickLabelInEveryLanguage) {
+TEST_F(GameTextTableTest, EveryCatalogueItemHasItsNameAndPickLabelInEveryLanguage) {
     int items = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kAssets + "/DataLoad/ItemData")) {
         if (entry.path().extension() != ".json") continue;
@@ -178,7 +180,9 @@ TEST_F(GameTextTableTest, EveryCatalogueItemHasItsPickLabelInEveryLanguage) {
         ordered_json item = ordered_json::parse(in, nullptr, false);
         ASSERT_TRUE(item.is_object()) << entry.path();
         ++items;
-        std::string label = "Tap To Pick " + item.value("itemName", "");
+        const std::string name = item.value("itemName", "");
+        EXPECT_EQ(Missing(name), "") << "the store's tiles and cart lines show \"" << name << '"';
+        std::string label = "Tap To Pick " + name;
         EXPECT_EQ(Missing(label), "") << '"' << label << '"';
     }
     EXPECT_GT(items, 0);

@@ -349,7 +349,9 @@ TEST_F(GameTutorialManagerTest, AnActionDependentAreaIsEnabledOnlyPastTheFirstTw
             if (area.areadId == c.enable) showable = area.canShowAreaTutorial;
         EXPECT_EQ(showable, c.showable);
         // With nothing on screen, the enabled area comes up at once.
-        if (c.showable) EXPECT_EQ(Shown(), c.enable + "/" + (c.enable == "Pool" ? "P0" : "S0"));
+        if (c.showable) {
+            EXPECT_EQ(Shown(), c.enable + "/" + (c.enable == "Pool" ? "P0" : "S0"));
+        }
     }
 }
 
@@ -772,6 +774,18 @@ TEST_F(GameTutorialManagerTest, AStepWithoutItsButtonLogsAndSkipsTheCutOutAndThe
         tutorial->OnActionBtnPressed("A0");
         EXPECT_EQ(Shown(), "Room_Cleaning/C1");
     }
+}
+
+TEST_F(GameTutorialManagerTest, AnOverlayOnlyInformationStepLogsNothing) {
+    auto areas = Sample();
+    TutorialSubTask& step = areas[0].tutorialTasks[0].subTasks[0];
+    step.displayUIOverlayScreen = step.fadeOverlayScreen = true;
+    step.dynamicBtnId.clear();
+    step.btnToBeCutOut = nullptr;
+    LogCapture log;
+    Use(areas);
+    EXPECT_TRUE(Active("Canvas/Tutorial/OverlayPanel"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Cut Out Image Not Found"));
 }
 
 TEST_F(GameTutorialManagerTest, AnItemTargetThatDoesNotParseLeavesTheStepWithoutAPointer) {

@@ -98,7 +98,9 @@ TEST_F(TutorialContentTest, WhatAStepPointsAtIsInTheScene) {
                     EXPECT_TRUE(*handle) << step.subTaskId << " " << name << " " << desc[name];
                 }
                 // A step that cuts out a button or puts the hand on it names one.
-                if (step.displayHandAnim) EXPECT_TRUE(desc.contains("btnToBeCutOut")) << step.subTaskId;
+                if (step.displayHandAnim) {
+                    EXPECT_TRUE(desc.contains("btnToBeCutOut")) << step.subTaskId;
+                }
             }
     EXPECT_GT(references, 10);
 }

@@ -23,8 +23,11 @@ using namespace engine;
 namespace {
 
 struct StepSpec {
+    StepSpec(std::string id_, std::string action_, std::string box_ = "")
+        : id(std::move(id_)), action(std::move(action_)), box(std::move(box_)) {}
     std::string id;
     std::string action;  // empty: completed by a report
+    std::string box;     // the box it asks for ("Box_Paint_1_1"), or empty
 };
 struct TaskSpec {
     std::string id;
@@ -49,6 +52,7 @@ void Author(GameTutorialManager& tutorial, const std::vector<AreaSpec>& areas) {
                 TutorialSubTask step;
                 step.subTaskId = s.id;
                 step.actionBtnId = s.action;
+                step.dynamicItemId = s.box;
                 task.subTasks.push_back(step);
             }
             area.tutorialTasks.push_back(task);
@@ -94,7 +98,7 @@ const std::vector<AreaSpec> kBoxContent = {
     {"Room_1",
      {{"R1_WallPaint", {{"R1_WallPaint_S0", "Paint_Wall"}}},
       {"R1_BoxOpenFloor", {{"R1_BoxOpenFloor_S0", ""}}},
-      {"R1BoxPick_Paint_1_1", {{"R1Open_Paint_1_1", ""}}},
+      {"R1BoxPick_Paint_1_1", {{"R1Open_Paint_1_1", "", "Box_Paint_1_1"}}},
       {"R1_FloorPaint", {{"R1_FloorPaint_S0", "Paint_Floor"}}},
       {"R1_BoxOpenCeil", {{"R1_BoxOpenCeil_S0", ""}}}}},
     {"Laundry_Item",
@@ -141,6 +145,25 @@ TEST_F(TutorialReportsTest, PickingAndOpeningABoxReportItsStepsByTheItemsKey) {
     EXPECT_FALSE(Done(*tutorial, "Room_1", "R1BoxPick_Paint_1_1", "R1Open_Paint_1_1"));
     ReportBoxOpenToTutorial("Paint_1_1");
     EXPECT_TRUE(Done(*tutorial, "Room_1", "R1BoxPick_Paint_1_1", "R1Open_Paint_1_1"));
+}
+
+TEST_F(TutorialReportsTest, ABoxOpenedBeforeItsStepCountsAsDoneAndIsNotForSaleWhileAwaited) {
+    // The bed's box opened at the door before the walk there was done.
+    Author(*tutorial,
+           {{"Room_1_Item",
+             {{"R1_ItemUnpack", {{"R1_ItemUnpack_S0", ""}, {"R1_ItemUnpack_S1", "Box_Open", "Box_Furniture_0_0"}}}}},
+            {"Open_Laundry", {{"OL_Computer", {{"OL_Computer_S0", ""}}}}}});
+    EXPECT_TRUE(tutorial->WaitsForBox("Furniture_0_0"));
+    EXPECT_FALSE(tutorial->WaitsForBox("Furniture_0_1")) << "another bed is not asked for";
+
+    ReportBoxOpenToTutorial("Furniture_0_0");
+    EXPECT_TRUE(Done(*tutorial, "Room_1_Item", "R1_ItemUnpack", "R1_ItemUnpack_S1"));
+    EXPECT_EQ(tutorial->CurrentSubTask()->subTaskId, "R1_ItemUnpack_S0") << "recorded silently";
+    EXPECT_FALSE(tutorial->WaitsForBox("Furniture_0_0"));
+
+    tutorial->OnSubTaskComplete("R1_ItemUnpack", "R1_ItemUnpack_S0", "Room_1_Item");
+    ASSERT_TRUE(tutorial->CurrentSubTask());
+    EXPECT_EQ(tutorial->CurrentSubTask()->subTaskId, "OL_Computer_S0") << "the task ends with its walk";
 }
 
 TEST_F(TutorialReportsTest, TheFirstOrdersArrivalEndsItsWaitWhicheverStepIsOnScreen) {
