@@ -19,12 +19,12 @@ using namespace engine;
 
 namespace {
 
-// The scene a run starts in: the one asked for, else the business (scene 1).
-std::string FirstScene(const Runtime& runtime, const std::string& asked) {
+// The scene a run starts in: the one asked for; else a person at the window starts at the menu
+// (scene 0), as on a phone, and headless runs and screenshots in the business (scene 1).
+std::string FirstScene(const Runtime& runtime, const std::string& asked, bool personAtWindow) {
     if (!asked.empty()) return asked;
     auto names = runtime.SceneNames();
-    // Every run starts in the business: the menu's Play button is not built yet.
-    size_t index = 1;
+    size_t index = personAtWindow ? 0 : 1;
     return index < names.size() ? names[index] : (names.empty() ? "menu" : names[0]);
 }
 
@@ -39,7 +39,7 @@ struct HeadlessGame {
     bool Start(const GameOptions& options, const std::string& asked) {
         runtime = std::make_unique<Runtime>();
         runtime->SetAssetsRoot(options.assetsDir);
-        std::string scene = FirstScene(*runtime, asked);
+        std::string scene = FirstScene(*runtime, asked, false);
         services = std::make_unique<EngineServices>(*runtime);
         backend = std::make_unique<HeadlessBackend>(*runtime);
         backend->frameTime = options.frameTime;
@@ -123,7 +123,7 @@ int RunGame(const GameOptions& options) {
     Runtime runtime;
     runtime.SetAssetsRoot(options.assetsDir);
     EngineServices services(runtime);  // torn down before the runtime
-    std::string scene = FirstScene(runtime, options.scene);
+    std::string scene = FirstScene(runtime, options.scene, options.screenshot.empty());
     Log::Info("motel-sim " + App::Version() + " starting scene " + scene + " (data: " + App::PersistentDataPath() +
               ")");
     // The window comes first so that the scene starts with the real screen size.

@@ -181,6 +181,8 @@ public:
     engine::Routine LoadVehicleTruckData();
     void OnPurchaseTruck(int _vehicleIndex);
     void UpdateCurrentSelectedVehicle(int _vehicleIndex);
+    // An owned-truck entry names this truck.
+    bool OwnsTruck(int vehicleIndex) const;
     // Puts the owned trucks into the dictionary and writes the save file: a truck bought or
     // selected is durable at once.
     void SaveVehicleTruckData(bool _saveOnLeaving);
@@ -213,7 +215,4 @@ private:
     // The language drop-down's caption shows entry `index` ("" when there is none).
     void ShowLanguageCaption(int index);
     void RestartAdsCountdownAndAskForInterstitial();
-
-public:
-    bool OwnsTruck(int vehicleIndex) const;
 };

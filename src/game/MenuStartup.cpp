@@ -72,8 +72,9 @@ engine::Routine GameManager::InitializeGameData() {
                 MainMenu::instance->OnClickGarageButton();
         } else {
             p->currentCitySelectedId = 1;  // Frankfurt
-            // Until profiles can be made, a player without one plays on as a guest: the empty
-            // creation panel would leave no way on, so it stays closed and Play stays.
+            if (PlayerProfileManager::instance) PlayerProfileManager::instance->EnablePlayerProfileCreatedPanel(true);
+            if (MainMenu::instance)
+                if (engine::GameObject* play = MainMenu::instance->playButton.Get()) play->SetActive(false);
         }
     }
     if (PlayerProfileManager::instance) PlayerProfileManager::instance->InitializedPlayerProfile();
@@ -257,9 +258,10 @@ void GameManager::OnContinueInitialLanguagePanel() {
         availableLanguages->SetValueWithoutNotify(p->selectedLanguage);
     Invoke("OnChangeLocalizationLanguage", 0.5f);
     CallFireBase("InintLngPnlCls");
-    // The first run goes on to play (the profile panel that would come next is not built yet);
-    // a panel shown over a running game just closes.
-    if (!GameController::instance && MainMenu::instance) MainMenu::instance->OnPressPlay();
+    // A player with a profile goes on to play; a new one creates the profile first (its panel is
+    // open behind), and a panel shown over a running game just closes.
+    PlayerData* p = Player();
+    if (!GameController::instance && MainMenu::instance && p && p->isProfileCreated) MainMenu::instance->OnPressPlay();
 }
 
 void GameManager::OnChangeLanguage(int _val) {
@@ -280,14 +282,7 @@ void GameManager::OnChangeLocalizationLanguage() {
 }
 
 void GameManager::ShowLanguageCaption(int index) {
-    engine::ui::Dropdown* list = availableLanguages.Get();
-    if (!list || !list->captionText) return;
-    std::string caption = LookAt(list->options, index);
-    // A right-to-left language name is shaped for display.
-    if (ArabicFix* fixer = list->captionText->GetComponent<ArabicFix>())
-        fixer->FixText(caption);
-    else
-        list->captionText->text = caption;
+    if (engine::ui::Dropdown* list = availableLanguages.Get()) ShowDropdownCaption(*list, index);
 }
 
 void GameManager::OnLanguageFetchingFailed() { Show(noInternetPanel, true); }

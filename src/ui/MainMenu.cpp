@@ -2,20 +2,23 @@
 
 #include "core/CoreHost.h"
 #include "core/GameManager.h"
+#include "core/PlayerDataManager.h"
 #include "core/SoundController.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "services/ServicesHost.h"
 #include "services/ads/AdsMediationManager.h"
+#include "vehicles/GarageManager.h"
 
 MainMenu* MainMenu::instance = nullptr;
 
-namespace {
-constexpr int kGameplayScene = 1;
+void MainMenu::Awake() {
+    instance = this;
+    GarageMenu::Install(this);
 }
 
-void MainMenu::Awake() { instance = this; }
-
 void MainMenu::OnDestroy() {
+    GarageMenu::Uninstall(this);
     if (instance != this) return;
     instance = nullptr;
     // The first-run language panel belongs to the menu: it does not follow the player out.
@@ -26,6 +29,7 @@ void MainMenu::OnDestroy() {
 void MainMenu::Start() { CoreHost::Get().StartMenuStartUp(*this); }
 
 void MainMenu::InitializeMenu() {
+    UpdateCashAndBiltz();
     if (GameManager::instance) GameManager::instance->EnableLoadingScreen(false, "");
 }
 
@@ -33,8 +37,11 @@ void MainMenu::OnPressPlay() {
     if (SoundController::instance) SoundController::instance->OnPlayInteractionSound(uiButtonSound);
     GameManager* game = GameManager::instance;
     if (game) game->EnableLoadingScreen(true, "Please Wait...");
-    // The garage, which would pick the truck first, is not built: play goes straight to the motel.
-    engine::Runtime::Current().LoadScene(kGameplayScene);
+    // With a truck selected the motel loads; without one the garage opens.
+    if (GarageManager::instance)
+        GarageManager::instance->OpenScene();
+    else
+        OnClickGarageButton();
     if (game) game->CallFireBase("OnPlay", "", 1);
     if (AdsMediationManager::instance) AdsMediationManager::instance->ShowInterstitial();
 }
@@ -42,7 +49,64 @@ void MainMenu::OnPressPlay() {
 void MainMenu::OnClickGarageButton() {
     if (auto* panel = mainMenuPanel.Get()) panel->SetActive(false);
     if (auto* panel = vehicleSelectionPanel.Get()) panel->SetActive(true);
+    if (GarageManager::instance) GarageManager::instance->EnableCurrentPlayerVehicle(0);
     if (GameManager::instance) GameManager::instance->CallFireBase("Garage_Btn", "", 1);
 }
 
-MOTEL_REGISTER_COMPONENT(MainMenu, MOTEL_METHOD(MainMenu, OnPressPlay), MOTEL_METHOD(MainMenu, OnClickGarageButton));
+void MainMenu::EnableMainMenuPanel() {
+    if (auto* panel = mainMenuPanel.Get()) panel->SetActive(true);
+}
+
+void MainMenu::DisableVehicleSelectionPanel() {
+    if (auto* panel = vehicleSelectionPanel.Get()) panel->SetActive(false);
+}
+
+void MainMenu::ShowMainPanel() {
+    DisableVehicleSelectionPanel();
+    EnableMainMenuPanel();
+}
+
+void MainMenu::UpdateCashAndBiltz() {
+    const PlayerData* p = PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr;
+    if (!p) return;
+    if (CashText) CashText->text = std::to_string(p->playerCash) + " $";
+    if (biltzText) biltzText->text = std::to_string(p->playerBlitz) + " $";
+}
+
+void MainMenu::DisplayResponseText(const std::string& msg) {
+    engine::ui::Text* text = rvResponseText.Get();
+    if (!text) return;
+    if (engine::Transform* box = text->transform().parent()) box->gameObject().SetActive(true);
+    ServicesHost::Get().ShowLocalizedText(*text, msg);
+    CancelInvoke("DisableRvResponseText");
+    Invoke("DisableRvResponseText", 2.0f);
+}
+
+void MainMenu::DisableRvResponseText() {
+    engine::ui::Text* text = rvResponseText.Get();
+    if (engine::Transform* box = text ? text->transform().parent() : nullptr) box->gameObject().SetActive(false);
+}
+
+void MainMenu::ShowInstruction(const std::string& line) {
+    engine::ui::Text* text = instructionText.Get();
+    if (!text) return;
+    text->text = line;
+    text->gameObject().SetActive(true);
+    CancelInvoke("HideInstruction");
+    Invoke("HideInstruction", displayTime);
+}
+
+void MainMenu::HideInstruction() {
+    if (engine::ui::Text* text = instructionText.Get()) text->gameObject().SetActive(false);
+}
+
+void MainMenu::UpdateAndSetUserName(const std::string& name) {
+    if (engine::ui::Text* text = userNameText.Get()) text->text = name;
+}
+
+void MainMenu::SetPlayerAvatar(const std::string& picture) {
+    if (engine::ui::Image* image = userAvatarImage.Get()) image->sprite = picture;
+}
+
+MOTEL_REGISTER_COMPONENT(MainMenu, MOTEL_METHOD(MainMenu, OnPressPlay), MOTEL_METHOD(MainMenu, OnClickGarageButton),
+                         MOTEL_METHOD(MainMenu, DisableRvResponseText), MOTEL_METHOD(MainMenu, HideInstruction));

@@ -295,6 +295,7 @@ void UIController::Update() {
     engine::GameObject* button = pickButton.Get();
     if (button && button->activeInHierarchy() && engine::input::Input::GetKeyDown(engine::input::KeyCode::E))
         OnInteractBtnPressed();
+    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) OnEscapePressed();
 }
 
 void UIController::OnInteractBtnPressed() {
@@ -457,4 +458,5 @@ MOTEL_REGISTER_COMPONENT(
     MOTEL_METHOD(UIController, OnClickFillFuelAdButton), MOTEL_METHOD(UIController, ToggleDashboard),
     MOTEL_METHOD(UIController, OnJobSelected), MOTEL_METHOD(UIController, OnSelectPanel),
     MOTEL_METHOD(UIController, OnGetJobBtnClicked), MOTEL_METHOD(UIController, OnAbandonJobBtnClicked),
-    MOTEL_METHOD(UIController, OnjobCompletedPanelBtnPressed), MOTEL_METHOD(UIController, DisableJobCompletedPanel));
+    MOTEL_METHOD(UIController, OnjobCompletedPanelBtnPressed), MOTEL_METHOD(UIController, DisableJobCompletedPanel),
+    MOTEL_METHOD(UIController, OnPressHome), MOTEL_METHOD(UIController, OnLanguageSelected));

@@ -113,6 +113,18 @@ public:
     std::vector<engine::Handle<engine::ui::Image>> mobileControllerButtons;
     std::string selectedTabBtnSprite, unSelectedTabBtnSprite;
     engine::Color selectedTabBtnColor{1, 1, 1, 1}, unSelectedTabBtnColor{0.7f, 0.7f, 0.7f, 1};
+    // The language tab: the button template (child 0 the label), where the buttons go, and
+    // the looks of the chosen and the other buttons.
+    std::string languageBtnRef;
+    engine::Handle<engine::GameObject> lanaguageContainer;
+    std::string selectedLanguageSprite, unSelectedLanguageSprite;
+    // The pause panel's profile (avatar and logo pictures by the player record's indexes) and
+    // the selected truck.
+    engine::Handle<engine::ui::Text> userNameText, userLevelText, comapnyNameText;
+    engine::Handle<engine::ui::Image> userAvatarImage, companyAvatarImage;
+    std::vector<std::string> profileAvatars, compnayLogoAvatars;
+    engine::Handle<engine::ui::Text> SelectVehicleName, selectedVehicleChasis, selectedVehicleEngine,
+        selectedVehicleTorque;
 
     // ---- scene values: the driving HUD (UIControllerDrivingHud.cpp) ----
     // The job list, the engine-start button, the driving controls panel and the dashboard; the
@@ -183,10 +195,14 @@ public:
                  FIELD(storeSubCatBtnRef), FIELD(storeItemPanelRef), FIELD(storeItemTileRef), FIELD(pausePanel),
                  FIELD(settingPanel), FIELD(setingPanelTabs), FIELD(settingPanelTabBtn), FIELD(mobileControllerButtons),
                  FIELD(selectedTabBtnSprite), FIELD(unSelectedTabBtnSprite), FIELD(selectedTabBtnColor),
-                 FIELD(unSelectedTabBtnColor), FIELD(jobSelectionPanel), FIELD(engineStartButton),
-                 FIELD(vechicleControllerPanel), FIELD(dashboardRef), FIELD(showAdditionalButtonPanel),
-                 FIELD(additionalPanelBtn), FIELD(streeringWheelContainer), FIELD(tiltContainer),
-                 FIELD(turnInternetOnPanel), FIELD(fuelRefillPanel), FIELD(fuelRefillSliderImage),
+                 FIELD(unSelectedTabBtnColor), FIELD(languageBtnRef), FIELD(lanaguageContainer),
+                 FIELD(selectedLanguageSprite), FIELD(unSelectedLanguageSprite), FIELD(userNameText),
+                 FIELD(userLevelText), FIELD(comapnyNameText), FIELD(userAvatarImage), FIELD(companyAvatarImage),
+                 FIELD(profileAvatars), FIELD(compnayLogoAvatars), FIELD(SelectVehicleName),
+                 FIELD(selectedVehicleChasis), FIELD(selectedVehicleEngine), FIELD(selectedVehicleTorque),
+                 FIELD(jobSelectionPanel), FIELD(engineStartButton), FIELD(vechicleControllerPanel),
+                 FIELD(dashboardRef), FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn),
+                 FIELD(streeringWheelContainer), FIELD(tiltContainer), FIELD(turnInternetOnPanel), FIELD(fuelRefillPanel), FIELD(fuelRefillSliderImage),
                  FIELD(fuelPaymentText), FIELD(fuelPerLiterText), FIELD(fuelPayButton), FIELD(fuelAdButton),
                  FIELD(lowFuelPanel), FIELD(miniDashboardRef), FIELD(dashboardToogleBtn), FIELD(dashboardToogleSpite),
                  FIELD(dashboardMoveSpeed), FIELD(jobSelectionBtnContainer), FIELD(jobSelectionBtnPanel),
@@ -219,6 +235,10 @@ public:
     std::string savingNoticeText;
     GameController::SavingMsgType savingNoticeType = GameController::SavingMsgType::InProgress;
     std::string instructionShown;
+    // The language tab's buttons, by language index.
+    std::vector<engine::Handle<engine::GameObject>> languageButtons;
+    // HOME was pressed: the save and the wait for the menu are under way.
+    bool isGoingHome = false;
     // The built store catalogue (filled once per scene by SetGameStorePanel) and the selection.
     std::map<CategoryName, CategoryPanel> categoryPanels;
     CategoryName currentCategory = CategoryName::Accessories;
@@ -325,12 +345,23 @@ public:
                                   engine::Vector2 spacing, int tiles);
 
     // ---- pause and settings panels (UIControllerSettings.cpp) ----
-    // Open, resume and close; resume and close set the time scale back to 1.
+    // Open (an interstitial first when one is ready), resume and close; resume and close set
+    // the time scale back to 1. Escape on a keyboard opens the panel, or closes what is on top.
     void OnPressPause();
     void OnPressResume();
     void OnClosePausePanel();
+    // HOME: the loading screen, a save pass for leaving, the current city removed, then the menu
+    // scene once every save pass has ended. A pass already running drops the leaving save, so it
+    // is made again when that pass ends: nothing changed meanwhile is lost.
+    void OnPressHome();
+    // Fills the profile and truck texts (once per scene); a missing truck, car or picture leaves
+    // its field blank.
     engine::Routine InitializedPauseSettingPanel();
+    // Builds the language tab's buttons once the localization table is read.
     engine::Routine InitializedLocalizedPanel();
+    // A language button: the looks, and a different language re-localizes the game.
+    void OnLanguageSelected(int index);
+    void SetLocalization(bool sceneUpdated);
     // The settings panel: open on the driving-control tab, close, tab switch, and the
     // driving-control choice, kept in the preference "MobileController".
     void EnableSettingPanel();
@@ -445,6 +476,11 @@ public:
 private:
     // Shows or hides a panel that may be missing from the scene.
     static void Show(const engine::Handle<engine::GameObject>& panel, bool show);
+    engine::Routine LoadHome(bool saveAgain);
+    // "LEVEL n" in the selected language.
+    void ShowProfileLevel();
+    // Escape: pause, or close the settings or pause panel on top.
+    void OnEscapePressed();
     // One of the three driving-control buttons (0 steering wheel, 1 touch buttons, 2 tilt).
     void ChooseDrivingControls(int choice);
     enum class Counter { Cash, Blitz, XP };

@@ -228,7 +228,7 @@ TEST_F(PlayScriptTest, BadLinesStopTheRunWithTheirNumberAndReason) {
 TEST_F(PlayScriptTest, TheGamePlaysTheExampleFirstMinute) {
     RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/first_minute.script");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("script: 24 lines run, 15 expectations met\n"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("script: 29 lines run, 16 expectations met\n"), std::string::npos) << r.output;
 
     std::string failing = dataDir + "/failing.script";
     std::ofstream(failing) << "wait 1\nexpect-active MenuCamera false\n";

@@ -54,11 +54,10 @@ TEST_F(GameManagerTest, TheMenuStartUpRunsItsStepsInOrderAndASecondStartSkipsThe
     EXPECT_EQ(log.Count("AutoQlty_3"), 1);
     EXPECT_FALSE(gm()->loadingScreenShown);
     EXPECT_EQ(gm()->itemCategories.size(), static_cast<size_t>(kCategoryCount));
-    // A new player: no profile, in Frankfurt; profiles cannot be made yet, so Play stays and
-    // the empty creation panel stays closed.
+    // A new player: no profile, in Frankfurt; the creation panel opens and Play waits for it.
     EXPECT_EQ(Player().currentCitySelectedId, 1);
-    EXPECT_TRUE(Find("MenuCanvas/MainMenuPanel/PlayButton")->activeSelf());
-    EXPECT_FALSE(Find("MenuCanvas/CreateProfilePanel")->activeSelf());
+    EXPECT_FALSE(Find("MenuCanvas/MainMenuPanel/PlayButton")->activeSelf());
+    EXPECT_TRUE(Find("MenuCanvas/CreateProfilePanel")->activeSelf());
 
     // Back from a game: the leaving save put the live record into the dictionary.
     GameController* gc = StartGameplay();

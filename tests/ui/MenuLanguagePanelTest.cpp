@@ -51,11 +51,19 @@ TEST_F(MenuLanguagePanelTest, EachLanguageHasItsOwnReadableButtonAndATapPicksThe
     }
 }
 
-TEST_F(MenuLanguagePanelTest, ContinueAppliesTheLanguageAndGoesOnToTheMotel) {
+TEST_F(MenuLanguagePanelTest, ContinueAppliesTheLanguageAndANewPlayerGoesOnThroughTheGarage) {
     ui::UiInput hands(*runtime);
     ASSERT_TRUE(hands.Click("PersistentManagers/ManagersCanvas/SelectLanguagePanel/Languages/LanguageButton_4").ok());
     ASSERT_TRUE(hands.Click("PersistentManagers/ManagersCanvas/SelectLanguagePanel/ContinueButton").ok());
+    // A new player creates a profile, then the garage opens on the first truck.
+    EXPECT_FALSE(gm->loadingScreenShown);
+    ASSERT_TRUE(hands.Type("MenuCanvas/CreateProfilePanel/NameField", "Ana").ok());
+    ASSERT_TRUE(hands.Type("MenuCanvas/CreateProfilePanel/CompanyField", "Ana Haulage").ok());
+    ASSERT_TRUE(hands.Click("MenuCanvas/CreateProfilePanel/CreateButton").ok());
+    ASSERT_TRUE(runtime->Find("MenuCanvas/VehicleSelectionPanel")->activeInHierarchy());
+    ASSERT_TRUE(hands.Click("MenuCanvas/VehicleSelectionPanel/BuyButton").ok());
     EXPECT_TRUE(gm->loadingScreenShown);
+    EXPECT_EQ(gm->currentSelectedTruck, 0);
     for (int i = 0; i < 600 && !(GameController::instance && GameController::instance->isDataInitialized); ++i) Step();
     ASSERT_TRUE(GameController::instance && GameController::instance->isDataInitialized);
     EXPECT_EQ(runtime->ActiveSceneName(), "gameplay");

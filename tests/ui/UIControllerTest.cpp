@@ -9,17 +9,22 @@
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
+#include "core/save/SerializationManager.h"
 #include "floor/ItemPickandPlace.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/nrbf/NrbfReader.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Prefs.h"
 #include "platform/runtime/Registry.h"
 #include "platform/text/TextShaper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
+#include "platform/vehicle/VehicleKit.h"
 #include "support/GameplayStart.h"
 #include "support/HeadlessFixture.h"
+#include "ui/MainMenu.h"
 #include "ui/PanelVisibility.h"
 #include "ui/UIController.h"
 #include "ui/localization/LocalizationManager.h"
@@ -387,6 +392,118 @@ TEST_F(UIControllerTest, HudLabelsFollowTheLanguage) {
     UseLanguage(2);
     EXPECT_EQ(TextAt("FPSModePanel/PauseButton/Label"), "PAUSA");
     EXPECT_EQ(TextAt("TopBar/ClockContainer/DayText"), "Martes");
+}
+
+// HOME while the last save pass still shows its closing notice: that pass drops the leaving save,
+// so it is made once the pass ends, and the menu comes only after it.
+TEST_F(UIControllerTest, HomeDuringASavePassSavesAgainAfterItAndOnlyThenShowsTheMenu) {
+    auto savedText = [] {
+        auto bytes = files::ReadAll(SerializationManager::FilePath("AllGameData"));
+        return bytes ? nrbf::ReadStringRoot(*bytes).value_or("") : "";
+    };
+    GameController* game = GameController::instance;
+    StepUntil(*backend, [&] { return !game->isSavingData; });
+    hud->SaveGameData();
+    ASSERT_TRUE(game->isSavingData);  // the closing notice runs for 2 s
+    PlayerDataManager::instance->playerData->playerCash = 98765;
+    LogCapture log;
+    ui::UiInput hands(*runtime);
+    ASSERT_TRUE(hands.Click("Canvas/FPSModePanel/PauseButton").ok());
+    ASSERT_TRUE(hands.Click("Canvas/PausePanel/HomeButton").ok());
+    EXPECT_TRUE(GameManager::instance->loadingScreenShown);
+    EXPECT_EQ(savedText().find("\"playerCash\":98765"), std::string::npos);
+    Advance(1);
+    EXPECT_EQ(MainMenu::instance, nullptr) << "the menu came before the pass ended";
+    ASSERT_TRUE(StepUntil(
+        *backend, [] { return MainMenu::instance != nullptr; }, 900));
+    EXPECT_TRUE(log.Contains("saving again for leaving"));
+    EXPECT_NE(savedText().find("\"playerCash\":98765"), std::string::npos);
+}
+
+TEST_F(UIControllerTest, PauseShowsTheProfileAndTruckAndResumeAndCloseRestoreTime) {
+    PlayerData& p = *PlayerDataManager::instance->playerData;
+    p.playerName = "Ana";
+    p.companyName = "Ana Haulage";
+    p.avatarIndex = 2;
+    p.companyLogoIndex = 99;  // a damaged index shows the first logo
+    hud->StartRoutine(hud->InitializedPauseSettingPanel());
+    Step(3);
+    EXPECT_EQ(TextAt("PausePanel/Profile/Name"), "Ana");
+    EXPECT_EQ(TextAt("PausePanel/Profile/CompanyName"), "Ana Haulage");
+    EXPECT_EQ(SpriteAt("PausePanel/Profile/Avatar"), "sprites/profile/Avatar2.png");
+    EXPECT_EQ(SpriteAt("PausePanel/Profile/CompanyLogo"), "sprites/profile/Logo0.png");
+    // Without a truck the truck's fields are blank, not the last truck's.
+    GameManager::instance->currentSelectedTruck = -1;
+    hud->StartRoutine(hud->InitializedPauseSettingPanel());
+    Step(3);
+    EXPECT_EQ(TextAt("PausePanel/Truck/Name"), "");
+    EXPECT_EQ(TextAt("PausePanel/Truck/Chassis"), "");
+
+    ui::UiInput hands(*runtime);
+    for (const char* leave : {"Canvas/PausePanel/ResumeButton", "Canvas/PausePanel/CloseButton"}) {
+        ASSERT_TRUE(hands.Click("Canvas/FPSModePanel/PauseButton").ok());
+        EXPECT_TRUE(Shown("PausePanel"));
+        Time::SetTimeScale(0);
+        ASSERT_TRUE(hands.Click(leave).ok());
+        EXPECT_FALSE(Shown("PausePanel")) << leave;
+        EXPECT_EQ(Time::timeScale(), 1) << leave;
+    }
+}
+
+TEST_F(UIControllerTest, EscapeOpensPauseAndClosesWhatIsOnTop) {
+    auto escape = [&] {
+        input::Input::InjectKey(input::KeyCode::Escape, true);
+        Step();
+        input::Input::InjectKey(input::KeyCode::Escape, false);
+        Step();
+    };
+    escape();
+    EXPECT_TRUE(Shown("PausePanel"));
+    hud->EnableSettingPanel();
+    escape();
+    EXPECT_FALSE(Shown("PausePanel/SettingPanel"));
+    EXPECT_TRUE(Shown("PausePanel"));
+    escape();
+    EXPECT_FALSE(Shown("PausePanel"));
+}
+
+TEST_F(UIControllerTest, SettingsOpenOnTheControlsTabAndABadChoiceFallsBackToTheWheel) {
+    vehicle::VehicleKit::instance->controls.layout = vehicle::ControlsLayout::Tilt;
+    hud->EnableSettingPanel();
+    EXPECT_TRUE(Shown("PausePanel/SettingPanel/DrivingControls"));
+    EXPECT_FALSE(Shown("PausePanel/SettingPanel/Languages"));
+    EXPECT_EQ(SpriteAt("PausePanel/SettingPanel/Tabs/ControlsTab"), hud->selectedTabBtnSprite);
+    EXPECT_EQ(SpriteAt("PausePanel/SettingPanel/DrivingControls/TiltButton"), hud->selectedTabBtnSprite);
+    for (int bad : {-1, 3, 1000}) {
+        vehicle::VehicleKit::instance->controls.layout = vehicle::ControlsLayout::Tilt;
+        hud->SetCurrentMobileControllBtn(bad);
+        EXPECT_EQ(vehicle::VehicleKit::instance->controls.layout, vehicle::ControlsLayout::SteeringWheel) << bad;
+        EXPECT_EQ(SpriteAt("PausePanel/SettingPanel/DrivingControls/SteeringWheelButton"), hud->selectedTabBtnSprite);
+    }
+}
+
+TEST_F(UIControllerTest, TheLanguageTabListsTheTableAndAChoiceRelocalizesOnlyWhenItChanges) {
+    UseLanguage(0);
+    ASSERT_TRUE(StepUntil(*backend, [&] { return hud->languageButtons.size() == 5; }));
+    hud->EnableSettingPanel();
+    hud->OnSettingPanelTabOpen(0);
+    Step();
+    EXPECT_TRUE(Shown("PausePanel/SettingPanel/Languages/Deutsch"));
+    EXPECT_EQ(SpriteAt("PausePanel/SettingPanel/Languages/English"), hud->selectedLanguageSprite);
+    hud->OnLanguageSelected(0);  // the one already chosen: looks only
+    Step(3);
+    EXPECT_EQ(TextAt("PausePanel/SettingPanel/Title"), "SETTINGS");
+    ui::UiInput hands(*runtime);
+    ASSERT_TRUE(hands.Click("Canvas/PausePanel/SettingPanel/Languages/Español").ok());
+    for (int i = 0; i < 50 && LocalizationManager::instance->isUpdatingTexts; ++i) Step();
+    Step(2);
+    EXPECT_EQ(PlayerDataManager::instance->playerData->selectedLanguage, 2);
+    EXPECT_EQ(TextAt("PausePanel/SettingPanel/Title"), "AJUSTES");
+    EXPECT_EQ(TextAt("PausePanel/Profile/Level"), "NIVEL 1");
+    EXPECT_EQ(SpriteAt("PausePanel/SettingPanel/Languages/Español"), hud->selectedLanguageSprite);
+    EXPECT_EQ(SpriteAt("PausePanel/SettingPanel/Languages/English"), hud->unSelectedLanguageSprite);
+    hud->OnLanguageSelected(-1);  // a stale index changes nothing
+    EXPECT_EQ(PlayerDataManager::instance->playerData->selectedLanguage, 2);
 }
 
 // The HUD as authored, beside the bundled table: every fixed text has a row, and the row a

@@ -106,3 +106,13 @@ void FixArabicRichText::FixText() {
     if (!text || !ShapeNow()) return;
     if (std::optional<std::string> shaped = Shape(text->text)) text->text = std::move(*shaped);
 }
+
+void ShowDropdownCaption(engine::ui::Dropdown& list, int index) {
+    if (!list.captionText) return;
+    std::string caption =
+        index >= 0 && index < static_cast<int>(list.options.size()) ? list.options[index] : std::string();
+    if (ArabicFix* fixer = list.captionText->GetComponent<ArabicFix>())
+        fixer->FixText(caption);
+    else
+        list.captionText->text = caption;
+}

@@ -7,6 +7,7 @@
 
 #include "platform/runtime/Fields.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 
 class ArabicFix : public engine::Component {
@@ -52,3 +53,7 @@ public:
     void FixText() override;
     void FixText(const std::string& text) override;
 };
+
+// A drop-down's caption shows its option `index` (nothing for an index outside the list), shaped
+// through the caption's wrapper when it has one: language names are shown this way.
+void ShowDropdownCaption(engine::ui::Dropdown& list, int index);
