@@ -249,15 +249,18 @@ bool WriteStackedSave(int count, float lift = 0, bool fresh = true) {
     return WriteSavedItems(list);
 }
 
-// Frames right after the stacked floor has loaded (the loading screen gone), and once 10 s of
-// game time have passed.
-void BM_FrameStackedLoaded(benchmark::State& state) {
+// Frames on a stacked save, `settle` seconds of game time after it loaded (the loading screen
+// gone): right after, and once 10 s have passed.
+void FramesOnStackedSave(benchmark::State& state, double settle) {
     if (!WriteStackedSave(static_cast<int>(state.range(0)))) return state.SkipWithError("no save");
     Game game;
     if (!game.Start()) return state.SkipWithError("no game");
+    if (settle > 0) game.backend->Advance(settle);
     TimeFrames(state, game);
     state.counters["peak_mb"] = PeakMegabytes();
 }
+
+void BM_FrameStackedLoaded(benchmark::State& state) { FramesOnStackedSave(state, 0); }
 BENCHMARK(BM_FrameStackedLoaded)
     ->Arg(2000)
     ->Arg(8000)
@@ -265,14 +268,7 @@ BENCHMARK(BM_FrameStackedLoaded)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-void BM_FrameStackedAfter10s(benchmark::State& state) {
-    if (!WriteStackedSave(static_cast<int>(state.range(0)))) return state.SkipWithError("no save");
-    Game game;
-    if (!game.Start()) return state.SkipWithError("no game");
-    game.backend->Advance(10);
-    TimeFrames(state, game);
-    state.counters["peak_mb"] = PeakMegabytes();
-}
+void BM_FrameStackedAfter10s(benchmark::State& state) { FramesOnStackedSave(state, 10); }
 BENCHMARK(BM_FrameStackedAfter10s)
     ->Arg(2000)
     ->Arg(8000)
