@@ -22,7 +22,8 @@ TEST(DesktopWindowGone, DestroyedFromOutsideTheGameSavesAndEnds) {
     std::string dataDir = FreshDataDir("window-gone");
     // The game starts, its window is found once it shows, then destroyed; the game's exit code
     // is the shell's.
-    std::string command = "'" MOTEL_SIM_EXE "' --data-dir '" + dataDir + "' --size 640x360 >'" + dataDir +
+    std::string command = "'" MOTEL_SIM_EXE "' --scene gameplay --data-dir '" + dataDir + "' --size 640x360 >'" +
+                          dataDir +
                           "/out.txt' 2>&1 & pid=$!; "
                           "win=$(xdotool search --sync --onlyvisible --pid $pid | head -1); sleep 8; "
                           "xdotool windowclose $win; "
