@@ -227,21 +227,67 @@ void Box::SpawnFurnitureItems() {
     engine::Destroy(&gameObject());
 }
 
-void Box::SpawnBoxItem() {
+engine::GameObject* Box::SpawnBoxItem() {
     engine::GameObject* object = engine::Runtime::Current().Instantiate(itemData->itemTemplate);
-    if (!object) return;
+    if (!object) return nullptr;
     object->SetActive(true);
     auto* item = object->GetComponent<ItemPickandPlace>();
     if (!item) {
         engine::Log::Warning("Item template " + itemData->itemTemplate +
                              " has no ItemPickandPlace; it cannot be saved");
-        return;
+        return object;
     }
     item->TakeCatalogueEntry(*itemData);
     SetSpawnedItemProp(*itemData, object);
     if (ItemsSavingManager::instance) ItemsSavingManager::instance->AddPurchasedItem(item->itemsSavingProps, true);
     // The item comes out where the player opened the box, in sight, and drops to the floor.
     item->DropAt(transform().position());
+    return object;
+}
+
+void Box::ReleaseToWorld() {
+    transform().SetParent(nullptr, true);
+    if (auto* body = GetComponent<engine::physics::Rigidbody>()) body->isKinematic = false;
+}
+
+void Box::OnStockerOccupyObject() {
+    isStockerOccupyBox = true;
+    ReleaseToWorld();
+}
+
+void Box::OnStockerFreeObject() {
+    isStockerOccupyBox = false;
+    ReleaseToWorld();
+}
+
+void Box::OnPlaceInRack(int _rackId, int _shlefIndex, engine::Transform* _placerPoint) {
+    if (!_placerPoint) {
+        engine::Log::Warning("Box " + gameObject().name + " has no rack point; it stays where it is");
+        return;
+    }
+    transform().SetParent(_placerPoint, true);
+    transform().SetPositionAndRotation(_placerPoint->position(), _placerPoint->rotation());
+    storageRackShelfIndex = _shlefIndex;
+    if (itemsSavingProps) itemsSavingProps->itemUniqueId = _rackId;
+}
+
+engine::GameObject* Box::OnRestockerOpenBox() {
+    RemoveItemFromSavingList();
+    if (BoxManager::instance) BoxManager::instance->OnRemoveBox(&gameObject());
+    engine::GameObject* spawned = nullptr;
+    if (itemData && !itemData->itemTemplate.empty()) spawned = SpawnBoxItem();
+    if (spawned)
+        if (auto* item = spawned->GetComponent<ItemPickandPlace>()) item->OnStockerSpawnItem();
+    if (itemData) ReportRestockerOpenToTutorial(BoxTutorialKey(*itemData));
+    boxDestroyed = true;
+    gameObject().SetActive(false);
+    engine::Destroy(&gameObject());
+    return spawned;
+}
+
+void Box::PlaceDynamically() {
+    SaveRecordPose();
+    if (itemsSavingProps) itemsSavingProps->isPlacedRight = true;
 }
 
 bool Box::CanStockerOccupyObject() const {

@@ -71,6 +71,17 @@ public:
     // True when opening this item's box grants XP instead of the item.
     static bool GivesXpWhenOpened(const ItemData& item);
 
+    // Restocker hooks: a stocker claims a box, lets it go, or puts it on a rack shelf. Claiming
+    // and letting go both drop the box loose into the world.
+    void OnStockerOccupyObject();
+    void OnStockerFreeObject();
+    void OnStartPlacingObject(engine::GameObject* _rack) {}
+    // Snaps the box onto a rack point; the record keeps the rack in itemUniqueId.
+    void OnPlaceInRack(int _rackId, int _shlefIndex, engine::Transform* _placerPoint);
+    // A stocker opens the box: the item (never XP) comes out where the box was. The new item, or null.
+    engine::GameObject* OnRestockerOpenBox();
+    // The box stays put where it is now, as if placed by hand.
+    void PlaceDynamically();
     bool CanStockerOccupyObject() const;
     int GetObjectsCount() const { return itemData ? itemData->itemquantity : 0; }
     CategoryName GetObjectCategory() const { return itemData ? itemData->mainCatID : CategoryName::Furniture; }
@@ -78,5 +89,6 @@ public:
 
 private:
     // The box's item, with its saved record, where the box was.
-    void SpawnBoxItem();
+    engine::GameObject* SpawnBoxItem();
+    void ReleaseToWorld();
 };

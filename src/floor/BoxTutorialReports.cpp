@@ -28,6 +28,22 @@ void ReportBoxPickToTutorial(const ItemData& item) {
         tutorial.OnSubTaskComplete("Store_Box_" + k, "SS_BoxPick_" + k, "SuperStore");
 }
 
+namespace {
+void ReportStoreOpenSteps(const std::string& k) {
+    TutorialReports& tutorial = TutorialReports::Get();
+    if (tutorial.IsAreaTutorialComplete("SuperStore")) return;
+    tutorial.OnSubTaskComplete("Store_Box_" + k, "SS_BoxOpen_" + k, "SuperStore");
+    tutorial.OnSubTaskComplete("Store_ItemPlace_" + k, "SS_ItemPick_" + k, "SuperStore");
+}
+}  // namespace
+
+void ReportRestockerOpenToTutorial(const std::string& k) {
+    TutorialReports& tutorial = TutorialReports::Get();
+    if (!tutorial.IsAreaTutorialComplete("SuperStore"))
+        tutorial.OnSubTaskComplete("Store_Box_" + k, "SS_BoxPick_" + k, "SuperStore");
+    ReportStoreOpenSteps(k);
+}
+
 void ReportBoxOpenToTutorial(const std::string& k) {
     TutorialReports& tutorial = TutorialReports::Get();
     if (!tutorial.IsAreaTutorialComplete("Laundry_Item", "L1BoxPick_" + k, "L1Open_" + k)) {
@@ -35,10 +51,7 @@ void ReportBoxOpenToTutorial(const std::string& k) {
             tutorial.OnSubTaskComplete("L1Place_" + k, "L1_" + k, "Laundry_Item");
         tutorial.SetSubTaskToComplete("Laundry_Item", "L1BoxPick_" + k, true);
     }
-    if (!tutorial.IsAreaTutorialComplete("SuperStore")) {
-        tutorial.OnSubTaskComplete("Store_Box_" + k, "SS_BoxOpen_" + k, "SuperStore");
-        tutorial.OnSubTaskComplete("Store_ItemPlace_" + k, "SS_ItemPick_" + k, "SuperStore");
-    }
+    ReportStoreOpenSteps(k);
     // "Box_Open" alone cannot tell which box it was, nor reach a step that is not on screen yet.
     tutorial.OnBoxOpened(k);
 }

@@ -15,3 +15,5 @@ void ReportBoxLookToTutorial();
 void ReportBoxPickToTutorial(const ItemData& item);
 // The box of item key `key` was opened.
 void ReportBoxOpenToTutorial(const std::string& key);
+// A restocker picked and opened the box with key K, in the store's tutorial.
+void ReportRestockerOpenToTutorial(const std::string& key);

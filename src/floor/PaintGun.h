@@ -23,6 +23,7 @@ public:
     void OnInteract() override;
     void TurnOffOutline() override;
     void PlaceItem() override {}
+    void PlaceItems() {}
 
     // Paints the surface tagged "Wall" or "Floor" under the crosshair and tells the tutorial
     // ("Paint_Wall", "Paint_Floor"); anything else gets a banner. True when something was painted.

@@ -39,11 +39,13 @@ engine::Routine PushNotificationsManager::InitializePushNotifications() {
     if (!sdk) co_return;
     appId = androidAppId;
     sdk->Initialize(appId);
-    sdk->SetClickHandler([](const std::string& notification, const std::string& result) {
-        Log::Info("Notification was clicked with Notification: " + notification);
-        Log::Info("Notification was clicked with Result: " + result);
-    });
+    sdk->SetClickHandler(&PushNotificationsManager::_notificationOnClick);
     CheckAndPromptForPushPermissions();
+}
+
+void PushNotificationsManager::_notificationOnClick(const std::string& notification, const std::string& result) {
+    Log::Info("Notification was clicked with Notification: " + notification);
+    Log::Info("Notification was clicked with Result: " + result);
 }
 
 bool PushNotificationsManager::UserHaveNotificationsPermission() const {

@@ -18,6 +18,8 @@ public:
     void CheckAndPromptForPushPermissions();
     bool UserHaveNotificationsPermission() const;
     void PromptForPush();
+    // A tapped notification (its JSON and the tap's result) is only logged.
+    static void _notificationOnClick(const std::string& notification, const std::string& result);
     void GetNotificationsPermissionNative() const;
     void InitializePushNotificationService() {}
 

@@ -64,4 +64,23 @@ void TenjinManager::OnAndroidPurcahaseTransaction(const std::string& productId, 
            (signature.empty() ? "" : " and signature"));
 }
 
+void TenjinManager::CallSessionEvent() {
+    // The registered wrapper lives for the whole process, so its flag makes this once per process.
+    if (isSessionEventFired) return;
+    TenjinConnect();
+    Record("event Session");
+    Record("conversion value 1 low");
+    isSessionEventFired = true;
+}
+
+void TenjinManager::OnIOSPurcahseTransaction(const std::string& productId, const std::string& currencyCode,
+                                             int quantity, double unitPrice, const std::string& transactionId,
+                                             const std::string& receipt) {
+    Record("transaction " + productId + " " + currencyCode + " x" + std::to_string(quantity) + " at " +
+           std::to_string(unitPrice) + " id " + transactionId +
+           (receipt.empty() ? " without receipt" : " with receipt"));
+    Record("conversion value 6 high");
+    Record("conversion value 7 high");
+}
+
 MOTEL_REGISTER_COMPONENT(TenjinManager);

@@ -26,6 +26,11 @@ public:
     // A store purchase (quantity 1 and the localized price, from the purchase service).
     void OnAndroidPurcahaseTransaction(const std::string& productId, const std::string& currencyCode, int quantity,
                                        double unitPrice, const std::string& receipt, const std::string& signature);
+    // The "Session" event with conversion value 1, once per process.
+    void CallSessionEvent();
+    // An App Store purchase, then the conversion values 6 and 7.
+    void OnIOSPurcahseTransaction(const std::string& productId, const std::string& currencyCode, int quantity,
+                                  double unitPrice, const std::string& transactionId, const std::string& receipt);
 
     void Awake() override;
     void Start() override;

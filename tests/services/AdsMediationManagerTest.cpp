@@ -370,3 +370,30 @@ TEST_F(AdsMediationManagerTest, ALaterMenuStartUpKeepsTheRemoteMediation) {
 }
 
 }  // namespace
+
+TEST_F(AdsMediationManagerTest, TheMediationDebuggerOpensFiveSecondsAfterItIsAsked) {
+    Make();
+    max->StartRoutine(max->callSDkDebugger());
+    Advance(4.5);
+    EXPECT_EQ(sdk().network(1).debuggerOpens, 0);
+    Advance(1);
+    EXPECT_EQ(sdk().network(1).debuggerOpens, 1);
+}
+
+TEST_F(AdsMediationManagerTest, SessionAndAppStorePurchaseReachAttribution) {
+    Make();
+    TenjinManager& tenjin = *TenjinManager::instance;
+    tenjin.records.clear();
+    tenjin.CallSessionEvent();
+    tenjin.CallSessionEvent();
+    EXPECT_TRUE(tenjin.isSessionEventFired);
+    EXPECT_EQ(tenjin.records, (std::vector<std::string>{"connect", "event Session", "conversion value 1 low"}));
+
+    tenjin.records.clear();
+    tenjin.OnIOSPurcahseTransaction("remove_ads", "USD", 1, 2.99, "T-1", "receipt");
+    ASSERT_EQ(tenjin.records.size(), 3u);
+    EXPECT_NE(tenjin.records[0].find("remove_ads USD x1"), std::string::npos);
+    EXPECT_NE(tenjin.records[0].find("id T-1 with receipt"), std::string::npos);
+    EXPECT_EQ(tenjin.records[1], "conversion value 6 high");
+    EXPECT_EQ(tenjin.records[2], "conversion value 7 high");
+}

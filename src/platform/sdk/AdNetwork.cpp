@@ -190,6 +190,11 @@ void AdNetwork::ShowBanner(const std::string& unitId, std::function<void(const P
 
 void AdNetwork::HideBanner() { banner_.Close(); }
 
+void AdNetwork::ShowMediationDebugger() {
+    ++debuggerOpens;
+    Log::Info(name_ + ": mediation debugger opened");
+}
+
 AdNetwork::Paid AdNetwork::MakePaid(const Ad& ad) const {
     Paid p;
     // A fake eCPM: a rewarded impression pays more than an interstitial, a banner least.

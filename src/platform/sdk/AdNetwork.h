@@ -76,11 +76,14 @@ public:
     void ShowBanner(const std::string& unitId, std::function<void(const Paid&)> paid);
     void HideBanner();
     bool bannerShowing() const { return banner_.IsOpen(); }
+    // The network's own test screen of its ad sources; the stand-in only logs that it opened.
+    void ShowMediationDebugger();
 
     const std::string& name() const { return name_; }
     // Counts of what it did, for tests.
     int initializeCalls = 0;
     int loadCalls = 0;
+    int debuggerOpens = 0;
 
     void Tick();
 

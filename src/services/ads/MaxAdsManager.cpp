@@ -178,6 +178,11 @@ void MaxAdsManager::InitializeBannerAds() {
     DisplayBanner();
 }
 
+engine::Routine MaxAdsManager::callSDkDebugger() {
+    co_await engine::WaitSeconds{5};
+    if (AdNetwork* sdk = Sdk()) sdk->ShowMediationDebugger();
+}
+
 void MaxAdsManager::DisplayBanner() {
     AdNetwork* sdk = Sdk();
     if (!sdk) return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Routine.h"
 #include "platform/sdk/AdNetwork.h"
 #include "services/ads/AdSlot.h"
 #include "services/ads/AdsMediationManager.h"
@@ -58,6 +59,8 @@ public:
     void LoadRewardedAd();
     void InitializeBannerAds();
     void DisplayBanner();
+    // Opens the network's mediation debugger 5 s (game time) after it is started.
+    engine::Routine callSDkDebugger();
 
     void Awake() override;
 
