@@ -21,15 +21,7 @@ protected:
         return runtime->Find("Canvas/FPSModePanel/OpenBoxPanel/OpenBoxButton")->activeInHierarchy();
     }
     // A chair's box standing on the floor in front of the frozen view.
-    ::Box* BoxAhead() {
-        auto chair = GameManager::instance->GetItem(CategoryName::Furniture, 1, 0);
-        engine::GameObject* object = runtime->Instantiate(BoxManager::instance->BoxTemplateOf(*chair));
-        object->transform().localPosition = {0, 0.3f, -22};
-        ::Box* box = object->GetComponent<::Box>();
-        box->RefrenceBoxItemData(chair);
-        box->SaveDeliveredBox();
-        return box;
-    }
+    ::Box* BoxAhead() { return DeliveredChairBox({0, 0.3f, -22}); }
 };
 
 TEST_F(BoxOpenButtonTest, OfferedOnlyForABoxThatCanBeOpenedNow) {

@@ -12,15 +12,7 @@ namespace {
 class BoxRestockerTest : public FloorFixture {
 protected:
     void LoadFloor() override { LoadGameplay(); }
-    ::Box* ChairBox() {
-        auto chair = GameManager::instance->GetItem(CategoryName::Furniture, 1, 0);
-        engine::GameObject* object = runtime->Instantiate(BoxManager::instance->BoxTemplateOf(*chair));
-        object->transform().localPosition = {0, 0.3f, -22};
-        ::Box* box = object->GetComponent<::Box>();
-        box->RefrenceBoxItemData(chair);
-        box->SaveDeliveredBox();
-        return box;
-    }
+    ::Box* ChairBox() { return DeliveredChairBox({0, 0.3f, -22}); }
     bool Saved(const ItemSavingProps* record) const { return ItemsSavingManager::instance->Contains(record); }
     bool Listed(::Box* box) const {
         for (const auto& h : BoxManager::instance->spawnedBoxes)

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "core/GameController.h"
+#include "core/GameManager.h"
+#include "floor/Box.h"
+#include "floor/BoxManager.h"
 #include "floor/ItemPickandPlace.h"
 #include "floor/PlacedItem.h"
 #include "floor/PlayerInteraction.h"
@@ -129,6 +132,16 @@ protected:
         go->transform().localPosition = position;
         go->AddComponent<engine::physics::BoxCollider>()->size = size;
         return go;
+    }
+    // A chair's delivered box made from the gameplay scene's box template.
+    ::Box* DeliveredChairBox(engine::Vector3 position) {
+        auto chair = GameManager::instance->GetItem(CategoryName::Furniture, 1, 0);
+        engine::GameObject* object = runtime->Instantiate(BoxManager::instance->BoxTemplateOf(*chair));
+        object->transform().localPosition = position;
+        ::Box* box = object->GetComponent<::Box>();
+        box->RefrenceBoxItemData(chair);
+        box->SaveDeliveredBox();
+        return box;
     }
     CountingInteractable* Target(const std::string& name, engine::Vector3 position) {
         return Box(name, position, {1, 1, 1})->AddComponent<CountingInteractable>();
