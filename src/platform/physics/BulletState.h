@@ -63,12 +63,6 @@ struct RigidbodyState {
     bool inWorld = false;
     std::vector<Collider*> children;  // in compound child order
     bool compoundDirty = true;
-    // A body of one convex shape is that shape, without a compound around it (contacts between
-    // two compounds cost several times more); Bullet then holds the shape's pose, the object's
-    // pose times this offset. Engine layers that build on the Bullet body keep the compound.
-    btTransform shapeOffset = btTransform::getIdentity();
-    bool bare = false;
-    bool keepCompound = false;
     // Values as last applied to Bullet or read back from it; a field that differs was set by code.
     float mass = -1;
     bool isKinematic = false;

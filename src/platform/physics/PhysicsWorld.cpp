@@ -81,10 +81,7 @@ Collider* ColliderOf(const btCollisionObjectWrapper* w) {
 // The collider of a ray or sweep hit; for a compound Bullet reports the child index.
 Collider* ColliderOf(const btCollisionObject* obj, const btCollisionWorld::LocalShapeInfo* info) {
     if (Collider* c = StandaloneCollider(obj)) return c;
-    if (!CompoundBody(obj)) return nullptr;
-    if (!obj->getCollisionShape()->isCompound())
-        return static_cast<Collider*>(obj->getCollisionShape()->getUserPointer());
-    if (!info) return nullptr;
+    if (!CompoundBody(obj) || !info) return nullptr;
     auto* compound = static_cast<const btCompoundShape*>(obj->getCollisionShape());
     int index = info->m_triangleIndex;
     if (index < 0 || index >= compound->getNumChildShapes()) return nullptr;
@@ -204,11 +201,6 @@ btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return bullet_->world; }
 btCollisionObject* PhysicsWorld::BodyOf(Rigidbody& body) {
     RigidbodyState& s = *body.state_;
     if (!s.world) return nullptr;
-    // Whoever builds on the Bullet body expects it at the object's own pose.
-    if (!s.keepCompound) {
-        s.keepCompound = true;
-        if (s.bare) s.compoundDirty = true;
-    }
     SyncBody(body);
     return body.state_->body.get();
 }
@@ -411,12 +403,10 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
         s.inWorld = false;
         s.compound = std::make_unique<btCompoundShape>();
         for (Collider* c : s.children) s.compound->addChildShape(c->state_->localInBody, c->state_->shape.get());
-        // Every body keeps the compound: made its single shape directly (its centre of mass at the
-        // shape's centre), a box opened at the player's feet left the view unable to turn.
-        btCollisionShape* only = nullptr;
-        s.bare = false;
-        s.shapeOffset = s.bare ? s.children[0]->state_->localInBody : btTransform::getIdentity();
-        btCollisionShape* shape = s.bare ? only : s.compound.get();
+        // Every body keeps the compound, one shape or many: made its single shape directly (its
+        // centre of mass at the shape's centre), a box opened at the player's feet left the view
+        // unable to turn.
+        btCollisionShape* shape = s.compound.get();
         s.body->setCollisionShape(shape);
         float mass = rb.isKinematic ? 0.0f : std::max(rb.mass, 1e-4f);
         btVector3 inertia(mass, mass, mass);
@@ -451,7 +441,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rb) {
     Vector3 pos = rb.transform().position();
     Quaternion rot = rb.transform().rotation();
     if (!s.poseKnown || !(pos == s.syncedPosition) || !(rot == s.syncedRotation)) {
-        btTransform t = btTransform(ToBt(rot), ToBt(pos)) * s.shapeOffset;
+        btTransform t(ToBt(rot), ToBt(pos));
         if (s.inWorld && s.poseKnown) WakeAround(*s.body);
         s.body->setWorldTransform(t);
         s.body->setInterpolationWorldTransform(t);
@@ -571,9 +561,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         }
         if (!Near(local, s.localInBody)) {
             s.localInBody = local;
-            if (bs.bare) {
-                bs.compoundDirty = true;  // its offset is the body's pose: rebuilt below
-            } else if (!bs.compoundDirty) {
+            if (!bs.compoundDirty) {
                 auto it = std::find(bs.children.begin(), bs.children.end(), &c);
                 bs.compound->updateChildTransform(static_cast<int>(it - bs.children.begin()), local, true);
                 if (bs.inWorld) bullet_->world.updateSingleAabb(bs.body.get());
@@ -772,10 +760,9 @@ void PhysicsWorld::ApplyForces(Rigidbody& rb, float dt) {
     if (rb.isKinematic) {
         if (s.movePosition || s.moveRotation) {
             // Bullet derives the kinematic velocity from the last pose to this one.
-            btTransform t = s.body->getWorldTransform() * s.shapeOffset.inverse();
+            btTransform t = s.body->getWorldTransform();
             if (s.movePosition) t.setOrigin(ToBt(*s.movePosition));
             if (s.moveRotation) t.setRotation(ToBt(s.moveRotation->Normalized()));
-            t = t * s.shapeOffset;
             s.body->setWorldTransform(t);
             s.body->activate(true);
             WakeAround(*s.body);
@@ -784,10 +771,9 @@ void PhysicsWorld::ApplyForces(Rigidbody& rb, float dt) {
         float m = std::max(rb.mass, 1e-4f);
         Vector3 dv = s.force * (dt / m) + s.impulse / m + s.velocityChange + s.acceleration * dt;
         if (s.movePosition || s.moveRotation) {
-            btTransform t = s.body->getWorldTransform() * s.shapeOffset.inverse();
+            btTransform t = s.body->getWorldTransform();
             if (s.movePosition) t.setOrigin(ToBt(*s.movePosition));
             if (s.moveRotation) t.setRotation(ToBt(s.moveRotation->Normalized()));
-            t = t * s.shapeOffset;
             s.body->setWorldTransform(t);
             s.body->setInterpolationWorldTransform(t);
             s.body->activate(true);
@@ -809,7 +795,7 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
     bool asleep = !s.body->isActive();
     if (asleep && s.restWrittenBack) return;
     s.restWrittenBack = asleep;
-    const btTransform t = s.bare ? s.body->getWorldTransform() * s.shapeOffset.inverse() : s.body->getWorldTransform();
+    const btTransform& t = s.body->getWorldTransform();
     Vector3 pos = FromBt(t.getOrigin());
     Quaternion rot = FromBt(t.getRotation()).Normalized();
     if (!Near(pos, s.syncedPosition) || !Near(rot, s.syncedRotation)) {
