@@ -9,6 +9,7 @@
 #include "core/save/SerializationManager.h"
 #include "floor/Box.h"
 #include "floor/BoxManager.h"
+#include "floor/CounterInteractable.h"
 #include "floor/ItemPickandPlace.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
@@ -116,7 +117,10 @@ bool ItemsSavingManager::ReadSavedList() {
 std::vector<ItemPickandPlace*> ItemsSavingManager::StarterItems() const {
     std::vector<ItemPickandPlace*> starters;
     for (ItemPickandPlace* item : engine::Runtime::Current().FindObjectsOfType<ItemPickandPlace>()) {
-        if (item->gameObject().GetComponent<Box>() || item->gameObject().CompareTag("Tool")) continue;
+        // Boxes, tools and the counter are part of the business, not items the player owns.
+        if (item->gameObject().GetComponent<Box>() || item->gameObject().CompareTag("Tool") ||
+            item->gameObject().GetComponent<CounterInteractable>())
+            continue;
         if (item->itemsSavingProps) continue;
         starters.push_back(item);
     }

@@ -22,4 +22,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+private:
+    // Motor back on where the glide stopped; the view faces the counter view's way.
+    void EndGlide(engine::GameObject* view);
 };

@@ -87,6 +87,7 @@ TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
                                     "Tap to Sell Box!",
                                     "Tap to Open Game Store!",
                                     "Drop Item",
+                                    "Tap To Serve Customers!",
                                     "Item Already Picked",
                                     "Already Picked A Tool",
                                     "Selected Place Is Occupied",
