@@ -153,6 +153,18 @@ public:
     void OnChangeMusic();
     void OnRestorePressed();
 
+    // ---- clearing the data ----
+    // The clear-data button: remembers the purchases, "Please Wait...", the deletion 0.2 s later.
+    void OnClearDataBtnClicked();
+    // The deletion step; it always ends in exactly one of the two handlers below.
+    void ClearDataDelay();
+    // Back to the menu with fresh managers; the remembered purchases wait for its start-up.
+    void OnDeleteDataSuccess();
+    // Nothing changed: the remembered purchases are forgotten and the game goes on.
+    void OnDeleteDataFailure();
+    // A clear-data request is between its button and its outcome.
+    bool clearingData = false;
+
     // ---- remote configuration hooks ----
     void UpdateInGameAdsTimer(long value) { inGameAdsTimer = static_cast<float>(value); }
     void UpdateInterstitialDelayTimer(long value) { interDalayTime = static_cast<float>(value); }

@@ -151,7 +151,11 @@ public:
     void AddUserDeviceID() { AddFileInGameData("UserID", userDeviceID); }
     std::string GetPlayerID() const { return playerAccountId; }
     bool IsServicesAuthenticated() const { return isServicesAuthenticated; }
+    // The online account's data: nothing is signed in, so only a warning.
     void DeleteAllData();
+    // Deletes the local progress (the save folder and the older single-record files) and empties
+    // the dictionary; all or nothing: on failure every file is where it was. True when done.
+    bool DeleteLocalData();
     void PlayServicesSignBtnClicked();
     void DecideGameData();
     std::shared_ptr<struct PlayerData> LoadPlayerDataForXPCheck(const std::string& text);
