@@ -81,15 +81,17 @@ int RunHeadless(const GameOptions& options, std::optional<LogCapture>& scriptLog
         }
         return shots->SaveFrame(path);
     };
-    hooks.restart = [&](Runtime*& runtime, HeadlessBackend*& backend) {
+    hooks.restart = [&](Runtime*& runtime, HeadlessBackend*& backend, const std::function<bool()>& whileStopped) {
         std::string current = game.runtime->ActiveSceneName();
         shots.reset();  // its window draws this runtime
         game.Stop();
+        // The game starts again either way: the script goes on with a runtime to report from.
+        const bool prepared = !whileStopped || whileStopped();
         Prefs::Reload();
         bool started = game.Start(options, current.empty() ? options.scene : current);
         runtime = game.runtime.get();
         backend = game.backend.get();
-        return started;
+        return started && prepared;
     };
     int exitCode = 0;
     if (!options.script.empty())

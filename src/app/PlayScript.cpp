@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AwayStep.h"
 #include "core/GameManager.h"
 #include "floor/BoxManager.h"
 #include "floor/PlayerInteraction.h"
@@ -98,7 +99,7 @@ public:
     LogCapture ownLog;
     LogCapture& log;  // every line since the run (or the game) began
     std::function<bool(const std::string&)> screenshot;
-    std::function<bool(Runtime*&, HeadlessBackend*&)> restart;
+    decltype(PlayScriptHooks::restart) restart;
     int expectationsMet = 0;
     bool quit = false;
     std::string failure;
@@ -439,8 +440,20 @@ bool ExpectExists(Runner& r, const Args& a) {
 bool Restart(Runner& r, const Args&) {
     if (!r.restart) return r.Fail("restart needs the game's own runner");
     r.ui.reset();  // it points into the old runtime
-    bool started = r.restart(r.runtime, r.backend);
+    bool started = r.restart(r.runtime, r.backend, {});
     r.ui = std::make_unique<ui::UiInput>(*r.runtime);
+    return started || r.Fail("the game did not start again");
+}
+
+// A restart after HOURS away from the game: between the two, the moment of leaving that the
+// player record keeps is moved back by HOURS in the data dir (the menu copy and the save file).
+bool Away(Runner& r, const Args& a) {
+    if (!r.restart) return r.Fail("away needs the game's own runner");
+    std::string problem;
+    r.ui.reset();  // it points into the old runtime
+    bool started = r.restart(r.runtime, r.backend, [&] { return MoveMomentOfLeavingBack(a[0].number, problem); });
+    r.ui = std::make_unique<ui::UiInput>(*r.runtime);
+    if (!problem.empty()) return r.Fail(problem);
     return started || r.Fail("the game did not start again");
 }
 
@@ -626,6 +639,7 @@ const std::vector<Command>& Commands() {
          ExpectNear},
         {"expect-exists", {{K::Word, "PATH"}, {K::Bool, "true|false"}}, ExpectExists},
         {"restart", {}, Restart},
+        {"away", {{K::Seconds, "HOURS"}}, Away},
         {"order", {{K::Word, "ITEM"}, {K::Count, "COUNT"}}, Order},
         {"truck-ahead-of", {{K::Word, "PATH"}, {K::Number, "METRES"}}, TruckAhead},
         {"skip-tutorial", {}, SkipTutorial},

@@ -19,8 +19,13 @@ struct PlayScriptHooks {
     // Writes this frame as a PNG; false when it cannot. Without it, screenshot fails.
     std::function<bool(const std::string& path)> screenshot;
     // Ends the game as a phone does (pause, quit) and starts it again on the same data, in the
-    // scene it was in; hands back the new runtime and clock. Without it, restart fails.
-    std::function<bool(engine::Runtime*& runtime, engine::HeadlessBackend*& backend)> restart;
+    // scene it was in; hands back the new runtime and clock. `whileStopped`, when given, runs
+    // between the two (on the data the game left); false from it makes the restart fail, though
+    // the game starts again.
+    // Without it, restart fails.
+    std::function<bool(engine::Runtime*& runtime, engine::HeadlessBackend*& backend,
+                       const std::function<bool()>& whileStopped)>
+        restart;
 };
 
 // Runs the script file against a started game; returns the process exit code

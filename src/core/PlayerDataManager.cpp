@@ -5,6 +5,7 @@
 #include <string_view>
 #include "platform/runtime/SingleInstance.h"
 
+#include "core/AwayMoment.h"
 #include "core/GameController.h"
 #include "core/Saturate.h"
 #include "core/save/LoadedRange.h"
@@ -132,6 +133,9 @@ void PlayerDataManager::LoadPlayerData() {
 
 void PlayerDataManager::SavePlayerData(bool) {
     if (!isDataInitialized || !PlayServicesManager::instance) return;
+    // Each save of a gameplay run moves the moment of leaving on: time spent playing is never
+    // time away from the game.
+    if (GameController::instance) AwayMoment::StampNow(*playerData);
     PlayServicesManager::instance->AddFileInGameData("Player", playerData);
 }
 

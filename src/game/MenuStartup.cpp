@@ -18,6 +18,7 @@
 #include "services/purchases/StoreManager.h"
 #include "ui/MainMenu.h"
 #include "ui/PlayerProfileManager.h"
+#include "ui/Welcomebackreward.h"
 #include "ui/localization/ArabicFix.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/LocalizeText.h"
@@ -114,6 +115,11 @@ engine::Routine GameManager::InitializeGameData() {
     if (RestoreDataManager::instance && RestoreDataManager::instance->restorePurchasedInApps) {
         Step("restoring purchases");
         RestoreDataManager::instance->RecoverRestoredData();
+    }
+    // A returning player's reward, once the record is loaded and the menu is filled.
+    if (Welcomebackreward::instance) {
+        Step("welcome-back check");
+        Welcomebackreward::instance->CheckForRewardPanel();
     }
     Step("finished");
 }

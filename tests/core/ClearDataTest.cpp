@@ -65,7 +65,11 @@ TEST_F(ClearDataTest, TheGameStartsOverWithTheSellMachineAndTheAdRemovalStillBou
     ASSERT_EQ(runtime->ActiveSceneIndex(), 0);
     EXPECT_NE(GameManager::instance, before) << "fresh managers came with the menu";
     EXPECT_FALSE(GameManager::instance->loadingScreenShown);
-    EXPECT_FALSE(SerializationManager::HasFile("MPlayer"));
+    // The menu copy, if the new menu wrote one, is the new player's.
+    if (auto copy = SerializationManager::LoadFile<PlayerData>("MPlayer")) {
+        EXPECT_EQ(copy->playerCash, PlayerData{}.playerCash);
+        EXPECT_FALSE(copy->isProfileCreated);
+    }
     EXPECT_FALSE(fs::exists(SerializationManager::LegacyPath("Player")));
     EXPECT_FALSE(Restore().restorePurchasedInApps || Restore().purchasedRemoveAds || Restore().purchasedSellMachine);
 

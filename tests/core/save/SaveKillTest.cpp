@@ -51,6 +51,8 @@ Child StartGame(const std::string& dataDir, const std::string& scene) {
 
 // A record without what physics moves while the game idles (placed items settle by a hair).
 nlohmann::ordered_json Settled(nlohmann::ordered_json record) {
+    // Every pass of a run moves the player's moment of leaving on to the pass's time.
+    if (record.is_object()) record.erase("utcforwelcomebackreward");
     if (record.contains("savedItems") && record["savedItems"].is_array())
         for (auto& item : record["savedItems"]) {
             item.erase("itemPosition");

@@ -112,6 +112,8 @@ TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
                                     "Select Language",
                                     "Continue",
                                     "Please Wait...",
+                                    "Welcome Back",
+                                    "Offline Reward",
                                     "Loading Files",
                                     "Loading Store Data",
                                     "Loading Game Ads..",
