@@ -7,6 +7,7 @@
 #include "core/save/RestoreDataManager.h"
 #include "core/save/SerializationManager.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Prefs.h"
 #include "services/ads/AdsMediationManager.h"
 
 using namespace engine;
@@ -93,6 +94,27 @@ TEST_F(ClearDataTest, TheGameStartsOverWithTheSellMachineAndTheAdRemovalStillBou
     GameController* gc = StartGameplay();
     ASSERT_NE(gc, nullptr);
     EXPECT_TRUE(gc->gameData->sellmachinePurchased);
+}
+
+TEST_F(ClearDataTest, TheDeletionTakesTheProgressAndTheDictionaryAndLeavesTheSettings) {
+    StartMenu();
+    SaveProgressEverywhere();
+    ASSERT_TRUE(files::AtomicWrite(SerializationManager::LegacyPath("_vehiclesData"), std::string("old")));
+    ASSERT_TRUE(files::AtomicWrite(SerializationManager::FilePath("AllGameData") + ".damaged-1", std::string("x")));
+    Prefs::SetInt("Sound", 0);
+    PlayServicesManager* store = PlayServicesManager::instance;
+    ASSERT_GT(store->gameDataDict.Count(), 0u);
+
+    ASSERT_TRUE(store->DeleteLocalData());
+    EXPECT_EQ(store->gameDataDict.Count(), 0u);
+    EXPECT_FALSE(AnyProgressLeft());
+    EXPECT_FALSE(fs::exists(SerializationManager::LegacyPath("_vehiclesData")));
+    EXPECT_FALSE(fs::exists(SerializationManager::SaveFolder()));
+    EXPECT_FALSE(fs::exists(dataDir + "/.deleting"));
+    // The device's settings are not progress.
+    EXPECT_TRUE(fs::exists(dataDir + "/prefs.json"));
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("Sound", 1), 0);
 }
 
 TEST_F(ClearDataTest, WithNothingBoughtNothingIsRestoredOrWritten) {
