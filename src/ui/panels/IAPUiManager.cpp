@@ -222,7 +222,6 @@ void IAPUiManager::SetSpecialPkgProduct(const InAppProduct& product) {
 // ---------------- promotions ----------------
 
 void IAPUiManager::OpenShop(int tab) {
-    HideStoreView();
     if (UIController::instance) UIController::instance->OnPressCashContainer();
     OnSubPanelBtnPressed(tab);
 }
