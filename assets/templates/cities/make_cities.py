@@ -48,7 +48,12 @@ def job_board(city_id):
         part("Pad", (0, 0.03, 0), (5.4, 0.02, 13.4), JOBS),
         part("Post", (4.5, 2.5, 0), (0.3, 5, 0.3), FENCE),
         {"name": "Board", "position": [4.5, 5.2, 0], "rotation": [0, 180, 0],
-         "children": [part("Panel", (0, 0, 0), (6, 1.8, 0.2), JOBS),
+         "children": [part("Panel", (0, 0, 0), (6, 1.8, 0.2), JOBS, emission=(0.45, 0.25, 0.04)),
+                      # A truck with its trailer drawn on the board's face, read at any distance.
+                      part("IconTrailer", (0.7, 0.1, -0.12), (3.2, 0.8, 0.02), MARK, emission=(0.5, 0.5, 0.48)),
+                      part("IconCab", (-1.6, 0.0, -0.12), (1.0, 1.0, 0.02), MARK, emission=(0.5, 0.5, 0.48)),
+                      part("IconWheelFront", (-1.6, -0.55, -0.13), (0.35, 0.35, 0.02), ASPHALT),
+                      part("IconWheelRear", (1.6, -0.5, -0.13), (0.35, 0.35, 0.02), ASPHALT),
                       {"name": "Label", "position": [0, 0, -0.15],
                        "components": [{"type": "Text", "text": "GET A JOB"}, {"type": "LocalizeText"},
                                       {"type": "ArabicFix"}]}]}]}
