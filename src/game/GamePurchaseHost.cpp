@@ -8,6 +8,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "services/purchases/StoreManager.h"
+#include "ui/MainMenu.h"
 #include "ui/UIController.h"
 #include "ui/panels/IAPUiManager.h"
 
@@ -91,7 +92,9 @@ bool GamePurchaseHost::ShowMenuResponse(const std::string& message) {
     return false;
 }
 
-void GamePurchaseHost::ShowRVCashAmount(int) {}
+void GamePurchaseHost::ShowRVCashAmount(int amount) {
+    if (MainMenu::instance) MainMenu::instance->UpdateRVCashAmount(amount);
+}
 
 void GamePurchaseHost::ShowPrices() {
     if (IAPUiManager::instance) IAPUiManager::instance->RefreshProductButtons();

@@ -4,10 +4,12 @@
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundController.h"
+#include "core/save/PlayServicesManager.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "services/ServicesHost.h"
 #include "services/ads/AdsMediationManager.h"
+#include "services/purchases/StoreManager.h"
 #include "vehicles/GarageManager.h"
 
 MainMenu* MainMenu::instance = nullptr;
@@ -30,7 +32,24 @@ void MainMenu::Start() { CoreHost::Get().StartMenuStartUp(*this); }
 
 void MainMenu::InitializeMenu() {
     UpdateCashAndBiltz();
-    if (GameManager::instance) GameManager::instance->EnableLoadingScreen(false, "");
+    DisableRvResponseText();
+    if (rvRewardText)
+        rvRewardText->text = "+ " + std::to_string(StoreManager::instance ? StoreManager::instance->GetCashRVAmount()
+                                                                          : StoreManager::kDefaultRVCash);
+    GameManager* game = GameManager::instance;
+    if (game) game->EnableLoadingScreen(false, "");
+    for (auto* panel : {&qualityPanel, &accountChangePanel, &authCancelPanel})
+        if (engine::GameObject* o = panel->Get()) o->SetActive(false);
+    EnableServicesSignInBtn();
+    // The start-up ran again for a sign-in: one that did not go through says so.
+    if (game && game->isSignInBtnClicked) {
+        game->isSignInBtnClicked = false;
+        const bool signedIn = PlayServicesManager::instance && PlayServicesManager::instance->IsServicesAuthenticated();
+        if (!signedIn && CanShowAuthCancelPanel) ShowAuthCancelResponsePanel(true);
+    }
+    // The first-run language panel goes first; its Continue shows the quality panel.
+    engine::GameObject* languages = game ? game->selectLanguagePanel.Get() : nullptr;
+    if (QualityPanelPending() && !(languages && languages->activeInHierarchy())) DisplayInitialQualityPanel();
 }
 
 void MainMenu::OnPressPlay() {
@@ -59,6 +78,10 @@ void MainMenu::EnableMainMenuPanel() {
 
 void MainMenu::DisableVehicleSelectionPanel() {
     if (auto* panel = vehicleSelectionPanel.Get()) panel->SetActive(false);
+}
+
+void MainMenu::ShowVehicleSelection(bool shown) {
+    if (auto* panel = vehicleSelectionPanel.Get()) panel->SetActive(shown);
 }
 
 void MainMenu::ShowMainPanel() {
@@ -109,4 +132,11 @@ void MainMenu::SetPlayerAvatar(const std::string& picture) {
 }
 
 MOTEL_REGISTER_COMPONENT(MainMenu, MOTEL_METHOD(MainMenu, OnPressPlay), MOTEL_METHOD(MainMenu, OnClickGarageButton),
-                         MOTEL_METHOD(MainMenu, DisableRvResponseText), MOTEL_METHOD(MainMenu, HideInstruction));
+                         MOTEL_METHOD(MainMenu, DisableRvResponseText), MOTEL_METHOD(MainMenu, HideInstruction),
+                         MOTEL_METHOD(MainMenu, OnPressRV), MOTEL_METHOD(MainMenu, OnCloseQltyPnael),
+                         MOTEL_METHOD(MainMenu, SignInBtnClicked), MOTEL_METHOD(MainMenu, DeleteServicesDataBtnClicked),
+                         MOTEL_METHOD(MainMenu, HideAccountChangePanel),
+                         MOTEL_METHOD(MainMenu, CloseAuthCancelBtnClick), MOTEL_METHOD(MainMenu, GetAuthAgainBtnClick),
+                         MOTEL_METHOD(MainMenu, OnStartGame), MOTEL_METHOD(MainMenu, OnDiscordLinkPressed),
+                         MOTEL_METHOD(MainMenu, VantorGameLink), MOTEL_METHOD(MainMenu, LightVibration),
+                         MOTEL_METHOD(MainMenu, MediumVibration), MOTEL_METHOD(MainMenu, HardVibration));
