@@ -51,6 +51,10 @@ TEST(ServicesScripts, TheShopSellsThroughTheTestStoreAndARestartKeepsWhatIsOwned
     PlayWithSettings("shop_purchases.script", R"({"adFill": "fill"})");
 }
 
+TEST(ServicesScripts, TheMenuPaysVideoCashThatARestartKeepsAndAVideoUnlocksATruck) {
+    PlayWithSettings("menu_extras.script", R"({"adFill": "fill"})");
+}
+
 TEST(ServicesScripts, PushPermissionIsAskedOnceAndANotificationTapIsLogged) {
     PlayWithSettings("services_push.script", R"({"push": "ask"})");
 }
