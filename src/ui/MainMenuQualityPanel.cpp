@@ -31,10 +31,15 @@ void MainMenu::DisplayInitialQualityPanel() {
         ServicesHost::Get().ShowLocalizedText(*line, std::string("We recommend the ") +
                                                          LevelName(p->selectedQualitySettings) +
                                                          " quality settings for your device");
-    // Without notifying: showing the recommendation is not a choice.
+    // Without notifying: showing the recommendation is not a choice. The group lets every toggle
+    // go off meanwhile, so that a level outside the list shows none chosen.
+    engine::ui::ToggleGroup* group = !qltyToggles.empty() && qltyToggles[0] ? qltyToggles[0]->group.Get() : nullptr;
+    const bool allowed = group && group->allowSwitchOff;
+    if (group) group->allowSwitchOff = true;
     for (int i = 0; i < static_cast<int>(qltyToggles.size()); ++i)
         if (engine::ui::Toggle* toggle = qltyToggles[i].Get())
             toggle->SetIsOnWithoutNotify(p->selectedQualitySettings == i + 1);
+    if (group) group->allowSwitchOff = allowed;
 }
 
 void MainMenu::OnCloseQltyPnael() {
