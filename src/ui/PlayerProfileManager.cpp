@@ -204,9 +204,14 @@ void PlayerProfileManager::DisablePlayerProfilePanel() {
     ShowRecordOnEditPanel();
 }
 
+void PlayerProfileManager::ShowPicker(const engine::Handle<engine::GameObject>& panel,
+                                      std::vector<engine::Handle<engine::GameObject>>& cells, bool show, int chosen) {
+    if (engine::GameObject* p = panel.Get()) p->SetActive(show);
+    Frame(cells, show ? chosen : -1);
+}
+
 void PlayerProfileManager::EnableAvatarPanel() {
-    if (engine::GameObject* panel = avatarPanel.Get()) panel->SetActive(true);
-    Frame(avatarPickerCells, currentSelectedAvatarIndex);
+    ShowPicker(avatarPanel, avatarPickerCells, true, currentSelectedAvatarIndex);
 }
 
 void PlayerProfileManager::SetPlayerAvater() {
@@ -214,14 +219,10 @@ void PlayerProfileManager::SetPlayerAvater() {
     DisableAvatarPanel();
 }
 
-void PlayerProfileManager::DisableAvatarPanel() {
-    if (engine::GameObject* panel = avatarPanel.Get()) panel->SetActive(false);
-    Frame(avatarPickerCells, -1);
-}
+void PlayerProfileManager::DisableAvatarPanel() { ShowPicker(avatarPanel, avatarPickerCells, false, -1); }
 
 void PlayerProfileManager::EnableCompanyLogoPanel() {
-    if (engine::GameObject* panel = companyLogoPanel.Get()) panel->SetActive(true);
-    Frame(logoPickerCells, currentSelectedCompanyLogoIndex);
+    ShowPicker(companyLogoPanel, logoPickerCells, true, currentSelectedCompanyLogoIndex);
 }
 
 void PlayerProfileManager::SetCompanyLogo() {
@@ -229,10 +230,7 @@ void PlayerProfileManager::SetCompanyLogo() {
     DisableCompanyLogoPanel();
 }
 
-void PlayerProfileManager::DisableCompanyLogoPanel() {
-    if (engine::GameObject* panel = companyLogoPanel.Get()) panel->SetActive(false);
-    Frame(logoPickerCells, -1);
-}
+void PlayerProfileManager::DisableCompanyLogoPanel() { ShowPicker(companyLogoPanel, logoPickerCells, false, -1); }
 
 MOTEL_REGISTER_COMPONENT(PlayerProfileManager, MOTEL_METHOD(PlayerProfileManager, OnSelectCity),
                          MOTEL_METHOD(PlayerProfileManager, OnCreatePlayerProfile),

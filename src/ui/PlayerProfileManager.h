@@ -85,6 +85,9 @@ private:
     void BuildPicker(const engine::Handle<engine::GameObject>& container, const std::vector<std::string>& pictures,
                      const std::string& name, std::vector<engine::Handle<engine::GameObject>>& cells, bool logos);
     void Frame(std::vector<engine::Handle<engine::GameObject>>& cells, int chosen);
+    // A picker opens framing the chosen cell, or closes with no cell framed.
+    void ShowPicker(const engine::Handle<engine::GameObject>& panel,
+                    std::vector<engine::Handle<engine::GameObject>>& cells, bool show, int chosen);
     // The edit panel's fields, avatar and logo from the player record; the choices follow it.
     void ShowRecordOnEditPanel();
     static bool NamesGiven(const std::string& name, const std::string& company);
