@@ -2,14 +2,18 @@
 
 #include "core/CoreHost.h"
 #include "core/GameManager.h"
+#include "core/LevelManager.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundController.h"
 #include "core/save/PlayServicesManager.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "services/ServicesHost.h"
 #include "services/ads/AdsMediationManager.h"
 #include "services/purchases/StoreManager.h"
+#include "ui/localization/ArabicFix.h"
+#include "ui/localization/LocalizationManager.h"
 #include "vehicles/GarageManager.h"
 
 MainMenu* MainMenu::instance = nullptr;
@@ -21,6 +25,8 @@ void MainMenu::Awake() {
 
 void MainMenu::OnDestroy() {
     GarageMenu::Uninstall(this);
+    if (levelTextCallback != 0 && LocalizationManager::instance)
+        LocalizationManager::instance->UnRegisterCallback(levelTextCallback);
     if (instance != this) return;
     instance = nullptr;
     // The first-run language panel belongs to the menu: it does not follow the player out.
@@ -40,6 +46,7 @@ void MainMenu::InitializeMenu() {
     if (game) game->EnableLoadingScreen(false, "");
     for (auto* panel : {&qualityPanel, &accountChangePanel, &authCancelPanel})
         if (engine::GameObject* o = panel->Get()) o->SetActive(false);
+    UpdateLevelAndXPBar();
     EnableServicesSignInBtn();
     // The start-up ran again for a sign-in: one that did not go through says so.
     if (game && game->isSignInBtnClicked) {
@@ -94,6 +101,23 @@ void MainMenu::UpdateCashAndBiltz() {
     if (!p) return;
     if (CashText) CashText->text = std::to_string(p->playerCash) + " $";
     if (biltzText) biltzText->text = std::to_string(p->playerBlitz) + " $";
+}
+
+void MainMenu::UpdateLevelAndXPBar() {
+    const PlayerData* p = PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr;
+    if (!p) return;
+    const float fill = LevelManager::LevelBarFill(p->playerLevel, p->playerXP);
+    if (engine::ui::Image* bar = xpBar.Get()) bar->SetFillAmount(fill);
+    if (engine::ui::Text* label = levelText.Get()) {
+        LocalizationManager* texts = LocalizationManager::instance;
+        const std::string word = texts ? texts->LocalizeText("LEVEL") : "";
+        label->text = (word.empty() ? "LEVEL" : word) + " " + std::to_string(p->playerLevel);
+        if (ArabicFix* fixer = label->GetComponent<ArabicFix>()) fixer->FixText(label->text);
+        // The label follows a language chosen while the menu shows.
+        if (texts && levelTextCallback == 0)
+            levelTextCallback = texts->RegisterCallback([this] { UpdateLevelAndXPBar(); });
+    }
+    engine::Log::Info("bar value is:" + std::to_string(fill) + " and Player Level : " + std::to_string(p->playerLevel));
 }
 
 void MainMenu::DisplayResponseText(const std::string& msg) {

@@ -2,6 +2,7 @@
 // The menu scene's screen: it runs the menu start-up when the scene begins and answers Play and
 // the garage button, the video cash offer, the first-run quality panel, the sign-in and guest
 // arrangement, the links and the vibration buttons.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,15 +48,19 @@ public:
     bool isAuthCancelPanelEnable = false;
     // The maker's other game's store page.
     std::string vantorGameUrl;
+    // The level bar: the filled share of the current level, and "LEVEL n".
+    engine::Handle<engine::ui::Image> xpBar;
+    engine::Handle<engine::ui::Text> levelText;
     MOTEL_FIELDS(MainMenu, FIELD(playButton), FIELD(mainMenuPanel), FIELD(vehicleSelectionPanel), FIELD(uiButtonSound),
                  FIELD(CashText), FIELD(biltzText), FIELD(rvResponseText), FIELD(userNameText), FIELD(instructionText),
                  FIELD(userAvatarImage), FIELD(displayTime), FIELD(rvBtn), FIELD(rvRewardText), FIELD(qualityPanel),
                  FIELD(qltyInsText), FIELD(qltyToggles), FIELD(signInBtn), FIELD(playBtnText), FIELD(posNearDiscordBtn),
                  FIELD(posNearPlayBtn), FIELD(accountChangePanel), FIELD(authCancelPanel),
                  FIELD(AuthCancelPanelEnterBtn), FIELD(waitForEnableEnterAuthPanelBtn), FIELD(isAuthCancelPanelEnable),
-                 FIELD(vantorGameUrl))
+                 FIELD(vantorGameUrl), FIELD(xpBar), FIELD(levelText))
 
     bool CanShowAuthCancelPanel = false;
+    int64_t levelTextCallback = 0;
     float waitTimerForEnterBtn = 5;
 
     // The start-up's last step: fills the menu and hides the loading screen.
@@ -69,6 +74,7 @@ public:
     void DisableVehicleSelectionPanel();
     // Cash and blitz, each with " $".
     void UpdateCashAndBiltz();
+    void UpdateLevelAndXPBar();
     // `msg` localized in the response box for 2 s.
     void DisplayResponseText(const std::string& msg);
     void DisableRvResponseText();

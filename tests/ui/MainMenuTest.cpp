@@ -54,6 +54,20 @@ TEST_F(MainMenuTest, VideoCashShowsTheBareSumAndIsWrittenAtOnce) {
     EXPECT_EQ(Read("MainMenuPanel/VideoCashButton/Amount"), "+300");
 }
 
+TEST_F(MainMenuTest, TheLevelBarFillsTheCurrentLevelsShare) {
+    struct Case {
+        int level, xp;
+        float fill;
+    };
+    for (const Case& c : {Case{1, 0, 0}, Case{1, 200, 0.5f}, Case{2, 500, 100.0f / 600}, Case{3, 1000, 0}}) {
+        Player().playerLevel = c.level;
+        Player().playerXP = c.xp;
+        menu->UpdateLevelAndXPBar();
+        EXPECT_NEAR(menu->xpBar->fillAmount, c.fill, 1e-5) << c.level << " " << c.xp;
+        EXPECT_EQ(Read("MainMenuPanel/LevelText"), "LEVEL " + std::to_string(c.level));
+    }
+}
+
 TEST_F(MainMenuTest, TheQualityPanelRecommendsTheCurrentLevelAndClosingWithNoChoiceKeepsIt) {
     struct Case {
         int current;
