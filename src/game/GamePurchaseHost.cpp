@@ -103,7 +103,9 @@ bool GamePurchaseHost::ShowMenuResponse(const std::string& message) {
     return true;
 }
 
-void GamePurchaseHost::ShowRVCashAmount(int) {}
+void GamePurchaseHost::ShowRVCashAmount(int amount) {
+    if (MainMenu::instance) MainMenu::instance->UpdateRVCashAmount(amount);
+}
 
 void GamePurchaseHost::ShowPrices() {
     if (IAPUiManager::instance) IAPUiManager::instance->RefreshProductButtons();

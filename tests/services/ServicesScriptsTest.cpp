@@ -65,6 +65,10 @@ TEST(ServicesScripts, APurchaseLeftPendingIsGrantedAtTheMenuWhichSaysSo) {
     fs::remove_all(dataDir);
 }
 
+TEST(ServicesScripts, TheMenuPaysVideoCashThatARestartKeepsAndAVideoUnlocksATruck) {
+    PlayWithSettings("menu_extras.script", R"({"adFill": "fill"})");
+}
+
 TEST(ServicesScripts, PushPermissionIsAskedOnceAndANotificationTapIsLogged) {
     PlayWithSettings("services_push.script", R"({"push": "ask"})");
 }

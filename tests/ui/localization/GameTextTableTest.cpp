@@ -153,7 +153,16 @@ TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
                                     "Floor Painted!",
                                     "Aim At A Wall Or The Floor!",
                                     "Employee Hired Successfully!",
-                                    "Hiring Failed!"};
+                                    "Hiring Failed!",
+                                    "PLAY AS GUEST",
+                                    "We recommend the Low quality settings for your device",
+                                    "We recommend the Medium quality settings for your device",
+                                    "We recommend the High quality settings for your device",
+                                    "Reward Earned!",
+                                    "Reward Received!",
+                                    "Reward Failed!",
+                                    "Ad Not Available!",
+                                    "Truck Unlocked!"};
     for (const char* text : fromCode) EXPECT_EQ(Missing(text), "") << '"' << text << '"';
 }
 
