@@ -151,7 +151,9 @@ void Welcomebackreward::OnWatchSuccessRV(const std::string& message) {
     }
     if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateCash(RewardAmount());
     if (MainMenu* menu = MainMenu::instance) {
-        menu->UpdateCashAndBiltz();
+        // As the menu's video cash shows it: the plain number.
+        if (engine::ui::Text* cash = menu->CashText.Get(); cash && Player())
+            cash->text = std::to_string(Player()->playerCash);
         menu->DisplayResponseText(message);
     }
     // Hiding stores the moment and writes it with the cash, at once.
