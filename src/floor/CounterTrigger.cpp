@@ -8,11 +8,11 @@ bool IsPlayer(const engine::Collider* other) { return other && other->gameObject
 }  // namespace
 
 void CounterTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (!IsPlayer(other)) return;
+    if (IsPlayer(other)) playerInside_ = true;
 }
 
 void CounterTrigger::OnTriggerExit(engine::Collider* other) {
-    if (!IsPlayer(other)) return;
+    if (IsPlayer(other)) playerInside_ = false;
 }
 
 MOTEL_REGISTER_COMPONENT(CounterTrigger);

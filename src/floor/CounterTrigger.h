@@ -1,10 +1,15 @@
 #pragma once
-// The volume in front of the counter. It tells the player apart from everything else that
-// enters or leaves it, and does nothing more yet: no customer comes to the counter.
+// The serving area in front of the counter: it knows whether the player stands in it. Nothing
+// more happens there yet, as no customer comes to the counter.
 #include "platform/runtime/GameObject.h"
 
 class CounterTrigger : public engine::Component {
 public:
+    bool PlayerInside() const { return playerInside_; }
+
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
+
+private:
+    bool playerInside_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "floor/Animatecurrancy.h"
 #include "floor/CounterInteractable.h"
+#include "floor/CounterTrigger.h"
 #include "floor/FloorFixture.h"
 #include "floor/controls/PlayerController.h"
 
@@ -41,6 +42,22 @@ TEST_F(CheckoutCounterTest, EmptyHandsGlideBehindTheCounterFacingItsWay) {
     Vector3 before = character->transform().position();
     HoldJoystick({0, -1}, 0.5);
     EXPECT_GT(Vector3::Distance(character->transform().position(), before), 0.5f);
+}
+
+TEST_F(CheckoutCounterTest, TheServingAreaKnowsWhenThePlayerStandsInIt) {
+    GameObject* area = runtime->Find("BusinessFloor/CheckoutCounter/ServingArea");
+    ASSERT_NE(area, nullptr);
+    auto* trigger = area->GetComponent<CounterTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    auto* motor = character->GetComponent<physics::CharacterMotor>();
+    Vector3 inside = area->transform().position();
+    inside.y = 0;
+    motor->SetPositionAndRotation(inside, Quaternion::Identity());
+    Advance(0.2);
+    EXPECT_TRUE(trigger->PlayerInside());
+    motor->SetPositionAndRotation(inside + Vector3{4, 0, 0}, Quaternion::Identity());
+    Advance(0.2);
+    EXPECT_FALSE(trigger->PlayerInside());
 }
 
 TEST_F(CheckoutCounterTest, FullHandsAreAskedToDropAndStay) {
