@@ -128,6 +128,21 @@ TEST_F(ClearDataTest, WithNothingBoughtNothingIsRestoredOrWritten) {
     EXPECT_FALSE(Player().isRemoveAdPurchase);
 }
 
+TEST_F(ClearDataTest, BeforeAnyBusinessOnlyTheAdRemovalIsKept) {
+    StartMenu();
+    AdsMediationManager::instance->OnRemoveAds();
+    LogCapture log;
+    ClearData(log);
+    EXPECT_TRUE(log.Contains("Kept across the reset: the ad removal"));
+    EXPECT_FALSE(log.Contains("the sell machine"));
+    EXPECT_TRUE(Player().isRemoveAdPurchase);
+    auto text = SavedText();
+    ASSERT_NE(text, nullptr);
+    GameDataDictionary saved = PlayServicesManager::LoadDataToDictionary(*text);
+    EXPECT_TRUE(saved.Contains("Player"));
+    EXPECT_FALSE(saved.Contains("_gameData")) << "no business record is made for a sell machine never bought";
+}
+
 TEST_F(ClearDataTest, AFailedDeletionEndsOnceChangesNothingAndForgetsThePurchases) {
     StartMenu();
     SaveProgressEverywhere();
