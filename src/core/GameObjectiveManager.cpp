@@ -138,10 +138,10 @@ void GameObjectiveManager::SaveObjectivesData() {
 }
 
 std::string ObjectiveTaskRowText(const std::string& localizedDescription, const ObjectiveTask& task,
-                                 const ObjectiveSavableTask& progress) {
+                                 const ObjectiveSavableTask& progress, bool rightToLeft) {
     std::string counter = "(" + std::to_string(progress.taskCount) + "/" + std::to_string(task.requiredAmount) + ")";
     if (!progress.taskCompleted) counter = "<color=red>" + counter + "</color>";
-    return localizedDescription + " " + counter;
+    return rightToLeft ? counter + " " + localizedDescription : localizedDescription + " " + counter;
 }
 
 MOTEL_REGISTER_COMPONENT(GameObjectiveManager, MOTEL_METHOD(GameObjectiveManager, SetNewObjective),

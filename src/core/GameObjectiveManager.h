@@ -55,6 +55,6 @@ private:
 };
 
 // The row text of a task: `localizedDescription` and its counter, "(count/amount)", red while the
-// task is not done.
+// task is not done; the counter comes first for a right-to-left row.
 std::string ObjectiveTaskRowText(const std::string& localizedDescription, const ObjectiveTask& task,
-                                 const ObjectiveSavableTask& progress);
+                                 const ObjectiveSavableTask& progress, bool rightToLeft = false);

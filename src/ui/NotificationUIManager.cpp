@@ -1,6 +1,7 @@
 #include "ui/NotificationUIManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
@@ -124,14 +125,27 @@ void NotificationUIManager::OnUpdateExistingNotification(const std::string& _not
 }
 
 void NotificationUIManager::SetTopPriorityNotification() {
+    // Of equal priorities the kind counted first wins: its place among the counts, not in the
+    // list, where a demoted top stands after kinds that came later.
+    auto arrival = [](const std::string& id) {
+        const NotificationManager* counts = NotificationManager::instance;
+        if (!counts) return std::numeric_limits<size_t>::max();
+        const auto& list = counts->savedNotification->notifications;
+        auto at = std::find_if(list.begin(), list.end(), [&](const auto& n) { return n.notificationId == id; });
+        return static_cast<size_t>(at - list.begin());
+    };
     auto best = visibleNotifications.end();
     int bestPriority = -1;
+    size_t bestArrival = 0;
     for (auto it = visibleNotifications.begin(); it != visibleNotifications.end(); ++it) {
         NotificationUIDisplay* display = it->second.Get();
         const int priority = display ? display->GetNotificationPriority() : -1;
-        if (priority >= 0 && priority > bestPriority) {
+        if (priority < 0 || priority < bestPriority) continue;
+        const size_t arrived = arrival(it->first);
+        if (priority > bestPriority || arrived < bestArrival) {
             best = it;
             bestPriority = priority;
+            bestArrival = arrived;
         }
     }
     NotificationUIDisplay* top = Top();

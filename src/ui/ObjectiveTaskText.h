@@ -12,4 +12,6 @@ public:
     // Shows the task's row text, green once done and white before.
     void Show(const ObjectiveTask& shownTask, const ObjectiveSavableTask& shownProgress);
     void OnUpdateLanguage() override;
+    // A row made under a hidden list wakes when the list shows: the row text stays.
+    void Awake() override;
 };
