@@ -490,6 +490,13 @@ public:
     void OnSuccessRVMoneyBox(const std::string& message);
     void OnFailRVMoneyBox(const std::string& message);
     void EnableMoneyBoxPanel(int amount, int videoCount, std::function<void()> success, std::function<void()> failure);
+    // An offer's analytics events: pressed offline, pressed, rewarded, failed.
+    struct VideoOffer {
+        const char* noNetEvent;
+        const char* watchEvent;
+        const char* grantedEvent;
+        const char* failedEvent;
+    };
     // Hooks kept for their callers; they show nothing in this game.
     void EnableNoCashPanel() {}
     void UpdateSellingPrice(const std::string& price) override {}
@@ -512,6 +519,15 @@ public:
     void OnDestroy() override;
 
 private:
+    // A rewarded video whose result comes back to these handlers, if the HUD still lives (the
+    // failure one at once when no ad manager exists).
+    void ShowRewardedVideo(void (UIController::*success)(const std::string&),
+                           void (UIController::*failure)(const std::string&));
+    // A video offer's press (no internet: the ask-for-internet panel), reward and failure.
+    void WatchOfferVideo(const VideoOffer& offer, void (UIController::*success)(const std::string&),
+                         void (UIController::*failure)(const std::string&));
+    void OfferGranted(const VideoOffer& offer);
+    void OfferFailed(const VideoOffer& offer, const std::string& message);
     // Shows or hides a panel that may be missing from the scene.
     static void Show(const engine::Handle<engine::GameObject>& panel, bool show);
     engine::Routine LoadHome(bool saveAgain);

@@ -13,19 +13,10 @@ void Event(const std::string& name) {
     if (GameManager::instance) GameManager::instance->CallFireBase(name);
 }
 
-// A rewarded video whose result comes back to the HUD, if it still lives.
-void ShowOfferVideo(UIController* hud, void (UIController::*success)(const std::string&),
-                    void (UIController::*failure)(const std::string&)) {
-    if (!AdsMediationManager::instance) return (hud->*failure)("");
-    engine::Handle<UIController> self = hud;
-    AdsMediationManager::instance->ShowRewardedVideo(
-        [self, success](const std::string& msg) {
-            if (auto* h = self.Get()) (h->*success)(msg);
-        },
-        [self, failure](const std::string& msg) {
-            if (auto* h = self.Get()) (h->*failure)(msg);
-        });
-}
+constexpr UIController::VideoOffer kHoverboardOffer{"Clickhoverbox_no_net", "watchhoverboardad", "hoverboardadacquired",
+                                                    "hoverboardnoad"};
+constexpr UIController::VideoOffer kMoneyBoxOffer{"ClickMoneybox_no_net", "ClickMoneybox", "moneyboxcashcollected",
+                                                  "failmoneyboxnoAd"};
 
 engine::Routine HidePopupAfter(engine::Handle<UIController> hud, float seconds) {
     co_await engine::WaitSeconds{seconds};
@@ -81,46 +72,54 @@ void UIController::EnableMoneyBoxPanel(int, int, std::function<void()> success, 
     failRVMonetization = std::move(failure);
 }
 
-void UIController::OnPressWatchRVMonetization() {
+void UIController::ShowRewardedVideo(void (UIController::*success)(const std::string&),
+                                     void (UIController::*failure)(const std::string&)) {
+    if (!AdsMediationManager::instance) return (this->*failure)("");
+    engine::Handle<UIController> self = this;
+    AdsMediationManager::instance->ShowRewardedVideo(
+        [self, success](const std::string& msg) {
+            if (auto* h = self.Get()) (h->*success)(msg);
+        },
+        [self, failure](const std::string& msg) {
+            if (auto* h = self.Get()) (h->*failure)(msg);
+        });
+}
+
+void UIController::WatchOfferVideo(const VideoOffer& offer, void (UIController::*success)(const std::string&),
+                                   void (UIController::*failure)(const std::string&)) {
     PlayClickSound();
     if (!InternetConnectivity::Online()) {
-        Event("Clickhoverbox_no_net");
+        Event(offer.noNetEvent);
         OpenNoNetPanel();
         return;
     }
-    Event("watchhoverboardad");
-    ShowOfferVideo(this, &UIController::OnSuccessMonetizationRV, &UIController::OnFailMonetizationRV);
+    Event(offer.watchEvent);
+    ShowRewardedVideo(success, failure);
 }
 
-void UIController::OnSuccessMonetizationRV(const std::string&) {
-    Event("hoverboardadacquired");
+void UIController::OfferGranted(const VideoOffer& offer) {
+    Event(offer.grantedEvent);
     if (successRvMonetization) successRvMonetization();
 }
 
-void UIController::OnFailMonetizationRV(const std::string& message) {
-    Event("hoverboardnoad");
+void UIController::OfferFailed(const VideoOffer& offer, const std::string& message) {
+    Event(offer.failedEvent);
     if (failRVMonetization) failRVMonetization();
     DisplayInstructions(message);
 }
+
+void UIController::OnPressWatchRVMonetization() {
+    WatchOfferVideo(kHoverboardOffer, &UIController::OnSuccessMonetizationRV, &UIController::OnFailMonetizationRV);
+}
+
+void UIController::OnSuccessMonetizationRV(const std::string&) { OfferGranted(kHoverboardOffer); }
+
+void UIController::OnFailMonetizationRV(const std::string& message) { OfferFailed(kHoverboardOffer, message); }
 
 void UIController::OnPressWatchRVMoneyBox() {
-    PlayClickSound();
-    if (!InternetConnectivity::Online()) {
-        Event("ClickMoneybox_no_net");
-        OpenNoNetPanel();
-        return;
-    }
-    Event("ClickMoneybox");
-    ShowOfferVideo(this, &UIController::OnSuccessRVMoneyBox, &UIController::OnFailRVMoneyBox);
+    WatchOfferVideo(kMoneyBoxOffer, &UIController::OnSuccessRVMoneyBox, &UIController::OnFailRVMoneyBox);
 }
 
-void UIController::OnSuccessRVMoneyBox(const std::string&) {
-    Event("moneyboxcashcollected");
-    if (successRvMonetization) successRvMonetization();
-}
+void UIController::OnSuccessRVMoneyBox(const std::string&) { OfferGranted(kMoneyBoxOffer); }
 
-void UIController::OnFailRVMoneyBox(const std::string& message) {
-    Event("failmoneyboxnoAd");
-    if (failRVMonetization) failRVMonetization();
-    DisplayInstructions(message);
-}
+void UIController::OnFailRVMoneyBox(const std::string& message) { OfferFailed(kMoneyBoxOffer, message); }
