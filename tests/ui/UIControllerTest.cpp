@@ -551,6 +551,12 @@ TEST_F(UIControllerTest, WhatShowsTogetherDoesNotCoverEachOther) {
     // The panels leave the counters along the top in sight.
     for (const char* panel : {"PausePanel", "JobSelectionPanel", "PCPanel"})
         EXPECT_FALSE(Overlap(rect(panel), rect("TopBar"))) << panel;
+    // The objectives stay clear of the bar, the buttons and the boxes that come and go.
+    for (const char* other : {"TopBar", "NotificationBar/Bar", "FPSModePanel/PauseButton", "FPSModePanel/SaveButton",
+                              "FPSModePanel/GetAJobButton", "DeliveryCountdown/Panel", "DrivingHUD/RunningJobBox",
+                              "DrivingHUD/EngineStartButton", "DrivingHUD/VehicleControllerPanel/CameraButton",
+                              "DrivingHUD/VehicleControllerPanel/MiniMap", "QuestBox"})
+        EXPECT_FALSE(Overlap(rect("ObjectivesBox/Box"), rect(other))) << other;
 }
 
 TEST_F(UIControllerTest, TheInteractButtonGoesWithTheHoverLabelUnlessSomethingIsCarried) {
