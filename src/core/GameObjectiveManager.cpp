@@ -65,7 +65,14 @@ ObjectiveSavableTask* GameObjectiveManager::ProgressOf(const std::string& taskId
 }
 
 void GameObjectiveManager::SetNewObjective() {
-    if (currentObjective && !currentObjective->isObjectiveCompleted) return;
+    if (currentObjective && !currentObjective->isObjectiveCompleted) {
+        // Saved progress that meets every amount already (the objective asks less now) ends it,
+        // or no report could.
+        const auto& tasks = objectiveData->currentObjectiveTasks;
+        if (!tasks.empty() && std::all_of(tasks.begin(), tasks.end(), [](const auto& t) { return t.taskCompleted; }))
+            OnObjectiveComplete();
+        return;
+    }
     if (!currentObjective && objectiveData->sequentialObjectiveIndex < 0) objectiveData->sequentialObjectiveIndex = 0;
     const int index = objectiveData->sequentialObjectiveIndex;
     if (index >= 0 && index < static_cast<int>(gameObjectives.size())) {

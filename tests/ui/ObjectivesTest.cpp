@@ -139,6 +139,20 @@ TEST_F(ObjectivesTest, SavedProgressIsMatchedByTaskIdEvenWhenTheSavedListIsShort
     EXPECT_EQ(Cash(), cash + 300);
 }
 
+TEST_F(ObjectivesTest, SavedProgressThatMeetsEveryAmountEndsTheObjectiveAtTheStart) {
+    auto saved = std::make_shared<ObjectivesSavableData>();
+    saved->sequentialObjectiveIndex = 0;
+    saved->currentObjectiveTasks = {{"A", 1, true}, {"B", 7, false}};  // B asked for more once
+    PlayServicesManager::instance->AddFileInGameData("ObjectivesData", saved);
+    objectives->StartRoutine(objectives->InitializeData());
+    Step(2);
+    const int cash = Cash();
+    objectives->SetNewObjective();
+    EXPECT_EQ(Cash(), cash + 300);
+    ASSERT_NE(objectives->currentObjective, nullptr);
+    EXPECT_EQ(objectives->currentObjective->objectiveId, "Second");
+}
+
 TEST_F(ObjectivesTest, TheRowsFollowTheLanguage) {
     StartFromTheFirst();
     LocalizationManager::instance->OnUpdateLocalization(2, false);  // Spanish
