@@ -4,6 +4,7 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/GameObjectiveManager.h"
 #include "core/Hud.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundController.h"
@@ -405,6 +406,7 @@ void ItemPickandPlace::OnPlaceItemDynamically() {
     SetCarried(nullptr);
     OnEndPlacement();
     SaveRecordPose();
+    if (GameObjectiveManager::instance) GameObjectiveManager::instance->OnPerformTask("PlaceItem");
 }
 
 void ItemPickandPlace::OnTriggerEnter(Collider* other) {
@@ -491,6 +493,7 @@ void ItemPickandPlace::OnSellItem() {
         PlayerInteraction::instance->UpdateCurrentInteractingObj();
         PlayerInteraction::instance->MoveSellParticle(&gameObject());
     }
+    if (GameObjectiveManager::instance) GameObjectiveManager::instance->OnPerformTask("SellItem");
 }
 
 void ItemPickandPlace::RewardXps(int) {
