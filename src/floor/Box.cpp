@@ -162,7 +162,7 @@ void Box::RepositionObject(const std::vector<PlacementRayHitData>& hits) {
     SetChildColliders(false);
     transform().SetPosition(spot->hitPoint);
     transform().localScale = {normalScale, normalScale, normalScale};
-    UpdateItemVisibility(canPlaceObject);
+    ShowPreviewLook(canPlaceObject);
     UpdatePreviewObjectRotation();
 }
 
