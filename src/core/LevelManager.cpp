@@ -53,13 +53,16 @@ std::string LevelManager::GetCurrentAndNextLevelRequiredXPS() const {
 
 float LevelManager::GetLevelBarFillValue() const {
     PlayerData* p = Player();
-    if (!p) return 0;
-    int level = std::max(p->playerLevel, 1);
+    return p ? LevelBarFill(p->playerLevel, p->playerXP) : 0;
+}
+
+float LevelManager::LevelBarFill(int playerLevel, int playerXP) {
+    int level = std::max(playerLevel, 1);
     double start = GetLeveRequiredXPs(level - 1);
     double end = GetLeveRequiredXPs(level);
     // Near the top of the int range two levels can saturate to the same threshold.
     if (end <= start) return 1;
-    return static_cast<float>((p->playerXP - start) / (end - start));
+    return static_cast<float>((playerXP - start) / (end - start));
 }
 
 void LevelManager::CheckForLevelUp() {

@@ -30,6 +30,8 @@ public:
     std::string GetCurrentLevelXP() const;
     // Progress through the current level, not clamped.
     float GetLevelBarFillValue() const;
+    // The share of level `playerLevel` that `playerXP` has filled (the HUD's and the menu's bar).
+    static float LevelBarFill(int playerLevel, int playerXP);
     // One level-up at most when the XP has reached the threshold; then the HUD bar refresh.
     void CheckForLevelUp();
     void LevelUp();

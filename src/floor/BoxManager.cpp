@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameController.h"
+#include "core/GameObjectiveManager.h"
 #include "core/Hud.h"
 #include "core/SoundController.h"
 #include "core/TutorialReports.h"
@@ -140,6 +141,7 @@ void BoxManager::OnPressOpenBoxPickedPanel() {
     Hud::Get().OnChangeInteraction(0, false);
     if (!tutorialKey.empty()) ReportBoxOpenToTutorial(tutorialKey);
     TutorialReports::Get().OnActionBtnPressed("Box_Open");
+    if (GameObjectiveManager::instance) GameObjectiveManager::instance->OnPerformTask("OpenBox");
 }
 
 bool BoxManager::ParseTutorialIds(const std::vector<std::string>& ids, int& category, int& sub, int& id, bool& withId) {

@@ -4,6 +4,7 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/GameObjectiveManager.h"
 #include "core/Hud.h"
 #include "core/PlayerDataManager.h"
 #include "core/SoundController.h"
@@ -416,6 +417,7 @@ void ItemPickandPlace::OnPlaceItemDynamically() {
     SetCarried(nullptr);
     OnEndPlacement();
     SaveRecordPose();
+    if (GameObjectiveManager::instance) GameObjectiveManager::instance->OnPerformTask("PlaceItem");
 }
 
 void ItemPickandPlace::OnTriggerEnter(Collider* other) {
@@ -502,6 +504,7 @@ void ItemPickandPlace::OnSellItem() {
         PlayerInteraction::instance->UpdateCurrentInteractingObj();
         PlayerInteraction::instance->MoveSellParticle(&gameObject());
     }
+    if (GameObjectiveManager::instance) GameObjectiveManager::instance->OnPerformTask("SellItem");
 }
 
 void ItemPickandPlace::RewardXps(int) {

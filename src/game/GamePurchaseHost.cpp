@@ -6,8 +6,10 @@
 #include "core/GameManager.h"
 #include "core/PlayerDataManager.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Routine.h"
 #include "platform/runtime/Runtime.h"
 #include "services/purchases/StoreManager.h"
+#include "ui/MainMenu.h"
 #include "ui/UIController.h"
 #include "ui/panels/IAPUiManager.h"
 
@@ -15,6 +17,16 @@ using engine::Log;
 
 namespace {
 const char* const kSellToolButton = "Canvas/FPSModePanel/SellToolButton";
+
+// A purchase the store delivers during the menu's start-up (one left pending last time) would
+// show its 2 s under the loading screen: it waits for the menu to be seen.
+engine::Routine ShowOnMenu(std::string message) {
+    while (GameManager::instance && GameManager::instance->loadingScreenShown) co_await engine::NextFrame{};
+    if (MainMenu* menu = MainMenu::instance) {
+        menu->UpdateCashAndBiltz();  // a grant shows in the counters
+        menu->DisplayResponseText(message);
+    }
+}
 
 GameController* Run() {
     GameController* gc = GameController::instance;
@@ -86,12 +98,14 @@ bool GamePurchaseHost::ShowShopSuccess(const InAppProduct& product) {
 }
 
 bool GamePurchaseHost::ShowMenuResponse(const std::string& message) {
-    // The menu's response box is not built; the line goes to the log.
-    Log::Info("Store: " + message);
-    return false;
+    if (!MainMenu::instance) return false;
+    MainMenu::instance->StartRoutine(ShowOnMenu(message));
+    return true;
 }
 
-void GamePurchaseHost::ShowRVCashAmount(int) {}
+void GamePurchaseHost::ShowRVCashAmount(int amount) {
+    if (MainMenu::instance) MainMenu::instance->UpdateRVCashAmount(amount);
+}
 
 void GamePurchaseHost::ShowPrices() {
     if (IAPUiManager::instance) IAPUiManager::instance->RefreshProductButtons();

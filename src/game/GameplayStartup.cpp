@@ -6,6 +6,7 @@
 #include "core/EnvironmentManager.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/GameObjectiveManager.h"
 #include "core/GamePlaySound.h"
 #include "core/PlayerDataManager.h"
 #include "core/save/LoadedRange.h"
@@ -20,6 +21,9 @@
 #include "platform/scene/Camera.h"
 #include "services/ads/AdsMediationManager.h"
 #include "services/purchases/StoreManager.h"
+#include "ui/GameObjectiveUIManager.h"
+#include "ui/NotificationManager.h"
+#include "ui/NotificationUIManager.h"
 #include "ui/UIController.h"
 #include "ui/panels/IAPUiManager.h"
 #include "ui/tutorial/GameTutorialManager.h"
@@ -135,6 +139,15 @@ engine::Routine GameController::InitilizeGame() {
     }
     // The tutorial's progress needs the business and player records and the delivery queue.
     if (GameTutorialManager::instance) co_await GameTutorialManager::instance->InitializeTutorial();
+    // The notification counts and the objectives register their saving actions here, before this
+    // start-up's own save below, so that their records are never left out of the file.
+    if (NotificationManager::instance) co_await NotificationManager::instance->InitializeNotification();
+    if (NotificationUIManager::instance) co_await NotificationUIManager::instance->InitializeUI();
+    if (GameObjectiveManager::instance) {
+        co_await GameObjectiveManager::instance->InitializeData();
+        if (GameObjectiveUIManager::instance) co_await GameObjectiveUIManager::instance->InitializeUI();
+        if (GameObjectiveManager::instance) GameObjectiveManager::instance->SetNewObjective();
+    }
 
     co_await engine::NextFrame{};
 

@@ -258,10 +258,16 @@ void GameManager::OnContinueInitialLanguagePanel() {
         availableLanguages->SetValueWithoutNotify(p->selectedLanguage);
     Invoke("OnChangeLocalizationLanguage", 0.5f);
     CallFireBase("InintLngPnlCls");
-    // A player with a profile goes on to play; a new one creates the profile first (its panel is
-    // open behind), and a panel shown over a running game just closes.
+    // The first-run quality panel follows in the menu. Otherwise a player with a profile goes on
+    // to play; a new one creates the profile first (its panel is open behind), and a panel shown
+    // over a running game just closes.
+    MainMenu* menu = GameController::instance ? nullptr : MainMenu::instance;
+    if (menu && menu->QualityPanelPending()) {
+        menu->DisplayInitialQualityPanel();
+        return;
+    }
     PlayerData* p = Player();
-    if (!GameController::instance && MainMenu::instance && p && p->isProfileCreated) MainMenu::instance->OnPressPlay();
+    if (menu && p && p->isProfileCreated) menu->OnPressPlay();
 }
 
 void GameManager::OnChangeLanguage(int _val) {

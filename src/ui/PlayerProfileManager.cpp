@@ -32,6 +32,8 @@ void PlayerProfileManager::Start() {
     instance = this;
     BuildPicker(avatarPanelContainer, avatarOptions, "Avatar ", avatarCells, false);
     BuildPicker(companyLogoPanelContainer, companyAvatars, "Company Logo ", logoCells, true);
+    BuildPicker(avatarPickerContainer, avatarOptions, "Avatar ", avatarPickerCells, false);
+    BuildPicker(logoPickerContainer, companyAvatars, "Company Logo ", logoPickerCells, true);
     Frame(avatarCells, currentSelectedAvatarIndex);
     Frame(logoCells, currentSelectedCompanyLogoIndex);
 }
@@ -78,13 +80,11 @@ void PlayerProfileManager::EnablePlayerProfileCreatedPanel(bool enable) {
 }
 
 void PlayerProfileManager::InitializedPlayerProfile() {
-    if (const PlayerData* p = PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr) {
-        currentSelectedAvatarIndex = Bounded(p->avatarIndex, avatarOptions.size());
-        currentSelectedCompanyLogoIndex = Bounded(p->companyLogoIndex, companyAvatars.size());
-        if (MainMenu* menu = MainMenu::instance) {
-            menu->UpdateAndSetUserName(p->playerName);
-            if (!avatarOptions.empty()) menu->SetPlayerAvatar(avatarOptions[currentSelectedAvatarIndex]);
-        }
+    ShowRecordOnEditPanel();
+    const PlayerData* p = PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr;
+    if (MainMenu* menu = MainMenu::instance; menu && p) {
+        menu->UpdateAndSetUserName(p->playerName);
+        if (!avatarOptions.empty()) menu->SetPlayerAvatar(avatarOptions[currentSelectedAvatarIndex]);
     }
     Frame(avatarCells, currentSelectedAvatarIndex);
     Frame(logoCells, currentSelectedCompanyLogoIndex);
@@ -104,6 +104,7 @@ void PlayerProfileManager::OnSelectAvatar(int index) {
     if (index < 0 || index >= static_cast<int>(avatarOptions.size())) return;
     currentSelectedAvatarIndex = index;
     Frame(avatarCells, index);
+    Frame(avatarPickerCells, index);
     Picture(createdProfileAvatar, avatarOptions, index);
 }
 
@@ -111,6 +112,7 @@ void PlayerProfileManager::OnSelectCompanyLogo(int index) {
     if (index < 0 || index >= static_cast<int>(companyAvatars.size())) return;
     currentSelectedCompanyLogoIndex = index;
     Frame(logoCells, index);
+    Frame(logoPickerCells, index);
     Picture(createdCompanyAvatar, companyAvatars, index);
     Fire("comLogo_selct_" + std::to_string(index));
 }
@@ -125,10 +127,9 @@ int PlayerProfileManager::ValidCity(int cityIndex) {
 void PlayerProfileManager::OnCreatePlayerProfile() {
     const std::string name = userNameInput ? userNameInput->text() : "";
     const std::string company = companyNameInput ? companyNameInput->text() : "";
-    if (name.empty() || company.empty()) {
-        if (MainMenu::instance) MainMenu::instance->ShowInstruction("All fields are required.");
-        return;
-    }
+    if (!NamesGiven(name, company)) return;
+    if (userName) userName->SetTextWithoutNotify(name);
+    if (companyName) companyName->SetTextWithoutNotify(company);
     PlayerDataManager* players = PlayerDataManager::instance;
     if (!players || !players->playerData) return;
     players->UpdateAvatarIndex(Bounded(currentSelectedAvatarIndex, avatarOptions.size()));
@@ -151,5 +152,94 @@ void PlayerProfileManager::OnCreatePlayerProfile() {
     Fire("User_Profile_Created");
 }
 
+bool PlayerProfileManager::NamesGiven(const std::string& name, const std::string& company) {
+    if (!name.empty() && !company.empty()) return true;
+    if (MainMenu::instance) MainMenu::instance->ShowInstruction("All fields are required.");
+    return false;
+}
+
+// ---------------- the edit panel ----------------
+
+void PlayerProfileManager::ShowRecordOnEditPanel() {
+    const PlayerData* p = PlayerDataManager::instance ? PlayerDataManager::instance->playerData.get() : nullptr;
+    if (!p) return;
+    currentSelectedAvatarIndex = Bounded(p->avatarIndex, avatarOptions.size());
+    currentSelectedCompanyLogoIndex = Bounded(p->companyLogoIndex, companyAvatars.size());
+    if (userName) userName->SetTextWithoutNotify(p->playerName);
+    if (companyName) companyName->SetTextWithoutNotify(p->companyName);
+    Picture(profileAvatarImage, avatarOptions, currentSelectedAvatarIndex);
+    Picture(companyLogoImage, companyAvatars, currentSelectedCompanyLogoIndex);
+}
+
+void PlayerProfileManager::EnablePlayerProfilePanel() {
+    engine::GameObject* panel = playerProfilePanel.Get();
+    if (!panel) return;
+    ShowRecordOnEditPanel();
+    panel->SetActive(true);
+}
+
+void PlayerProfileManager::OnUpdatePlayerProfileData() {
+    const std::string name = userName ? userName->text() : "";
+    const std::string company = companyName ? companyName->text() : "";
+    if (!NamesGiven(name, company)) return;
+    PlayerDataManager* players = PlayerDataManager::instance;
+    if (!players || !players->playerData) return;
+    players->UpdatePlayerName(name);
+    players->UpdateCompanyName(company);
+    players->UpdateAvatarIndex(Bounded(currentSelectedAvatarIndex, avatarOptions.size()));
+    players->OnUpdateCompanyLogoIndex(Bounded(currentSelectedCompanyLogoIndex, companyAvatars.size()));
+    if (MainMenu* menu = MainMenu::instance) {
+        menu->UpdateAndSetUserName(name);
+        if (!avatarOptions.empty()) menu->SetPlayerAvatar(avatarOptions[players->playerData->avatarIndex]);
+    }
+    if (GameManager::instance) GameManager::instance->SaveMainMenuData();
+    Fire("User_Profile_Updated");
+    if (engine::GameObject* panel = playerProfilePanel.Get()) panel->SetActive(false);
+}
+
+void PlayerProfileManager::DisablePlayerProfilePanel() {
+    if (engine::GameObject* panel = playerProfilePanel.Get()) panel->SetActive(false);
+    DisableAvatarPanel();
+    DisableCompanyLogoPanel();
+    ShowRecordOnEditPanel();
+}
+
+void PlayerProfileManager::ShowPicker(const engine::Handle<engine::GameObject>& panel,
+                                      std::vector<engine::Handle<engine::GameObject>>& cells, bool show, int chosen) {
+    if (engine::GameObject* p = panel.Get()) p->SetActive(show);
+    Frame(cells, show ? chosen : -1);
+}
+
+void PlayerProfileManager::EnableAvatarPanel() {
+    ShowPicker(avatarPanel, avatarPickerCells, true, currentSelectedAvatarIndex);
+}
+
+void PlayerProfileManager::SetPlayerAvater() {
+    Picture(profileAvatarImage, avatarOptions, currentSelectedAvatarIndex);
+    DisableAvatarPanel();
+}
+
+void PlayerProfileManager::DisableAvatarPanel() { ShowPicker(avatarPanel, avatarPickerCells, false, -1); }
+
+void PlayerProfileManager::EnableCompanyLogoPanel() {
+    ShowPicker(companyLogoPanel, logoPickerCells, true, currentSelectedCompanyLogoIndex);
+}
+
+void PlayerProfileManager::SetCompanyLogo() {
+    Picture(companyLogoImage, companyAvatars, currentSelectedCompanyLogoIndex);
+    DisableCompanyLogoPanel();
+}
+
+void PlayerProfileManager::DisableCompanyLogoPanel() { ShowPicker(companyLogoPanel, logoPickerCells, false, -1); }
+
 MOTEL_REGISTER_COMPONENT(PlayerProfileManager, MOTEL_METHOD(PlayerProfileManager, OnSelectCity),
-                         MOTEL_METHOD(PlayerProfileManager, OnCreatePlayerProfile));
+                         MOTEL_METHOD(PlayerProfileManager, OnCreatePlayerProfile),
+                         MOTEL_METHOD(PlayerProfileManager, EnablePlayerProfilePanel),
+                         MOTEL_METHOD(PlayerProfileManager, OnUpdatePlayerProfileData),
+                         MOTEL_METHOD(PlayerProfileManager, DisablePlayerProfilePanel),
+                         MOTEL_METHOD(PlayerProfileManager, EnableAvatarPanel),
+                         MOTEL_METHOD(PlayerProfileManager, SetPlayerAvater),
+                         MOTEL_METHOD(PlayerProfileManager, DisableAvatarPanel),
+                         MOTEL_METHOD(PlayerProfileManager, EnableCompanyLogoPanel),
+                         MOTEL_METHOD(PlayerProfileManager, SetCompanyLogo),
+                         MOTEL_METHOD(PlayerProfileManager, DisableCompanyLogoPanel));

@@ -1,8 +1,9 @@
 #pragma once
-// The menu scene's profile creation panel: a player name, a company name, an avatar, a company
-// logo and a starting city. The menu start-up opens it for a player without a profile and fills
-// the choices from the player record on every start; creating writes the record at once and
-// opens the garage.
+// The menu scene's profile panels. The creation panel takes a player name, a company name, an
+// avatar, a company logo and a starting city; the menu start-up opens it for a player without a
+// profile and fills the choices from the player record on every start; creating writes the
+// record at once and opens the garage. The edit panel changes the names, the avatar and the logo
+// of a made profile, with the same check on the names, and writes them at once.
 #include <string>
 #include <vector>
 
@@ -27,17 +28,27 @@ public:
     engine::Handle<engine::GameObject> avatarPanelContainer, companyLogoPanelContainer;
     std::string avatarButton;
     std::string avatarUnselectedImage, avatarSelectedImage;
+    // The edit panel: its name fields, its avatar and logo, and the two pickers it opens (each a
+    // panel with a grid of the same cells).
+    engine::Handle<engine::GameObject> playerProfilePanel;
+    engine::Handle<engine::ui::InputField> userName, companyName;
+    engine::Handle<engine::ui::Image> profileAvatarImage, companyLogoImage;
+    engine::Handle<engine::GameObject> avatarPanel, avatarPickerContainer;
+    engine::Handle<engine::GameObject> companyLogoPanel, logoPickerContainer;
     MOTEL_FIELDS(PlayerProfileManager, FIELD(createProfilePanel), FIELD(userNameInput), FIELD(companyNameInput),
                  FIELD(createdProfileAvatar), FIELD(createdCompanyAvatar), FIELD(availableCities),
                  FIELD(defaultUserName), FIELD(defaultCompanyName), FIELD(avatarOptions), FIELD(companyAvatars),
                  FIELD(avatarPanelContainer), FIELD(companyLogoPanelContainer), FIELD(avatarButton),
-                 FIELD(avatarUnselectedImage), FIELD(avatarSelectedImage))
+                 FIELD(avatarUnselectedImage), FIELD(avatarSelectedImage), FIELD(playerProfilePanel), FIELD(userName),
+                 FIELD(companyName), FIELD(profileAvatarImage), FIELD(companyLogoImage), FIELD(avatarPanel),
+                 FIELD(avatarPickerContainer), FIELD(companyLogoPanel), FIELD(logoPickerContainer))
 
     int currentSelectedCityIndex = 1;  // Frankfurt
     int prevSelectedCityIndex = -1;
     int currentSelectedAvatarIndex = 0;
     int currentSelectedCompanyLogoIndex = 0;
     std::vector<engine::Handle<engine::GameObject>> avatarCells, logoCells;
+    std::vector<engine::Handle<engine::GameObject>> avatarPickerCells, logoPickerCells;
 
     void EnablePlayerProfileCreatedPanel(bool enable);
     // Fills the choices from the player record; a saved index outside the pictures is 0.
@@ -52,6 +63,21 @@ public:
     // Only a city of the game is taken; anything else is Frankfurt.
     static int ValidCity(int cityIndex);
 
+    // The edit panel opens on the record as it is saved.
+    void EnablePlayerProfilePanel();
+    // Refuses an empty name or company as creating does; otherwise writes the names, the avatar
+    // and the logo, and the menu copies at once.
+    void OnUpdatePlayerProfileData();
+    // Cancel: nothing chosen on the panel is kept.
+    void DisablePlayerProfilePanel();
+    void EnableAvatarPanel();
+    // The avatar chosen in the picker goes to the edit panel, and the picker closes.
+    void SetPlayerAvater();
+    void DisableAvatarPanel();
+    void EnableCompanyLogoPanel();
+    void SetCompanyLogo();
+    void DisableCompanyLogoPanel();
+
     void Start() override;
     void OnDestroy() override;
 
@@ -59,4 +85,10 @@ private:
     void BuildPicker(const engine::Handle<engine::GameObject>& container, const std::vector<std::string>& pictures,
                      const std::string& name, std::vector<engine::Handle<engine::GameObject>>& cells, bool logos);
     void Frame(std::vector<engine::Handle<engine::GameObject>>& cells, int chosen);
+    // A picker opens framing the chosen cell, or closes with no cell framed.
+    void ShowPicker(const engine::Handle<engine::GameObject>& panel,
+                    std::vector<engine::Handle<engine::GameObject>>& cells, bool show, int chosen);
+    // The edit panel's fields, avatar and logo from the player record; the choices follow it.
+    void ShowRecordOnEditPanel();
+    static bool NamesGiven(const std::string& name, const std::string& company);
 };

@@ -427,16 +427,9 @@ void UIController::PlayClickSound() {
     if (SoundController::instance) SoundController::instance->OnPlayInteractionSound(uiButtonSound);
 }
 
-// ---------------- the ask-for-internet panel ----------------
 // The PC panel is in UIControllerPCPanel.cpp, the pause and settings panels in
-// UIControllerSettings.cpp, the driving HUD in UIControllerDrivingHud.cpp.
-
-void UIController::OpenNoNetPanel() { Show(turnInternetOnPanel, true); }
-
-void UIController::CloseNoNetPanel() {
-    PlayClickSound();
-    Show(turnInternetOnPanel, false);
-}
+// UIControllerSettings.cpp, the driving HUD in UIControllerDrivingHud.cpp, the other panels in
+// UIControllerOtherPanels.cpp.
 
 MOTEL_REGISTER_COMPONENT(
     UIController, MOTEL_METHOD(UIController, TurnOffInstruction), MOTEL_METHOD(UIController, OnInteractBtnPressed),
@@ -465,4 +458,8 @@ MOTEL_REGISTER_COMPONENT(
     MOTEL_METHOD(UIController, OnJobSelected), MOTEL_METHOD(UIController, OnSelectPanel),
     MOTEL_METHOD(UIController, OnGetJobBtnClicked), MOTEL_METHOD(UIController, OnAbandonJobBtnClicked),
     MOTEL_METHOD(UIController, OnjobCompletedPanelBtnPressed), MOTEL_METHOD(UIController, DisableJobCompletedPanel),
-    MOTEL_METHOD(UIController, OnPressHome), MOTEL_METHOD(UIController, OnLanguageSelected));
+    MOTEL_METHOD(UIController, OnPressHome), MOTEL_METHOD(UIController, OnLanguageSelected),
+    MOTEL_METHOD(UIController, CloseExistingUpdatePanel), MOTEL_METHOD(UIController, OnPressWatchRVMonetization),
+    MOTEL_METHOD(UIController, OnPressWatchRVMoneyBox), MOTEL_METHOD(UIController, OnClickCollectTrashButton),
+    MOTEL_METHOD(UIController, OnPressResetPaint), MOTEL_METHOD(UIController, OnCloseMonetizationRV),
+    MOTEL_METHOD(UIController, OnCloseRVMoneyBox));

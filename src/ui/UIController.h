@@ -5,10 +5,11 @@
 // and it owns the HUD's panels (PC, pause and settings, driving HUD, fuel, other panels).
 // Game logic below the ui reaches it through Hud, which it installs while it lives. Its code is
 // split by panel: UIController.cpp the hub, UIControllerPCPanel.cpp, UIControllerSettings.cpp
-// (pause and settings), UIControllerDrivingHud.cpp.
+// (pause and settings), UIControllerDrivingHud.cpp, UIControllerOtherPanels.cpp.
 //
 // Display only: callers change the data first (balances through PlayerDataManager) and then
 // ask the HUD to show the change. Fixed texts go through the LocalizeText beside each text.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -179,9 +180,13 @@ public:
     std::vector<std::string> dashboardToogleSpite;
     float dashboardMoveSpeed = 8;
 
-    // ---- scene values: other panels ----
+    // ---- scene values: other panels (UIControllerOtherPanels.cpp) ----
     // Asks the player to turn the internet on (the video offers while offline).
     engine::Handle<engine::GameObject> turnInternetOnPanel;
+    // The timed pop-up notice and its text; the refund notice's text.
+    engine::Handle<engine::GameObject> notificationPopupPanel;
+    engine::Handle<engine::ui::Text> notificationText;
+    engine::Handle<engine::ui::Text> existinUserUpdateRewardText;
     MOTEL_FIELDS(UIController, FIELD(CashText), FIELD(BlitzText), FIELD(CashTextAnimation), FIELD(BlitzTextAnimation),
                  FIELD(XPTextAnimation), FIELD(xpBar), FIELD(XPText), FIELD(motelLevelText), FIELD(timeDisplay),
                  FIELD(dayDisplay), FIELD(adsTimerDisplay), FIELD(instructionsText), FIELD(hoverItemNameText),
@@ -203,6 +208,7 @@ public:
                  FIELD(jobSelectionPanel), FIELD(engineStartButton), FIELD(vechicleControllerPanel),
                  FIELD(dashboardRef), FIELD(showAdditionalButtonPanel), FIELD(additionalPanelBtn),
                  FIELD(streeringWheelContainer), FIELD(tiltContainer), FIELD(turnInternetOnPanel),
+                 FIELD(notificationPopupPanel), FIELD(notificationText), FIELD(existinUserUpdateRewardText),
                  FIELD(fuelRefillPanel), FIELD(fuelRefillSliderImage), FIELD(fuelPaymentText), FIELD(fuelPerLiterText),
                  FIELD(fuelPayButton), FIELD(fuelAdButton), FIELD(lowFuelPanel), FIELD(miniDashboardRef),
                  FIELD(dashboardToogleBtn), FIELD(dashboardToogleSpite), FIELD(dashboardMoveSpeed),
@@ -459,13 +465,52 @@ public:
     // The price shown for the litres chosen (what paying charges).
     int FuelPriceToPay() const;
 
-    // ---- other panels ----
+    // ---- other panels (UIControllerOtherPanels.cpp) ----
+    // A pop-up notice is showing; the refund last noted, not yet shown on the counter.
+    bool notificationRoutineRunning = false;
+    int updatePrice = 0;
+    // What the two video offers grant (unset: nothing).
+    std::function<void()> successRvMonetization, failRVMonetization;
     // The ask-for-internet panel, and its OK button.
     void OpenNoNetPanel() override;
     void CloseNoNetPanel();
-    // Hooks with no effect of their own.
+    // Shows `message` for `seconds` (scaled); dropped while a notice shows.
+    void EnablePopupNotification(const std::string& message, float seconds);
+    // Credits a refund to the cash and writes its notice; closing the notice shows it on the
+    // cash counter.
+    void EnableExistingUserUpdatePanel(int refund);
+    void CloseExistingUpdatePanel();
+    // The hoverboard and money-box video offers: offline they ask for the internet, online they
+    // play a rewarded video whose result runs the actions EnableMoneyBoxPanel set. No offer is on
+    // screen while nothing sets them: a video would grant nothing.
+    void OnPressWatchRVMonetization();
+    void OnSuccessMonetizationRV(const std::string& message);
+    void OnFailMonetizationRV(const std::string& message);
+    void OnPressWatchRVMoneyBox();
+    void OnSuccessRVMoneyBox(const std::string& message);
+    void OnFailRVMoneyBox(const std::string& message);
+    void EnableMoneyBoxPanel(int amount, int videoCount, std::function<void()> success, std::function<void()> failure);
+    // An offer's analytics events: pressed offline, pressed, rewarded, failed.
+    struct VideoOffer {
+        const char* noNetEvent;
+        const char* watchEvent;
+        const char* grantedEvent;
+        const char* failedEvent;
+    };
+    // Hooks kept for their callers; they show nothing in this game.
     void EnableNoCashPanel() {}
     void UpdateSellingPrice(const std::string& price) override {}
+    void EnableNotEnoughBlitzPanel() {}
+    void SetPaintCountContainer(int count) {}
+    void EnableSellMachineRVIcon(bool show) {}
+    void EnablePlayerStoreBtn() {}
+    void OnClickCollectTrashButton() {}
+    void OnPressResetPaint() {}
+    void EnableRemainingEmployeeReward(bool show) {}
+    void ShowVehicleRVPanel(bool show) {}
+    void ShowMoneyBoxRVPanel(bool show) {}
+    void OnCloseMonetizationRV() {}
+    void OnCloseRVMoneyBox() {}
 
     void Awake() override;
     void Start() override;
@@ -474,6 +519,15 @@ public:
     void OnDestroy() override;
 
 private:
+    // A rewarded video whose result comes back to these handlers, if the HUD still lives (the
+    // failure one at once when no ad manager exists).
+    void ShowRewardedVideo(void (UIController::*success)(const std::string&),
+                           void (UIController::*failure)(const std::string&));
+    // A video offer's press (no internet: the ask-for-internet panel), reward and failure.
+    void WatchOfferVideo(const VideoOffer& offer, void (UIController::*success)(const std::string&),
+                         void (UIController::*failure)(const std::string&));
+    void OfferGranted(const VideoOffer& offer);
+    void OfferFailed(const VideoOffer& offer, const std::string& message);
     // Shows or hides a panel that may be missing from the scene.
     static void Show(const engine::Handle<engine::GameObject>& panel, bool show);
     engine::Routine LoadHome(bool saveAgain);

@@ -9,7 +9,6 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/CarController.h"
-#include "services/ads/AdsMediationManager.h"
 #include "ui/UIController.h"
 #include "vehicles/FuelPumpTrigger.h"
 #include "vehicles/FuelStationManger.h"
@@ -29,19 +28,6 @@ void Event(const char* name) {
     if (GameManager::instance) GameManager::instance->CallFireBase(name);
 }
 
-// A rewarded video whose result comes back to the HUD, if it still lives.
-void ShowFuelVideo(UIController* hud, void (UIController::*success)(const std::string&),
-                   void (UIController::*failure)(const std::string&)) {
-    if (!AdsMediationManager::instance) return (hud->*failure)("");
-    engine::Handle<UIController> self = hud;
-    AdsMediationManager::instance->ShowRewardedVideo(
-        [self, success](const std::string& msg) {
-            if (auto* h = self.Get()) (h->*success)(msg);
-        },
-        [self, failure](const std::string& msg) {
-            if (auto* h = self.Get()) (h->*failure)(msg);
-        });
-}
 }  // namespace
 
 // ---------------- refill panel ----------------
@@ -108,7 +94,7 @@ void UIController::OnFreeFillFuelByAd() {
         DisplayInstructions("Add Fuel First");
         return;
     }
-    ShowFuelVideo(this, &UIController::onSuccessFreeFillFuelAd, &UIController::onFailFreeFillFuelAd);
+    ShowRewardedVideo(&UIController::onSuccessFreeFillFuelAd, &UIController::onFailFreeFillFuelAd);
 }
 
 void UIController::onSuccessFreeFillFuelAd(const std::string&) {
@@ -134,7 +120,7 @@ void UIController::EnableLowFuelPanel(bool show) {
 }
 
 void UIController::OnClickFillFuelAdButton() {
-    ShowFuelVideo(this, &UIController::onSuccessFuelAd, &UIController::onFailFuelAd);
+    ShowRewardedVideo(&UIController::onSuccessFuelAd, &UIController::onFailFuelAd);
 }
 
 void UIController::onSuccessFuelAd(const std::string&) {

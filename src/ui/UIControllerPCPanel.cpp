@@ -99,6 +99,8 @@ void UIController::OnPressPcTutorial() {
 }
 
 void UIController::OnPressCashContainer() {
+    // The pause panel's store view holds the shop page: the computer takes it back.
+    if (IAPUiManager::instance) IAPUiManager::instance->HideStoreView();
     if (!AreaDone("Serve_LaundryCustomer")) {
         DisplayInstructions("Follow Tutorial Steps!");
         return;

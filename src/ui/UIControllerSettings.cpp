@@ -20,6 +20,7 @@
 #include "ui/localization/ArabicFix.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/localization/LocalizeText.h"
+#include "ui/panels/IAPUiManager.h"
 #include "vehicles/VehicleController.h"
 #include "vehicles/city/RegionManager.h"
 
@@ -72,6 +73,7 @@ void UIController::OnPressPause() {
     if (AdsMediationManager* ads = AdsMediationManager::instance; ads && ads->CanShowInterstitial())
         ads->ShowInterstitial();
     DisableSettingPanel();
+    if (IAPUiManager::instance) IAPUiManager::instance->HideStoreView();
     Show(pausePanel, true);
     Fire("OnPausePrs");
 }
@@ -234,6 +236,7 @@ void UIController::SetLocalization(bool sceneUpdated) {
 
 void UIController::EnableSettingPanel() {
     PlayClickSound();
+    if (IAPUiManager::instance) IAPUiManager::instance->HideStoreView();
     Show(jobSelectionPanel, false);
     Show(settingPanel, true);
     Show(pausePanel, true);

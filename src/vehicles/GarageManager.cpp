@@ -130,7 +130,7 @@ void GarageManager::SetVehicleUI(int index) {
     const bool owned = state != ButtonState::Purchase;
     if (engine::ui::Image* lock = lockImage.Get()) lock->gameObject().SetActive(!owned);
     if (carPriceText) carPriceText->gameObject().SetActive(!owned);
-    Show(rvUnLockBtn, false);  // no video unlock in this game
+    Show(rvUnLockBtn, !owned);
     ShowLabel(state);
     if (state == ButtonState::Selected) Fire("Selected_Car" + std::to_string(index));
 }
@@ -216,4 +216,6 @@ void GarageManager::OnLeaveGarage() {
 
 MOTEL_REGISTER_COMPONENT(GarageManager, MOTEL_METHOD(GarageManager, NextVehicle),
                          MOTEL_METHOD(GarageManager, PreviousVehicle), MOTEL_METHOD(GarageManager, OnPressBuyButton),
-                         MOTEL_METHOD(GarageManager, OnClickNextInGarage), MOTEL_METHOD(GarageManager, OpenScene));
+                         MOTEL_METHOD(GarageManager, OnClickNextInGarage), MOTEL_METHOD(GarageManager, OpenScene),
+                         MOTEL_METHOD(GarageManager, OnPressRVUnlock), MOTEL_METHOD(GarageManager, SelectVehicle),
+                         MOTEL_METHOD(GarageManager, DeSelectVehicle));

@@ -30,11 +30,15 @@ public:
     engine::Handle<engine::GameObject> rvUnLockBtn;
     engine::Handle<engine::ui::Text> vehicleNameText, vehicleNameText2, chasisText, engineText, torqueText;
     engine::Handle<engine::GameObject> spawnPosition;
+    // The test drive's driving controls and its end button.
     engine::Handle<engine::GameObject> showroomCanvas;
     std::string nextScene = "gameplay";
     MOTEL_FIELDS(GarageManager, FIELD(mainCamera), FIELD(lockImage), FIELD(carPriceText), FIELD(buyButton),
                  FIELD(rvUnLockBtn), FIELD(vehicleNameText), FIELD(vehicleNameText2), FIELD(chasisText),
                  FIELD(engineText), FIELD(torqueText), FIELD(spawnPosition), FIELD(showroomCanvas), FIELD(nextScene))
+
+    // Where a test drive's truck index is kept (written, read by nothing).
+    static constexpr const char* kTestDrivePref = "SelectedVehicle";
 
     // ---- state ----
     engine::Handle<engine::vehicle::CarController> CurrentVehicleChange;
@@ -63,6 +67,18 @@ public:
     // The garage's back button.
     void OnClickNextInGarage();
     void OnLeaveGarage();
+
+    // The video unlock (GarageVideoUnlock.cpp): a rewarded video makes the truck on view owned, as
+    // a purchase would without the cash, and the garage writes it at once.
+    void OnPressRVUnlock();
+    void OnRVUnlockSuccess(int vehicleIndex, const std::string& msg);
+
+    // The test drive (GarageTestDrive.cpp): the truck on view, owned or not, is driven on the
+    // showroom floor with the on-screen controls until the player ends it, when it stands back on
+    // the showroom point. It never starts the game.
+    void SelectVehicle();
+    void DeSelectVehicle();
+    bool isTestDriving = false;
 
     // The label the button shows for a truck: what it is, never what the label said before.
     enum class ButtonState { Purchase, Select, Selected };

@@ -11,6 +11,8 @@ public:
     virtual void OpenGaragePanel() {}
     virtual void ShowMainPanel() {}
     virtual void RefreshCounters() {}
+    // The garage's own panel, hidden while a test drive runs.
+    virtual void ShowVehicleSelection(bool /*shown*/) {}
     // A short message in the menu's response box (localized there).
     virtual void ShowResponse(const std::string& /*message*/) {}
 };

@@ -211,10 +211,15 @@ void VehicleController::StopVehicle() {
     }
     car->throttleInput = 0;
     car->brakeInput = 1.5f;
-    if (engine::physics::Rigidbody* body = car->body()) {
+    auto halt = [](engine::physics::Rigidbody* body) {
+        if (!body) return;
         body->velocity = {};
         body->angularVelocity = {};
-    }
+    };
+    halt(car->body());
+    // A hitched trailer stops with its truck; left rolling it would shove the truck on.
+    if (engine::vehicle::TruckTrailer* trailer = car->attachedTrailer())
+        halt(trailer->gameObject().GetComponent<engine::physics::Rigidbody>());
 }
 
 void VehicleController::EnableVehicleCamera() {

@@ -47,8 +47,8 @@ TEST_F(GameControllerTest, StartUpRunsToTheEndAndTheGameStarts) {
     EXPECT_FALSE(GameManager::instance->loadingScreenShown);
     for (const char* event : {"ScnLoaded", "DataLoaded", "CntrlGvn"}) EXPECT_TRUE(log.Contains(event)) << event;
     // The run's own four, the truck's loadout and fuel, the completed cargo jobs, then the placed
-    // items, the delivery queue and the tutorial.
-    EXPECT_EQ(gc->savingActions.size(), 10u);
+    // items, the delivery queue, the tutorial, the notification counts and the objectives.
+    EXPECT_EQ(gc->savingActions.size(), 12u);
     // No menu copies existed, so the start-up did not save.
     EXPECT_FALSE(fs::exists(SerializationManager::FilePath("AllGameData")));
 }
@@ -60,9 +60,10 @@ TEST_F(GameControllerTest, AutosaveWritesTheFileAndTheNextRunReadsItBack) {
     Advance(gc->autoSaveTimeInterval + 0.5);
     // One write per pass, holding every record: a kill during the pass leaves the old file or this.
     EXPECT_EQ(log.Count("in SaveData"), 1);
-    EXPECT_EQ(SavedKeys(), (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID",
-                                                     "hauler100_loadout", "_vehicleSaveableData", "_completedJobs",
-                                                     "PurchasedItems", "_TruckData", "TutorialData"}));
+    EXPECT_EQ(SavedKeys(),
+              (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID", "hauler100_loadout",
+                                        "_vehicleSaveableData", "_completedJobs", "PurchasedItems", "_TruckData",
+                                        "TutorialData", "NotificationData", "ObjectivesData"}));
 
     NewRuntime();
     gc = StartGameplay();

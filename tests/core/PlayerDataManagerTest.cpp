@@ -172,7 +172,7 @@ TEST_F(PlayerPersistenceTest, CashXpAndLevelSurviveARestart) {
     EXPECT_EQ(PlayServicesManager::LoadDataToDictionary(nrbf::ReadStringRoot(*bytes).value_or("")).Keys(),
               (std::vector<std::string>{"_gameData", "Player", "_vehiclesData", "UserID", "hauler100_loadout",
                                         "_vehicleSaveableData", "_completedJobs", "PurchasedItems", "_TruckData",
-                                        "TutorialData"}));
+                                        "TutorialData", "NotificationData", "ObjectivesData"}));
 
     NewRuntime();
     StartGameplay();

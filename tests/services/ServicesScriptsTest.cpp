@@ -52,6 +52,24 @@ TEST(ServicesScripts, TheShopSellsThroughTheTestStoreAndARestartKeepsWhatIsOwned
     PlayWithSettings("shop_purchases.script", R"({"adFill": "fill"})");
 }
 
+// A returning player (first_minute.script's data dir) whose last purchase was left pending.
+TEST(ServicesScripts, APurchaseLeftPendingIsGrantedAtTheMenuWhichSaysSo) {
+    std::string dataDir = FreshDataDir("menu-purchase");
+    RunResult setup = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/first_minute.script");
+    ASSERT_EQ(setup.exitCode, 0) << setup.output;
+    std::ofstream(dataDir + "/purchase-ledger.json")
+        << R"({"owned": [], "pending": [{"transactionId": "TEST.1-1", "productId": "com.drovane.motelsim.cash_medium",)"
+           R"( "receipt": ""}]})";
+    RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/shop_menu_purchase.script");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("stopped at line"), std::string::npos) << r.output;
+    fs::remove_all(dataDir);
+}
+
+TEST(ServicesScripts, TheMenuPaysVideoCashThatARestartKeepsAndAVideoUnlocksATruck) {
+    PlayWithSettings("menu_extras.script", R"({"adFill": "fill"})");
+}
+
 TEST(ServicesScripts, PushPermissionIsAskedOnceAndANotificationTapIsLogged) {
     PlayWithSettings("services_push.script", R"({"push": "ask"})");
 }

@@ -55,7 +55,9 @@ TEST_F(MenuLanguagePanelTest, ContinueAppliesTheLanguageAndANewPlayerGoesOnThrou
     ui::UiInput hands(*runtime);
     ASSERT_TRUE(hands.Click("PersistentManagers/ManagersCanvas/SelectLanguagePanel/Languages/LanguageButton_4").ok());
     ASSERT_TRUE(hands.Click("PersistentManagers/ManagersCanvas/SelectLanguagePanel/ContinueButton").ok());
-    // A new player creates a profile, then the garage opens on the first truck.
+    // A new player creates a profile, then the garage opens on the first truck. The loading
+    // screen shows only while the texts take the language.
+    for (int i = 0; i < 20 && gm->loadingScreenShown; ++i) Step();
     EXPECT_FALSE(gm->loadingScreenShown);
     ASSERT_TRUE(hands.Type("MenuCanvas/CreateProfilePanel/NameField", "Ana").ok());
     ASSERT_TRUE(hands.Type("MenuCanvas/CreateProfilePanel/CompanyField", "Ana Haulage").ok());

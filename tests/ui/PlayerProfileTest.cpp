@@ -106,4 +106,63 @@ TEST_F(PlayerProfileTest, PickersHoldOneCellPerPictureAndSavedIndexesOutOfRangeF
     EXPECT_EQ(Sprite("CreateProfilePanel/Avatars/Avatar 1"), profiles->avatarUnselectedImage);
 }
 
+TEST_F(PlayerProfileTest, EditingNeedsBothNamesWritesAtOnceAndCancelKeepsNothingChosen) {
+    ui::UiInput hands(*runtime);
+    const std::string panel = "MenuCanvas/EditProfilePanel/";
+    ASSERT_TRUE(hands.Type("MenuCanvas/CreateProfilePanel/NameField", "Ana").ok());
+    ASSERT_TRUE(hands.Type("MenuCanvas/CreateProfilePanel/CompanyField", "Ana Haulage").ok());
+    ASSERT_TRUE(hands.Click("MenuCanvas/CreateProfilePanel/CreateButton").ok());
+    ASSERT_TRUE(hands.Click("MenuCanvas/VehicleSelectionPanel/BackButton").ok());
+    SerializationManager::DeleteFile("MPlayer");
+
+    ASSERT_TRUE(hands.Click("MenuCanvas/MainMenuPanel/EditProfileButton").ok());
+    EXPECT_EQ(hands.ReadText(panel + "NameField").value_or(""), "Ana");
+    EXPECT_EQ(hands.ReadText(panel + "CompanyField").value_or(""), "Ana Haulage");
+    struct Case {
+        const char* name;
+        const char* company;
+    };
+    for (const Case& c : {Case{"", "Bo Trucks"}, Case{"Bo", ""}}) {
+        ASSERT_TRUE(hands.Type(panel + "NameField", c.name).ok());
+        ASSERT_TRUE(hands.Type(panel + "CompanyField", c.company).ok());
+        ASSERT_TRUE(hands.Click(panel + "SaveButton").ok());
+        EXPECT_EQ(hands.ReadText("MenuCanvas/InstructionText").value_or(""), "All fields are required.");
+        EXPECT_TRUE(Shown("EditProfilePanel"));
+        EXPECT_EQ(Player().playerName, "Ana");
+        EXPECT_EQ(Player().companyName, "Ana Haulage");
+        EXPECT_FALSE(SerializationManager::HasFile("MPlayer"));
+    }
+
+    // Pictures chosen in the pickers, then cancelled: the record and the next edit keep the old.
+    ASSERT_TRUE(hands.Click(panel + "AvatarImage").ok());
+    ASSERT_TRUE(hands.Click(panel + "AvatarPanel/Box/Avatars/Avatar 1").ok());
+    ASSERT_TRUE(hands.Click(panel + "AvatarPanel/Box/DoneButton").ok());
+    EXPECT_EQ(Sprite("EditProfilePanel/AvatarImage"), "sprites/profile/Avatar1.png");
+    ASSERT_TRUE(hands.Click(panel + "CancelButton").ok());
+    EXPECT_EQ(Player().avatarIndex, 0);
+    EXPECT_EQ(Sprite("EditProfilePanel/AvatarImage"), "sprites/profile/Avatar0.png");
+    EXPECT_EQ(profiles->currentSelectedAvatarIndex, 0);
+
+    ASSERT_TRUE(hands.Click("MenuCanvas/MainMenuPanel/EditProfileButton").ok());
+    EXPECT_EQ(hands.ReadText(panel + "NameField").value_or(""), "Ana");
+    ASSERT_TRUE(hands.Type(panel + "NameField", "Bo").ok());
+    ASSERT_TRUE(hands.Type(panel + "CompanyField", "Bo Trucks").ok());
+    ASSERT_TRUE(hands.Click(panel + "AvatarImage").ok());
+    ASSERT_TRUE(hands.Click(panel + "AvatarPanel/Box/Avatars/Avatar 3").ok());
+    ASSERT_TRUE(hands.Click(panel + "AvatarPanel/Box/DoneButton").ok());
+    ASSERT_TRUE(hands.Click(panel + "LogoImage").ok());
+    ASSERT_TRUE(hands.Click(panel + "LogoPanel/Box/Logos/Company Logo 2").ok());
+    ASSERT_TRUE(hands.Click(panel + "LogoPanel/Box/DoneButton").ok());
+    ASSERT_TRUE(hands.Click(panel + "SaveButton").ok());
+    EXPECT_FALSE(Shown("EditProfilePanel"));
+    EXPECT_EQ(hands.ReadText("MenuCanvas/MainMenuPanel/UserName").value_or(""), "Bo");
+    EXPECT_EQ(Sprite("MainMenuPanel/Avatar"), "sprites/profile/Avatar3.png");
+    auto saved = SerializationManager::LoadFile<PlayerData>("MPlayer");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->playerName, "Bo");
+    EXPECT_EQ(saved->companyName, "Bo Trucks");
+    EXPECT_EQ(saved->avatarIndex, 3);
+    EXPECT_EQ(saved->companyLogoIndex, 2);
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInput.h"
 #include "platform/vehicle/VehicleKit.h"
+#include "services/InternetConnectivity.h"
 #include "support/GameplayStart.h"
 #include "support/HeadlessFixture.h"
 #include "ui/MainMenu.h"
@@ -555,6 +556,12 @@ TEST_F(UIControllerTest, WhatShowsTogetherDoesNotCoverEachOther) {
         EXPECT_FALSE(Overlap(rect("QuestBox"), rect(button))) << button;
     EXPECT_FALSE(Overlap(rect("QuestBox"), rect("InstructionBanner")));
     EXPECT_FALSE(Overlap(rect("InstructionBanner"), rect("PCPanel/Title")));
+    // The objectives stay clear of the bar, the buttons and the boxes that come and go.
+    for (const char* other : {"TopBar", "NotificationBar/Bar", "FPSModePanel/PauseButton", "FPSModePanel/SaveButton",
+                              "FPSModePanel/GetAJobButton", "DeliveryCountdown/Panel", "DrivingHUD/RunningJobBox",
+                              "DrivingHUD/EngineStartButton", "DrivingHUD/VehicleControllerPanel/CameraButton",
+                              "DrivingHUD/VehicleControllerPanel/MiniMap", "QuestBox"})
+        EXPECT_FALSE(Overlap(rect("ObjectivesBox/Box"), rect(other))) << other;
 }
 
 TEST_F(UIControllerTest, TheInteractButtonGoesWithTheHoverLabelUnlessSomethingIsCarried) {
@@ -578,6 +585,70 @@ TEST_F(UIControllerTest, TheBannerSpeaksThePlayersLanguage) {
     // A message the table lacks (an ad network's own words) shows as it came.
     hud->DisplayInstructions("Rewarded Video Will Be Available In 00:30");
     EXPECT_EQ(TextAt("InstructionBanner/InstructionText"), "Rewarded Video Will Be Available In 00:30");
+}
+
+}  // namespace
+
+namespace {
+
+int Cash() { return PlayerDataManager::instance->playerData->playerCash; }
+
+TEST_F(UIControllerTest, ASecondPopupWhileOneShowsIsDroppedNotQueued) {
+    hud->EnablePopupNotification("Welcome back", 2);
+    hud->EnablePopupNotification("Second", 5);
+    EXPECT_TRUE(Shown("NotificationPopup"));
+    EXPECT_EQ(TextAt("NotificationPopup/Text"), "Welcome back");
+    Advance(2.1);
+    EXPECT_FALSE(Shown("NotificationPopup"));
+    EXPECT_FALSE(hud->notificationRoutineRunning);
+    hud->EnablePopupNotification("Third", 1);
+    EXPECT_EQ(TextAt("NotificationPopup/Text"), "Third");
+}
+
+TEST_F(UIControllerTest, ARefundIsCreditedOnceAndShownOnTheCounterWhenItsNoticeCloses) {
+    LogCapture log;
+    const int cash = Cash();
+    hud->EnableExistingUserUpdatePanel(250);
+    EXPECT_EQ(Cash(), cash + 250);
+    EXPECT_TRUE(log.Contains("ExsRwdPnlDsply"));
+    hud->CloseExistingUpdatePanel();
+    EXPECT_EQ(TextAt("TopBar/CashContainer/CashPopup"), "+$250");
+    EXPECT_TRUE(log.Contains("ExsRwdPnlClsd"));
+    Advance(2);
+    hud->CloseExistingUpdatePanel();  // a second close shows and credits nothing more
+    EXPECT_EQ(Cash(), cash + 250);
+    EXPECT_EQ(hud->updatePrice, 0);
+}
+
+TEST_F(UIControllerTest, OfflineOffersAskForTheInternetAndResultsRunOnlyTheActionsSet) {
+    LogCapture log;
+    ASSERT_NE(InternetConnectivity::instance, nullptr);
+    InternetConnectivity::instance->InterNetAvailable = false;
+    hud->OnPressWatchRVMoneyBox();
+    EXPECT_TRUE(Shown("TurnInternetOnPanel"));
+    EXPECT_TRUE(log.Contains("ClickMoneybox_no_net"));
+    hud->CloseNoNetPanel();
+    hud->OnPressWatchRVMonetization();
+    EXPECT_TRUE(Shown("TurnInternetOnPanel"));
+    EXPECT_TRUE(log.Contains("Clickhoverbox_no_net"));
+
+    // With no actions set a video grants nothing; a failure shows the ad manager's own message.
+    const int cash = Cash();
+    hud->OnSuccessRVMoneyBox("");
+    hud->OnSuccessMonetizationRV("");
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_TRUE(log.Contains("moneyboxcashcollected"));
+    hud->OnFailMonetizationRV("Ad not ready, try again in 30 s");
+    EXPECT_EQ(hud->instructionShown, "Ad not ready, try again in 30 s");
+
+    int granted = 0, failed = 0;
+    hud->EnableMoneyBoxPanel(
+        100, 2, [&] { ++granted; }, [&] { ++failed; });
+    hud->OnSuccessRVMoneyBox("");
+    hud->OnFailRVMoneyBox("No ad");
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(failed, 1);
+    hud->EnableMoneyBoxPanel(0, 0, nullptr, nullptr);
 }
 
 }  // namespace

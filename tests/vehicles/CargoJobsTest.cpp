@@ -1,9 +1,10 @@
 // Cargo jobs and their panels: the list in pages of three, the selected job's texts, a start
 // refused without a job, abandoning, completing with its pay and record, and a job left running by
-// an earlier scene.
+// an earlier scene; the cities' job boards.
 #include <gtest/gtest.h>
 
 #include "core/PlayerDataManager.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIController.h"
 #include "vehicles/DrivingFixture.h"
@@ -170,4 +171,40 @@ TEST_F(CargoJobsTest, AJobLeftRunningByAnEarlierSceneIsClearedAtTheNextStart) {
     EXPECT_FALSE(jobs().isJobStarted) << "no trailer, no markers: nothing to finish";
     EXPECT_FALSE(jobs().GetSelectedJob());
     EXPECT_FALSE(GameController::instance->isJobStarted);
+}
+
+TEST_F(CargoJobsTest, ACitysJobBoardStopsTheTruckAndListsThatCitysJobsUnlessAJobRuns) {
+    regions().SpawnRegion(2);
+    Step(2);
+    struct Board {
+        const char* path;
+        Cities city;
+    } boards[] = {{"Frankfurt/JobBoard/Bay", Cities::Frankfurt}, {"Nancy/JobBoard/Bay", Cities::Nancy}};
+    auto driveInto = [&](engine::GameObject* bay) {
+        engine::Vector3 at = bay->transform().position();
+        car->transform().SetPositionAndRotation({at.x, 0.8f, at.z + 12}, engine::Quaternion::Euler(0, 180, 0));
+        car->body()->velocity = {0, 0, -8};
+        Step(3);
+        car->transform().SetPositionAndRotation({at.x, 0.8f, at.z}, engine::Quaternion::Euler(0, 180, 0));
+        car->body()->velocity = {0, 0, -8};
+        Step(3);
+    };
+    for (const Board& b : boards) {
+        SCOPED_TRACE(b.path);
+        engine::GameObject* bay = runtime->Find(b.path);
+        ASSERT_TRUE(bay && bay->GetComponent<JobsTrigger>());
+        EXPECT_EQ(bay->GetComponent<JobsTrigger>()->triggerRelatedTo, b.city);
+        driveInto(bay);
+        EXPECT_TRUE(Active("Canvas/JobSelectionPanel"));
+        ASSERT_FALSE(hud().currentJobs.empty());
+        EXPECT_EQ(hud().currentJobs.front().jobRelatedTo, b.city);
+        EXPECT_LT(car->body()->velocity.Magnitude(), 1) << "the truck is stopped at the board";
+        hud().DisbaleJobSelectionPanel();
+    }
+    // With a job running the board lets the truck through.
+    jobs().isJobStarted = true;
+    driveInto(runtime->Find(boards[0].path));
+    EXPECT_FALSE(Active("Canvas/JobSelectionPanel"));
+    EXPECT_GT(car->body()->velocity.Magnitude(), 4);
+    jobs().isJobStarted = false;
 }

@@ -9,6 +9,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/UiInput.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/VehicleKit.h"
 #include "vehicles/GarageManager.h"
 #include "vehicles/OrbitCameraController.h"
 
@@ -121,6 +122,66 @@ TEST_F(GarageTest, APlayerWithoutATruckTakesTheFirstWhateverTheCashAndTheBuyIsWr
     EXPECT_EQ(Player().playerCash, 0);  // never below 0
     EXPECT_TRUE(SerializationManager::HasFile("_MvehiclesData"));
     EXPECT_TRUE(GameManager::instance->loadingScreenShown);
+}
+
+TEST_F(GarageTest, AWatchedVideoUnlocksTheTruckItStartedOnAndIsWrittenAtOnce) {
+    ASSERT_TRUE(ui::UiInput(*runtime).Click("MenuCanvas/MainMenuPanel/GarageButton").ok());
+    garage->SpawnVehicle(1);
+    EXPECT_TRUE(Shown("VideoUnlockButton"));
+    garage->SpawnVehicle(2);  // paged on while the video plays: the unlock is still truck 1's
+    garage->OnRVUnlockSuccess(1, "Reward Earned!");
+    EXPECT_TRUE(GameManager::instance->OwnsTruck(1));
+    EXPECT_FALSE(GameManager::instance->OwnsTruck(2));
+    EXPECT_EQ(garage->StateOf(2), GarageManager::ButtonState::Purchase);
+    auto saved = SerializationManager::LoadFile<PurchasedVehiclesData>("_MvehiclesData");
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->TruckDynamicData.size(), 1u);
+    EXPECT_EQ(saved->TruckDynamicData[0].vehicleIndex, 1);
+    EXPECT_EQ(saved->TruckDynamicData[0].rvWatchedCounter, 1);
+    EXPECT_EQ(Player().playerCash, 10000);  // a video, not cash
+    garage->SpawnVehicle(1);
+    EXPECT_EQ(garage->StateOf(1), GarageManager::ButtonState::Select);
+    EXPECT_FALSE(Shown("VideoUnlockButton"));
+    EXPECT_FALSE(Shown("Details/Lock"));
+    // A second report for a truck already owned adds no second entry.
+    garage->OnRVUnlockSuccess(1, "");
+    EXPECT_EQ(GameManager::instance->purchasVehicles->TruckDynamicData.size(), 1u);
+}
+
+// The same with physics, for a truck that drives.
+class GarageDriveTest : public GarageTest {
+protected:
+    void SetUp() override {
+        withServices = true;
+        GarageTest::SetUp();
+    }
+};
+
+TEST_F(GarageDriveTest, ATestDriveTakesTheControlsAndEndsWithTheTruckParkedOnThePoint) {
+    auto* kit = vehicle::VehicleKit::instance;
+    auto shown = [&](const char* path) { return runtime->Find(path)->activeInHierarchy(); };
+    ASSERT_TRUE(ui::UiInput(*runtime).Click("MenuCanvas/MainMenuPanel/GarageButton").ok());
+    garage->NextVehicle();
+    vehicle::CarController* truck = garage->_spawnedVehicles[1].Get();
+    const Vector3 point = runtime->Find("Showroom/ShowroomPoint")->transform().position();
+    ASSERT_TRUE(ui::UiInput(*runtime).Click("MenuCanvas/VehicleSelectionPanel/TestDriveButton").ok());
+    EXPECT_EQ(kit->playerVehicle(), truck);
+    EXPECT_TRUE(truck->canControl);
+    EXPECT_FALSE(shown("MenuCanvas/VehicleSelectionPanel"));
+    EXPECT_TRUE(shown("MenuCanvas/TestDrivePanel"));
+    EXPECT_EQ(runtime->ActiveSceneName(), "menu");  // a test drive never starts the game
+    Advance(1.5);
+    kit->controls.gas = 1;
+    Advance(2);
+    EXPECT_GT(Vector3::Distance(truck->transform().position(), point), 2.0f);
+    ASSERT_TRUE(ui::UiInput(*runtime).Click("MenuCanvas/TestDrivePanel/EndButton").ok());
+    EXPECT_EQ(kit->playerVehicle(), nullptr);
+    EXPECT_EQ(kit->controls.gas, 0);
+    EXPECT_FALSE(truck->engineRunning);
+    EXPECT_LT(Vector3::Distance(truck->transform().position(), point), 1e-3f);
+    EXPECT_TRUE(shown("MenuCanvas/VehicleSelectionPanel"));
+    EXPECT_FALSE(shown("MenuCanvas/TestDrivePanel"));
+    EXPECT_FALSE(GameManager::instance->OwnsTruck(1));
 }
 
 // The camera alone: the hands move the targets within their limits, the view eases towards them.

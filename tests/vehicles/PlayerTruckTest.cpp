@@ -281,6 +281,10 @@ TEST_F(PlayerTruckTest, BackingOntoTheParkedTrailerHitchesItOnceAndTheDetachButt
 
     Drive(1, 0, 4);
     EXPECT_LT(parked->transform().position().z, -85) << "the trailer comes along";
+    auto* trailerBody = parked->GetComponent<engine::physics::Rigidbody>();
+    ASSERT_GT(trailerBody->velocity.Magnitude(), 1);
+    controller().StopVehicle();  // as a fuel pump or a job board stops the truck
+    EXPECT_EQ(trailerBody->velocity.Magnitude(), 0) << "left rolling, the trailer would shove the truck on";
 
     engine::ui::UiInput ui(*runtime);
     ASSERT_TRUE(ui.Click("Canvas/DrivingHUD/DetachTrailerButton").ok());

@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "ui/UIController.h"
 #include "vehicles/DrivingFixture.h"
+#include "vehicles/Vehicle.h"
 #include "vehicles/jobs/JobsManager.h"
 #include "vehicles/toll/TollBarrierTrigger.h"
 #include "vehicles/toll/TollplazaManager.h"
@@ -72,20 +73,29 @@ TEST_F(TollPlazaTest, TheArmsCloseOnlyOnceTheLastColliderOfTruckAndTrailerHasLef
     engine::Collider* trailerCollider = trailer->GetComponentInChildren<engine::Collider>();
     ASSERT_TRUE(trailerCollider);
 
+    const char* waiting = "Player exited but trailer still attached";
+    engine::LogCapture log;
+    Vehicle* v = car->gameObject().GetComponent<Vehicle>();
+    v->isTrailerAttached = true;
     for (engine::Collider* c : truck) l.OnTriggerEnter(c);
     l.OnTriggerEnter(trailerCollider);
     EXPECT_TRUE(l.isbarrierOpen);
-    for (engine::Collider* c : truck) l.OnTriggerExit(c);
+    l.OnTriggerExit(truck[0]);
+    EXPECT_EQ(log.Count(waiting), 0) << "the truck is not out yet";
+    for (size_t i = 1; i < truck.size(); ++i) l.OnTriggerExit(truck[i]);
     EXPECT_TRUE(l.isbarrierOpen) << "the trailer is still under the arms";
+    EXPECT_EQ(log.Count(waiting), 1) << "told once, as the truck's last collider leaves";
     l.OnTriggerExit(trailerCollider);
     EXPECT_FALSE(l.isbarrierOpen);
 
-    // A truck alone: open while any of its colliders is inside.
+    // A truck alone: open while any of its colliders is inside, and nothing waited for.
+    v->isTrailerAttached = false;
     for (engine::Collider* c : truck) l.OnTriggerEnter(c);
     l.OnTriggerExit(truck[0]);
     EXPECT_TRUE(l.isbarrierOpen);
     for (size_t i = 1; i < truck.size(); ++i) l.OnTriggerExit(truck[i]);
     EXPECT_FALSE(l.isbarrierOpen);
+    EXPECT_EQ(log.Count(waiting), 1);
     Advance(2);
     EXPECT_NEAR(l.leftBarrier->transform().rotation().EulerAngles().z, 0, 0.5);
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the city templates (Frankfurt.json, Nancy.json): a ground plate, streets, blocks of
-buildings off the streets, a sign and rails round the edge. The origin is the city's centre. Run from this folder."""
+buildings off the streets, a sign, a job board in a lay-by and rails round the edge. The origin is the city's centre. Run from this folder."""
 import json
 
 ASPHALT = (0.18, 0.18, 0.2)
 MARK = (0.9, 0.9, 0.85)
 FENCE = (0.75, 0.75, 0.72)
+JOBS = (0.95, 0.55, 0.1)
 
 
 def color(c):
@@ -35,7 +36,30 @@ def fences(road_ends):
     return rails
 
 
-def city(name, ground, building_colors, road_ends):
+def job_board(city_id):
+    """A lay-by off the main street's east side where the city's jobs are offered: a painted pad
+    (the trigger that stops the truck and lists the jobs) and a board facing the oncoming traffic. The
+    truck only comes in by leaving the street, so driving by never stops it."""
+    return {"name": "JobBoard", "position": [13, 0, -50], "children": [
+        {"name": "Bay", "components": [{"type": "BoxCollider", "isTrigger": True, "size": {"x": 6, "y": 4, "z": 14},
+                                        "center": {"x": 0, "y": 2, "z": 0}},
+                                       {"type": "JobsTrigger", "triggerRelatedTo": city_id}]},
+        part("Frame", (0, 0.02, 0), (6, 0.02, 14), MARK),
+        part("Pad", (0, 0.03, 0), (5.4, 0.02, 13.4), JOBS),
+        part("Post", (4.5, 2.5, 0), (0.3, 5, 0.3), FENCE),
+        {"name": "Board", "position": [4.5, 5.2, 0], "rotation": [0, 180, 0],
+         "children": [part("Panel", (0, 0, 0), (6, 1.8, 0.2), JOBS, emission=(0.45, 0.25, 0.04)),
+                      # A truck with its trailer drawn on the board's face, read at any distance.
+                      part("IconTrailer", (0.7, 0.1, -0.12), (3.2, 0.8, 0.02), MARK, emission=(0.5, 0.5, 0.48)),
+                      part("IconCab", (-1.6, 0.0, -0.12), (1.0, 1.0, 0.02), MARK, emission=(0.5, 0.5, 0.48)),
+                      part("IconWheelFront", (-1.6, -0.55, -0.13), (0.35, 0.35, 0.02), ASPHALT),
+                      part("IconWheelRear", (1.6, -0.5, -0.13), (0.35, 0.35, 0.02), ASPHALT),
+                      {"name": "Label", "position": [0, 0, -0.15],
+                       "components": [{"type": "Text", "text": "GET A JOB"}, {"type": "LocalizeText"},
+                                      {"type": "ArabicFix"}]}]}]}
+
+
+def city(name, city_id, ground, building_colors, road_ends):
     children = [
         part("Ground", (0, -0.5, 0), (200, 1, 200), ground, collider=True),
         part("MainStreet", (0, 0.01, 0), (14, 0.02, 200), ASPHALT),
@@ -54,16 +78,17 @@ def city(name, ground, building_colors, road_ends):
                      "children": [part("Board", (0, 0, 0), (8, 2.5, 0.2), (0.1, 0.35, 0.15)),
                                   {"name": "Label", "position": [0, 0, -0.15],
                                    "components": [{"type": "Text", "text": name.upper()}]}]})
+    children.append(job_board(city_id))
     children += fences(road_ends)
     return {"name": name, "children": children}
 
 
 # Frankfurt's road leaves by its south end, towards Nancy; Nancy's comes in at its north end.
 CITIES = {
-    "Frankfurt": ((0.32, 0.45, 0.28), [(0.7, 0.62, 0.5), (0.55, 0.55, 0.6), (0.75, 0.45, 0.35)], ("South",)),
-    "Nancy": ((0.45, 0.5, 0.3), [(0.85, 0.78, 0.6), (0.6, 0.4, 0.35), (0.5, 0.6, 0.7)], ("North",)),
+    "Frankfurt": (1, (0.32, 0.45, 0.28), [(0.7, 0.62, 0.5), (0.55, 0.55, 0.6), (0.75, 0.45, 0.35)], ("South",)),
+    "Nancy": (2, (0.45, 0.5, 0.3), [(0.85, 0.78, 0.6), (0.6, 0.4, 0.35), (0.5, 0.6, 0.7)], ("North",)),
 }
-for name, (ground, colors, road_ends) in CITIES.items():
+for name, (city_id, ground, colors, road_ends) in CITIES.items():
     with open(name + ".json", "w") as f:
-        json.dump(city(name, ground, colors, road_ends), f, indent=1)
+        json.dump(city(name, city_id, ground, colors, road_ends), f, indent=1)
         f.write("\n")

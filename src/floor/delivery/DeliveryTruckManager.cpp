@@ -7,6 +7,7 @@
 
 #include "core/GameController.h"
 #include "core/GameManager.h"
+#include "core/GameObjectiveManager.h"
 #include "core/Hud.h"
 #include "core/PlayerDataManager.h"
 #include "core/Saturate.h"
@@ -179,6 +180,7 @@ void DeliveryTruckManager::PlaceDelivery(std::vector<BoxDataToSpawn>& items) {
         }
         truckData->placedDeliveries.push_back(std::move(load));
     }
+    if (GameObjectiveManager::instance) GameObjectiveManager::instance->OnPerformTask("PlaceOrder");
     if (!isDeliveryTruckInQueue && !isRouteOccupied) EnableTruckDeliveryTimer(activeTruckData);
 }
 

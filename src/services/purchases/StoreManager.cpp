@@ -126,7 +126,8 @@ std::string StoreManager::PurchaseRefusal(const InAppProduct& product) const {
     int vehicles = 0;
     int ownedVehicles = 0;
     for (const RewardItem& r : product.rewards) {
-        // No worker can be hired yet, so staff products are shown but not sold.
+        // A hire (the STAFF tab) keeps no worker anywhere: a staff product would sell nothing,
+        // so it is shown but not sold.
         if (IsStaffReward(r.rewardType)) return "Coming Soon!";
         if (r.rewardType == RewardType::Tool) ++tools;
         if (r.rewardType == RewardType::Vehicle) {
@@ -234,7 +235,7 @@ bool StoreManager::OnProccessPurchase(const InAppProduct& product) {
                     Log::Warning("Product " + product.productID + " names truck " + std::to_string(r.amount) +
                                  ", which the catalogue lacks");
                 break;
-            default: break;  // staff: no worker model yet, and such products are not sold
+            default: break;  // staff: nothing keeps a worker, and such products are not sold
         }
     }
     Event("IAPSuc_" + product.productID);

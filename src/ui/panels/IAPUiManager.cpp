@@ -26,18 +26,16 @@ MOTEL_REGISTER_COMPONENT(
     MOTEL_METHOD(IAPUiManager, OnPromotionalRemoveAdsPressed), MOTEL_METHOD(IAPUiManager, OnClosePromotionalPanel),
     MOTEL_METHOD(IAPUiManager, OnCloseHolidayPromo), MOTEL_METHOD(IAPUiManager, OnCloseEmpPromoPanel),
     MOTEL_METHOD(IAPUiManager, OnCloseVehiclePromoPanel), MOTEL_METHOD(IAPUiManager, OnVehicleRvPanelBuyPressed),
-    MOTEL_METHOD(IAPUiManager, OnEmployeeIAPPressed));
+    MOTEL_METHOD(IAPUiManager, OnEmployeeIAPPressed), MOTEL_METHOD(IAPUiManager, OnMoreTrucksPressed));
 
-namespace {
-void Show(const engine::Handle<engine::GameObject>& o, bool shown) {
+void IAPUiManager::Show(const engine::Handle<engine::GameObject>& o, bool shown) {
     if (engine::GameObject* g = o.Get()) g->SetActive(shown);
 }
 
-const std::vector<InAppProduct>& Catalogue() {
+const std::vector<InAppProduct>& IAPUiManager::Catalogue() {
     static const std::vector<InAppProduct> none;
     return StoreManager::instance ? StoreManager::instance->inAppProducts : none;
 }
-}  // namespace
 
 void IAPUiManager::Awake() { RegisterSingleInstance(this, instance, false); }
 
@@ -125,6 +123,12 @@ void IAPUiManager::OnSubPanelBtnPressed(int id) {
         Log::Error("Shop: no tab " + std::to_string(id));
         return;
     }
+    ShowTab(id);
+    Event("Bank_" + std::to_string(id) + "_Prsd");
+}
+
+void IAPUiManager::ShowTab(int id) {
+    if (id < 0 || id >= static_cast<int>(iapSubPanels.size())) return;
     const IAPSubPanelBtnDisplay normal = btnDisplays.size() > 0 ? btnDisplays[0] : IAPSubPanelBtnDisplay{};
     const IAPSubPanelBtnDisplay selected = btnDisplays.size() > 1 ? btnDisplays[1] : normal;
     auto look = [](IAPSubPanels& tab, const IAPSubPanelBtnDisplay& d) {
@@ -138,7 +142,6 @@ void IAPUiManager::OnSubPanelBtnPressed(int id) {
     currentSubPanelId = id;
     Show(iapSubPanels[id].subPanel, true);
     look(iapSubPanels[id], selected);
-    Event("Bank_" + std::to_string(id) + "_Prsd");
 }
 
 void IAPUiManager::OnIAPButtonClicked(int index) {
@@ -193,22 +196,6 @@ void IAPUiManager::OnSuccessPurchase(const InAppProduct& product) {
     // The store has the game saved before it ends the transaction.
 }
 
-void IAPUiManager::OnClickStorePanel() {
-    PlayBtnSound();
-    if (iapSubPanels.size() > 2) Show(iapSubPanels[2].subPanel, true);
-    Show(mainInAppPanel, true);
-    if (UIController* hud = UIController::instance) {
-        Show(hud->settingPanel, false);
-        Show(hud->jobSelectionPanel, false);
-        Show(hud->pausePanel, true);
-    }
-}
-
-void IAPUiManager::OnCloseInAppPanel() {
-    PlayBtnSound();
-    Show(mainInAppPanel, false);
-}
-
 // ---------------- the special offer's countdown ----------------
 
 void IAPUiManager::CreateRandomOfferTimer() { specialOfferTimer = engine::Random::Range(6.0f, 24.0f) * 3600.0f; }
@@ -221,6 +208,8 @@ std::string IAPUiManager::OfferTimerString(float seconds) {
 std::string IAPUiManager::GetOfferTimerString() const { return OfferTimerString(specialOfferTimer); }
 
 void IAPUiManager::Update() {
+    // The pause panel closed over the store view: the PC panel gets its shop page back.
+    if (shopPageHome_ && !(mainInAppPanel && mainInAppPanel->activeInHierarchy())) ReturnShopPage();
     specialOfferTimer -= engine::Time::deltaTime();
     if (specialOfferTimer < 0) CreateRandomOfferTimer();
 }

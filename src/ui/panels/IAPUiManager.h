@@ -56,19 +56,25 @@ public:
     // Indexed by IAPCategory.
     std::vector<IAPSubPanels> iapSubPanels;
     engine::Handle<engine::GameObject> mainInAppPanel;
+    // The shop's tabs and pages (the PC panel's SHOP page), which the pause panel's store view
+    // borrows into its container while it is open.
+    engine::Handle<engine::GameObject> shopPage;
+    engine::Handle<engine::GameObject> storeViewContainer;
     engine::Handle<engine::GameObject> promotionalPanel;
     engine::Handle<engine::ui::Text> promotionalPriceText;
     PromoPanels holidayPackPromo;
     // Indexed by department number (DepartmentOf).
     std::vector<PromoPanels> employeePromoPanels;
+    // Indexed by the truck's position in the vehicle catalogue (a Vehicle reward's amount).
     std::vector<PromoPanels> vehiclesPromoPanels;
     // The product the holiday offer sells.
     std::string holidayPackProductId = "com.drovane.motelsim.holiday_pack";
     MOTEL_FIELDS(IAPUiManager, FIELD(loadingPanel), FIELD(failureResponsePanel), FIELD(failureResponseText),
                  FIELD(successResponsePanel), FIELD(successResponseImage), FIELD(successResponseText),
-                 FIELD(btnDisplays), FIELD(iapSubPanels), FIELD(mainInAppPanel), FIELD(promotionalPanel),
-                 FIELD(promotionalPriceText), FIELD(holidayPackPromo), FIELD(employeePromoPanels),
-                 FIELD(vehiclesPromoPanels), FIELD(holidayPackProductId))
+                 FIELD(btnDisplays), FIELD(iapSubPanels), FIELD(mainInAppPanel), FIELD(shopPage),
+                 FIELD(storeViewContainer), FIELD(promotionalPanel), FIELD(promotionalPriceText),
+                 FIELD(holidayPackPromo), FIELD(employeePromoPanels), FIELD(vehiclesPromoPanels),
+                 FIELD(holidayPackProductId))
 
     int currentSubPanelId = -1;
     bool isFailurePanelDisplayed = false;
@@ -94,6 +100,9 @@ public:
     void OnSuccessPurchase(const InAppProduct& product);
     void OnClickStorePanel();
     void OnCloseInAppPanel();
+    // The store view hidden without a click (the pause panel opening, the settings), the shop
+    // page back on the PC panel.
+    void HideStoreView();
 
     // ---- promotions ----
     void CreateRandomOfferTimer();
@@ -115,6 +124,12 @@ public:
     void OnVehiclePromoPressed(int id, int type);
     void OnVehicleRvPanelBuyPressed(int id);
     void OnCloseVehiclePromoPanel();
+    // The offer of the truck at `vehicleIndex`: shown with its price and a buy listener while
+    // the shop sells it; nothing when the truck is owned, unsold or not priced.
+    bool DisplayVehiclePromoPanel(int vehicleIndex);
+    // The pause panel's MORE TRUCKS button: the offer of the first truck on sale the player
+    // does not own.
+    void OnMoreTrucksPressed();
     std::string GetEmployeeIAPPrice(int type) const;
     std::pair<int, std::string> GetVehicleIAPPrice(int type, int vehicleIndex) const;
     // A staff reward's department: 0-4 for the first five staff kinds, 5-13 for the others,
@@ -126,7 +141,14 @@ public:
     void OnDestroy() override;
 
 private:
+    static void Show(const engine::Handle<engine::GameObject>& o, bool shown);
+    static const std::vector<InAppProduct>& Catalogue();
     engine::Routine HideFailureAfter();
+    // Tab `id` open with its selected look, the one open before closed.
+    void ShowTab(int id);
+    // The shop page into the store view, and back where it came from.
+    void BorrowShopPage();
+    void ReturnShopPage();
     // The PC panel on its shop tab (the cash counter's way in), then the promotion's own tab.
     void OpenShop(int tab);
     void Event(const std::string& name) const;
@@ -134,4 +156,8 @@ private:
     void Hide(PromoPanels& panel);
     PromoPanels* PanelAt(std::vector<PromoPanels>& panels, int index, const char* what);
     bool built_ = false;
+    // Where the borrowed shop page came from.
+    engine::Handle<engine::GameObject> shopPageHome_;
+    int shopPageSibling_ = 0;
+    bool shopPageWasActive_ = false;
 };

@@ -71,9 +71,12 @@ void TollBarrierTrigger::OnTriggerExit(engine::Collider* other) {
     inside_.erase(
         std::remove_if(inside_.begin(), inside_.end(), [other](const auto& c) { return !c || c.Get() == other; }),
         inside_.end());
-    // The arms stay up while any part of the truck or its trailer is still under them.
+    // The arms stay up while any part of the truck or its trailer is still under them; the
+    // waiting is told once, when the truck is out and only its hitched trailer remains.
     if (!inside_.empty()) {
-        Log::Info("Player exited but trailer still attached. Waiting for trailer to exit...");
+        Vehicle* truck = other->gameObject().GetComponentInParent<Vehicle>();
+        if (Classify(other) == Passer::Truck && TruckCollidersInside() == 0 && truck && truck->isTrailerAttached)
+            Log::Info("Player exited but trailer still attached. Waiting for trailer to exit...");
         return;
     }
     Log::Info("Toll barrier closed for: " + other->gameObject().name);

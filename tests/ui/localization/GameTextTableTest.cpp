@@ -129,6 +129,11 @@ TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
                                     "Sunday",
                                     "Displaying Ad In: 1 Seconds",
                                     "Displaying Ad In: 5 Seconds",
+                                    "You Own Every Truck On Sale!",
+                                    "Purchase Successfull",
+                                    "Unable To Restore!",
+                                    "Titan 420 Purchased Successfully!",
+                                    "Atlas 560 Purchased Successfully!",
                                     "Follow Tutorial Instrucions!",
                                     "Follow Tutorial Steps!",
                                     "You Already Have An Item!",
@@ -148,7 +153,16 @@ TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
                                     "Floor Painted!",
                                     "Aim At A Wall Or The Floor!",
                                     "Employee Hired Successfully!",
-                                    "Hiring Failed!"};
+                                    "Hiring Failed!",
+                                    "PLAY AS GUEST",
+                                    "We recommend the Low quality settings for your device",
+                                    "We recommend the Medium quality settings for your device",
+                                    "We recommend the High quality settings for your device",
+                                    "Reward Earned!",
+                                    "Reward Received!",
+                                    "Reward Failed!",
+                                    "Ad Not Available!",
+                                    "Truck Unlocked!"};
     for (const char* text : fromCode) EXPECT_EQ(Missing(text), "") << '"' << text << '"';
 }
 

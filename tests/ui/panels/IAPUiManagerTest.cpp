@@ -3,12 +3,16 @@
 // offer's countdown and the promotions' look-ups.
 #include <gtest/gtest.h>
 
+#include "core/GameManager.h"
+#include "platform/sdk/PurchaseService.h"
 #include "platform/sdk/SdkServices.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/purchases/StoreManager.h"
 #include "support/GameplayStart.h"
 #include "support/HeadlessFixture.h"
+#include "ui/UIController.h"
 #include "ui/panels/IAPUiManager.h"
 #include "ui/panels/InAppBtn.h"
 
@@ -215,6 +219,81 @@ TEST_F(IAPUiManagerTest, StaffOffersMatchTheDepartmentOfAPackagesRewards) {
               store->IndexOf("com.drovane.motelsim.truck_atlas"));
     EXPECT_EQ(shop->GetVehicleIAPPrice(static_cast<int>(RewardType::Vehicle), 9),
               (std::pair<int, std::string>{-1, ""}));
+}
+
+// The pause panel's STORE borrows the computer's shop page and gives it back however it closes:
+// its own CLOSE, the pause button, the pause panel going away under it.
+TEST_F(IAPUiManagerTest, TheStoreViewBorrowsTheShopPageAndGivesItBack) {
+    GameObject* page = runtime->Find("Canvas/PCPanel/TabContent/ShopPage");
+    GameObject* home = &page->transform().parent()->gameObject();
+    GameObject* container = runtime->Find("Canvas/PausePanel/StoreView/Container");
+    const int sibling = page->transform().GetSiblingIndex();
+    auto expectHome = [&](const char* how) {
+        EXPECT_EQ(&page->transform().parent()->gameObject(), home) << how;
+        EXPECT_EQ(page->transform().GetSiblingIndex(), sibling) << how;
+        EXPECT_FALSE(page->activeSelf()) << how;  // as the computer left it
+    };
+    shop->OnClickStorePanel();
+    EXPECT_EQ(&page->transform().parent()->gameObject(), container);
+    EXPECT_TRUE(runtime->Find("Canvas/PausePanel")->activeSelf());
+    EXPECT_TRUE(page->activeInHierarchy());
+    EXPECT_TRUE(runtime->Find("Canvas/PausePanel/StoreView/Container/ShopPage/Page2")->activeInHierarchy());
+    shop->OnCloseInAppPanel();
+    EXPECT_FALSE(runtime->Find("Canvas/PausePanel/StoreView")->activeSelf());
+    expectHome("closed");
+
+    shop->OnClickStorePanel();
+    UIController::instance->OnPressPause();
+    EXPECT_FALSE(runtime->Find("Canvas/PausePanel/StoreView")->activeSelf());
+    expectHome("paused again");
+
+    shop->OnClickStorePanel();
+    shop->OnClickStorePanel();  // twice: still one home to go back to
+    runtime->Find("Canvas/PausePanel")->SetActive(false);
+    Step();
+    expectHome("pause panel gone");
+
+    // The cash counter takes the page back to the computer (here before the tutorial lets it open).
+    shop->OnClickStorePanel();
+    UIController::instance->OnPressCashContainer();
+    expectHome("cash counter");
+}
+
+// A truck offer shows the store's price and buys through the shop; an owned, unknown or unpriced
+// truck has no offer, and MORE TRUCKS with nothing left to offer says so.
+TEST_F(IAPUiManagerTest, ATruckOfferIsShownOnlyForATruckOnSaleThePlayerDoesNotOwn) {
+    GameObject* titan = runtime->Find("Canvas/Shop/TruckOffers/Truck2");
+    GameObject* atlas = runtime->Find("Canvas/Shop/TruckOffers/Truck3");
+    ASSERT_TRUE(titan && atlas);
+    EXPECT_FALSE(shop->DisplayVehiclePromoPanel(0));   // the starter truck: not on sale
+    EXPECT_FALSE(shop->DisplayVehiclePromoPanel(99));  // outside the list: logged
+    EXPECT_TRUE(shop->DisplayVehiclePromoPanel(2));
+    EXPECT_TRUE(titan->activeSelf());
+    EXPECT_EQ(TextAt("Canvas/Shop/TruckOffers/Truck2/Box/BuyButton/Label"), "$4.99");
+    shop->OnCloseVehiclePromoPanel();
+    EXPECT_FALSE(titan->activeSelf());
+
+    const int atlasAt = store->IndexOf("com.drovane.motelsim.truck_atlas");
+    const std::string price = store->inAppProducts[atlasAt].localizedPriceString;
+    store->inAppProducts[atlasAt].localizedPriceString = "";
+    EXPECT_FALSE(shop->DisplayVehiclePromoPanel(3));  // no price of our own making
+    EXPECT_FALSE(atlas->activeSelf());
+    store->inAppProducts[atlasAt].localizedPriceString = price;
+
+    // Pressing the offer starts the purchase in the shop, whose test store asks to confirm.
+    shop->DisplayVehiclePromoPanel(2);
+    titan->transform().Find("Box/BuyButton")->gameObject().GetComponent<ui::Button>()->Click();
+    Step(2);
+    EXPECT_FALSE(titan->activeSelf());
+    EXPECT_TRUE(runtime->Find("Canvas/Shop/Loading")->activeSelf());
+    EXPECT_TRUE(sdk::SdkServices::Instance()->purchases().ConfirmShowing());
+
+    GameManager::instance->OnPurchaseTruck(2);
+    GameManager::instance->OnPurchaseTruck(3);
+    EXPECT_FALSE(shop->DisplayVehiclePromoPanel(2));
+    shop->OnMoreTrucksPressed();
+    EXPECT_FALSE(titan->activeSelf() || atlas->activeSelf());
+    EXPECT_EQ(UIController::instance->instructionShown, "You Own Every Truck On Sale!");
 }
 
 }  // namespace
