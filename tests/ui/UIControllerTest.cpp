@@ -555,6 +555,7 @@ TEST_F(UIControllerTest, WhatShowsTogetherDoesNotCoverEachOther) {
     for (const char* button : {"FPSModePanel/GetAJobButton", "FPSModePanel/SaveButton", "FPSModePanel/PauseButton"})
         EXPECT_FALSE(Overlap(rect("QuestBox"), rect(button))) << button;
     EXPECT_FALSE(Overlap(rect("QuestBox"), rect("InstructionBanner")));
+    EXPECT_FALSE(Overlap(rect("ObjectivesBox/Box"), rect("InstructionBanner")));
     EXPECT_FALSE(Overlap(rect("InstructionBanner"), rect("PCPanel/Title")));
     // The objectives stay clear of the bar, the buttons and the boxes that come and go.
     for (const char* other : {"TopBar", "NotificationBar/Bar", "FPSModePanel/PauseButton", "FPSModePanel/SaveButton",
