@@ -47,12 +47,14 @@ public:
     engine::Handle<engine::GameObject> pathDrawer;
     engine::Handle<engine::GameObject> vehicleIndicator;
     std::string invalidPlacerMaterial;
+    // The look of a placement preview that fits where it stands (empty: its own look).
+    std::string validPlacerMaterial;
     engine::Handle<engine::GameObject> parentOFPickedObj;
     engine::Handle<engine::GameObject> FurnitureParent;
     engine::Handle<engine::GameObject> toolParent;
     MOTEL_FIELDS(GameController, FIELD(dayCycleMinutes), FIELD(autoSaveTimeInterval), FIELD(gameMainCamera),
                  FIELD(miniMapCamera), FIELD(pathDrawer), FIELD(vehicleIndicator), FIELD(invalidPlacerMaterial),
-                 FIELD(parentOFPickedObj), FIELD(FurnitureParent), FIELD(toolParent))
+                 FIELD(validPlacerMaterial), FIELD(parentOFPickedObj), FIELD(FurnitureParent), FIELD(toolParent))
 
     engine::Handle<engine::Component> currentSelectedVehicle;
     bool isJobStarted = false;

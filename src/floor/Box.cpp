@@ -10,6 +10,7 @@
 #include "floor/BoxTutorialReports.h"
 #include "floor/HeldTool.h"
 #include "floor/ItemsSavingManager.h"
+#include "floor/PaintGun.h"
 #include "floor/TriggerArea.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"
@@ -162,7 +163,7 @@ void Box::RepositionObject(const std::vector<PlacementRayHitData>& hits) {
     SetChildColliders(false);
     transform().SetPosition(spot->hitPoint);
     transform().localScale = {normalScale, normalScale, normalScale};
-    UpdateItemVisibility(canPlaceObject);
+    ShowPreviewLook(canPlaceObject);
     UpdatePreviewObjectRotation();
 }
 
@@ -212,6 +213,7 @@ void Box::SpawnFurnitureItems() {
     if (GameController::instance) GameController::instance->UpdateCurrentPickedItem(nullptr);
     if (canPlaceDynamically) OnEndPlacement();
     isPlayerInteractingBox = false;
+    if (itemData && itemData->mainCatID == CategoryName::Paint) PaintGun::LoadPaint(*itemData);
     if (itemData && GivesXpWhenOpened(*itemData)) {
         int xp = itemData->itemPrice / 2;
         if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateXP(xp, false);

@@ -379,7 +379,18 @@ void ItemPickandPlace::RepositionObject(const std::vector<PlacementRayHitData>& 
     }
     canPlaceObject = floor && invalidTriggeredColliders.empty();
     transform().SetPosition(spot);
-    UpdateItemVisibility(canPlaceObject);
+    ShowPreviewLook(canPlaceObject);
+}
+
+void ItemPickandPlace::ShowPreviewLook(bool fits) {
+    const std::string fitting = GameController::instance ? GameController::instance->validPlacerMaterial : "";
+    if (!fits || fitting.empty()) {
+        UpdateItemVisibility(fits);
+        return;
+    }
+    // A player reads green as "it goes here", as red says it does not; the own look returns
+    // when the object is put down (UpdateItemVisibility(true)).
+    for (auto* r : Renderers(gameObject())) r->material = fitting;
 }
 
 void ItemPickandPlace::UpdateItemVisibility(bool _canBePlaced) {

@@ -102,6 +102,8 @@ public:
     virtual void OnPlaceItemDynamically();
     virtual void ResetDynamicItemColliders(bool _isPlacedRight, bool _enableChildColliders);
     virtual void UpdateItemVisibility(bool _canBePlaced);
+    // The preview's look where it stands: the fitting material where it fits, else as above.
+    void ShowPreviewLook(bool fits);
     // Moves the preview to the best placement-ray hit.
     virtual void RepositionObject(const std::vector<PlacementRayHitData>& hits);
 

@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
+#include "platform/runtime/Runtime.h"
 
 void PaintGun::OnHoverItems() {
     Hud::Get().DisplayHoverObjectName(gameObject().name, true, HoverInstructionType::Unknown);
@@ -40,11 +41,29 @@ bool PaintGun::PaintTargetSurface() {
         Hud::Get().DisplayInstructions("Aim At A Wall Or The Floor!");
         return false;
     }
-    if (auto* look = painted->GetComponent<engine::render::MeshRenderer>())
+    if (auto* look = painted->GetComponent<engine::render::MeshRenderer>()) {
         look->color = wall ? wallPaintColor : floorPaintColor;
+        look->material = wall ? wallPaintMaterial : floorPaintMaterial;
+    }
     Hud::Get().DisplayInstructions(wall ? "Wall Painted!" : "Floor Painted!");
     TutorialReports::Get().OnActionBtnPressed(wall ? "Paint_Wall" : "Paint_Floor");
     return true;
+}
+
+void PaintGun::TakePaint(const ItemData& paint) {
+    if (paint.mainCatID != CategoryName::Paint || paint.PaintMaterial.empty()) return;
+    if (paint.subCatID == 0) {
+        wallPaintMaterial = paint.PaintMaterial;
+    } else if (paint.subCatID == 1) {
+        floorPaintMaterial = paint.PaintMaterial;
+    } else {
+        return;  // ceiling paint: the gun sprays walls and floors only
+    }
+    engine::Log::Info(gameObject().name + " loaded with " + paint.itemName);
+}
+
+void PaintGun::LoadPaint(const ItemData& paint) {
+    for (PaintGun* gun : engine::Runtime::Current().FindObjectsOfType<PaintGun>(true)) gun->TakePaint(paint);
 }
 
 void PaintGun::TurnOffOutline() { SwitchOutline(gameObject(), false); }

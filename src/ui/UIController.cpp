@@ -18,6 +18,8 @@
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
+#include "platform/text/TextShaper.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
@@ -226,9 +228,13 @@ void UIController::UpdateGameTime(float time, int day) {
     if (timeDisplay) {
         int64_t hour = (s / 60) % 12;
         if (hour == 0) hour = 12;
-        char shown[32];
-        std::snprintf(shown, sizeof shown, "%02lld:%02lld %s", static_cast<long long>(hour),
-                      static_cast<long long>(s % 60), s >= 720 ? "PM" : "AM");
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%02lld:%02lld", static_cast<long long>(hour),
+                      static_cast<long long>(s % 60));
+        // AM and PM as the player's language writes them.
+        std::string shown = std::string(digits) + " " + TranslatedText(s >= 720 ? "PM" : "AM");
+        if (LocalizationManager::instance && LocalizationManager::instance->IsArabicStyleLanguage())
+            shown = engine::text::ShapeForDisplay(shown).value_or(shown);
         timeDisplay->text = shown;
     }
     if (dayDisplay && !daysOfWeek.empty()) {

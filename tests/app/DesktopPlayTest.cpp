@@ -15,6 +15,8 @@
 #include "platform/desktop/RenderFixture.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchPad.h"
+#include "platform/physics/CharacterMotor.h"
+#include "platform/physics/Collider.h"
 #include "platform/runtime/Math.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/CarController.h"
@@ -178,6 +180,41 @@ TEST_F(DesktopPlayTest, KeysWalkTheMouseLooksPicksPlacesAndSellsAndLosingFocusSa
     Push(focus);
     Step(3);
     EXPECT_TRUE(std::filesystem::exists(save));
+}
+
+// The reach a player meets in the window: walked up with W from a few sides (the view turned
+// by mouse drags, as a player turns it), a poster and an item answer from 2.5 m and not from 5.
+TEST_F(DesktopPlayTest, WalkedUpToInTheWindowAPosterAndAnItemAnswerFromTwoAndAHalfMetres) {
+    auto flat = [](Vector3 v) { return Vector3{v.x, 0, v.z}; };
+    const Vector3 room = flat(character->transform().position());
+    for (const char* path : {"BusinessFloor/PromoBoards/OrliskBoard", "BusinessFloor/Items/Wooden Chair"}) {
+        GameObject* target = runtime->Find(path);
+        ASSERT_NE(target, nullptr) << path;
+        Collider* solid = target->GetComponent<Collider>();
+        ASSERT_NE(solid, nullptr);
+        const Vector3 aim = solid->transform().TransformPoint(solid->center);
+        for (float side : {-35.0f, 0.0f, 35.0f}) {
+            SCOPED_TRACE(std::string(path) + " from " + std::to_string(side) + " degrees");
+            const Vector3 out = Quaternion::AngleAxis(side, Vector3::Up()) * (room - flat(aim)).Normalized();
+            character->GetComponent<physics::CharacterMotor>()->SetPositionAndRotation(flat(aim) + out * 6,
+                                                                                       Quaternion::Identity());
+            Step(60);
+            LookAt(aim);
+            EXPECT_NE(InteractableObjects::FindOn(*target), Targeted()) << "not from 6 m";
+            // W until about 3 m across the floor (the walk coasts on a little after the key).
+            Key(SDLK_w, true);
+            for (int frame = 0;
+                 frame < 300 && Vector3::Distance(flat(character->transform().position()), flat(aim)) > 2.9f; ++frame)
+                Step();
+            Key(SDLK_w, false);
+            Step(30);
+            const float distance = Vector3::Distance(flat(character->transform().position()), flat(aim));
+            EXPECT_LT(distance, 3.0f);
+            EXPECT_GT(distance, 2.4f);
+            LookAt(aim);
+            EXPECT_EQ(Targeted(), InteractableObjects::FindOn(*target)) << "at " << distance << " m";
+        }
+    }
 }
 
 TEST_F(DesktopPlayTest, ALockedMouseLooksWithItsMovesAndClicksAtTheCrosshair) {

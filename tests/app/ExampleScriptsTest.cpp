@@ -13,12 +13,12 @@ namespace fs = std::filesystem;
 
 // Scripts that need a prepared data dir are played by their own tests.
 const std::vector<std::string> kPlayedElsewhere = {
-    "damaged_save.script",    "boxes_fall_saved.script",       "ads_video_skip.script",
-    "ads_video_late.script",  "ads_level_up_double.script",    "services_push.script",
-    "services_update.script", "services_update_forced.script", "damaged_prefs.script",
-    "stocked_floor.script",   "stacked_floor.script",          "staff_hiring.script",
-    "shop_purchases.script",  "shop_menu_purchase.script",     "menu_extras.script",
-    "welcome_back.script"};
+    "damaged_save.script",    "boxes_fall_saved.script",        "ads_video_skip.script",
+    "ads_video_late.script",  "ads_level_up_double.script",     "services_push.script",
+    "services_update.script", "services_update_forced.script",  "damaged_prefs.script",
+    "stocked_floor.script",   "stacked_floor.script",           "staff_hiring.script",
+    "shop_purchases.script",  "shop_menu_purchase.script",      "menu_extras.script",
+    "welcome_back.script",    "services_device_language.script"};
 
 std::vector<std::string> ExampleScripts() {
     std::vector<std::string> names;

@@ -24,10 +24,12 @@ inline RunResult RunCommand(const std::string& command) {
 }
 
 // A new game started at the menu on `dataDir` (reused: the game plays on from its save);
-// the exit code and what the run printed.
-inline RunResult RunGameBinary(const std::string& dataDir, const std::string& script) {
-    return RunCommand("'" MOTEL_SIM_EXE "' --headless --scene menu --data-dir '" + dataDir + "' --script '" + script +
-                      "' 2>/dev/null");
+// the exit code and what the run printed. The device's locale is `locale` (the scripts are
+// written for an English one, whatever the machine running the tests has).
+inline RunResult RunGameBinary(const std::string& dataDir, const std::string& script,
+                               const std::string& locale = "C.UTF-8") {
+    return RunCommand("LC_ALL='" + locale + "' '" MOTEL_SIM_EXE "' --headless --scene menu --data-dir '" + dataDir +
+                      "' --script '" + script + "' 2>/dev/null");
 }
 
 // A new, empty data dir for one run, named after it: runs side by side (parallel tests, other

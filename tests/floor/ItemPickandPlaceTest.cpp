@@ -116,6 +116,7 @@ TEST_F(ItemPickandPlaceTest, PlacingIsRefusedWhileThePreviewTouchesAnotherObject
     GameObject* crate = Box("Crate", {0, 0.5f, 3}, {1, 1, 1});
     auto record = std::make_shared<ItemSavingProps>();
     item->UpdateItemSavingData(record);
+    Game().validPlacerMaterial = "Fits";
     Step();
     StartPlacing(item);
     EXPECT_EQ(item->gameObject().layer, physics::kIgnoreRaycastLayer);
@@ -126,6 +127,7 @@ TEST_F(ItemPickandPlaceTest, PlacingIsRefusedWhileThePreviewTouchesAnotherObject
     EXPECT_NEAR(Vector3::Distance(item->transform().position(), {0, 0, 2.9f}), 0, 0.01f);
     EXPECT_EQ(item->invalidTriggeredColliders.size(), 1u);
     EXPECT_FALSE(item->canPlaceObject);
+    EXPECT_EQ(Material(item), "InvalidPlacer");
     item->OnPlaceItemDynamically();
     EXPECT_EQ(Banner(), "Selected Place Is Occupied");
     EXPECT_TRUE(item->isObjectInteracting) << "still in the hands";
@@ -135,6 +137,7 @@ TEST_F(ItemPickandPlaceTest, PlacingIsRefusedWhileThePreviewTouchesAnotherObject
     Step(3);
     EXPECT_TRUE(item->invalidTriggeredColliders.empty());
     ASSERT_TRUE(item->canPlaceObject);
+    EXPECT_EQ(Material(item), "Fits") << "a preview that fits shows so";
     item->OnPlaceItemDynamically();
     EXPECT_FALSE(item->isObjectInteracting);
     EXPECT_EQ(Carried(), nullptr);
@@ -142,7 +145,7 @@ TEST_F(ItemPickandPlaceTest, PlacingIsRefusedWhileThePreviewTouchesAnotherObject
     auto* box = item->GetComponent<physics::BoxCollider>();
     EXPECT_FALSE(box->isTrigger);
     EXPECT_TRUE(item->GetComponent<physics::Rigidbody>()->isKinematic);
-    EXPECT_EQ(Material(item), "Wood");
+    EXPECT_EQ(Material(item), "Wood") << "put down, it has its own look again";
     EXPECT_NEAR(Vector3::Distance(record->itemPosition, {-2, 0, 2}), 0, 0.01f) << "the record keeps where it stands";
     Vector3 placedAt = item->transform().position();
     Step(30);

@@ -15,11 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Plays `script` on a fresh data dir holding `files` (name, text).
-void PlayWithFiles(const std::string& script, const std::vector<std::pair<std::string, std::string>>& files) {
+// Plays `script` on a fresh data dir holding `files` (name, text), on a device with `locale`.
+void PlayWithFiles(const std::string& script, const std::vector<std::pair<std::string, std::string>>& files,
+                   const std::string& locale = "C.UTF-8") {
     std::string dataDir = FreshDataDir(script);
     for (const auto& [name, text] : files) std::ofstream(dataDir + "/" + name) << text;
-    RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/" + script);
+    RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/" + script, locale);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("stopped at line"), std::string::npos) << r.output;
     fs::remove_all(dataDir);
@@ -71,6 +72,11 @@ TEST(ServicesScripts, TheMenuPaysVideoCashThatARestartKeepsAndAVideoUnlocksATruc
 
 TEST(ServicesScripts, PushPermissionIsAskedOnceAndANotificationTapIsLogged) {
     PlayWithSettings("services_push.script", R"({"push": "ask"})");
+}
+
+TEST(ServicesScripts, TheConsentAndPushDialogsSpeakTheDevicesLanguage) {
+    PlayWithFiles("services_device_language.script", {{"services.json", R"({"consent": "ask", "push": "ask"})"}},
+                  "de_DE.UTF-8");
 }
 
 TEST(ServicesScripts, ARemoteNewerVersionOffersAnUpdateThatCanWait) {

@@ -551,6 +551,12 @@ TEST_F(UIControllerTest, WhatShowsTogetherDoesNotCoverEachOther) {
     // The panels leave the counters along the top in sight.
     for (const char* panel : {"PausePanel", "JobSelectionPanel", "PCPanel"})
         EXPECT_FALSE(Overlap(rect(panel), rect("TopBar"))) << panel;
+    // The tutorial's quest box, the banner under it and the open store's title each have their place.
+    for (const char* button : {"FPSModePanel/GetAJobButton", "FPSModePanel/SaveButton", "FPSModePanel/PauseButton"})
+        EXPECT_FALSE(Overlap(rect("QuestBox"), rect(button))) << button;
+    EXPECT_FALSE(Overlap(rect("QuestBox"), rect("InstructionBanner")));
+    EXPECT_FALSE(Overlap(rect("ObjectivesBox/Box"), rect("InstructionBanner")));
+    EXPECT_FALSE(Overlap(rect("InstructionBanner"), rect("PCPanel/Title")));
     // The objectives stay clear of the bar, the buttons and the boxes that come and go.
     for (const char* other : {"TopBar", "NotificationBar/Bar", "FPSModePanel/PauseButton", "FPSModePanel/SaveButton",
                               "FPSModePanel/GetAJobButton", "DeliveryCountdown/Panel", "DrivingHUD/RunningJobBox",

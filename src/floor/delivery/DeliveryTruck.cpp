@@ -15,6 +15,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
+#include "services/ServicesHost.h"
 
 using engine::GameObject;
 using engine::LookRotation;
@@ -376,8 +377,9 @@ void DeliveryTruck::HandleEngineRunningSound(bool status) {
 }
 
 void DeliveryTruck::SetMotelName(const std::string& name) {
+    // Through the text table: the default name is a fixed text and reads in the player's language.
     for (auto& text : motelNameTexts)
-        if (text) text->SetText(name);
+        if (text) ServicesHost::Get().ShowLocalizedText(*text, name);
 }
 
 void DeliveryTruck::UpdateDepandentTutorialTasks() {

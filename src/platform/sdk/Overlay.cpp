@@ -1,5 +1,6 @@
 #include "platform/sdk/Overlay.h"
 
+#include "platform/device/DeviceLocale.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
@@ -17,6 +18,9 @@ bool Overlay::Open(const std::string& templatePath) {
     }
     made->DontDestroyOnLoad();
     root_ = made;
+    // A system screen speaks the device's language, whatever the game has chosen (or not yet).
+    for (ui::Text* text : made->GetComponentsInChildren<ui::Text>(true))
+        if (!text->text.empty()) text->text = DeviceText(text->text);
     return true;
 }
 

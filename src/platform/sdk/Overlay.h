@@ -1,6 +1,6 @@
 #pragma once
-// A stand-in's screen: a template under assets/templates/ made when it opens, kept across
-// scene loads and destroyed when it closes. Its parts are named by paths below its root, so
+// A stand-in's screen: a template under assets/templates/ made when it opens (its fixed texts in
+// the device's language, DeviceText), kept across scene loads and destroyed when it closes. Its parts are named by paths below its root, so
 // the desktop draws them and a headless script clicks them as any other widget.
 #include <functional>
 #include <string>

@@ -36,11 +36,15 @@ void ShowLocalizedText(engine::ui::Text* text, const std::string& source) {
         text->SetText(source);
 }
 
+std::string TranslatedText(const std::string& source) {
+    std::string shown = LocalizationManager::instance ? LocalizationManager::instance->LocalizeText(source) : "";
+    return shown.empty() ? source : shown;
+}
+
 void LocalizeText::UpdateText(const std::string& source) {
     textToDisplay = source;
     isInitialized = true;
-    std::string shown = LocalizationManager::instance ? LocalizationManager::instance->LocalizeText(source) : "";
-    if (shown.empty()) shown = source;
+    const std::string shown = TranslatedText(source);
     if (ArabicFix* wrapper = GetComponent<ArabicFix>()) {
         wrapper->FixText(shown);
     } else if (engine::ui::Text* target = Target()) {

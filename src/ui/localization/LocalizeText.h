@@ -41,3 +41,6 @@ private:
 
 // Shows `source` on `text`: through its LocalizeText when it has one, else unchanged.
 void ShowLocalizedText(engine::ui::Text* text, const std::string& source);
+
+// `source` in the selected language; `source` itself when the table has no row for it.
+std::string TranslatedText(const std::string& source);

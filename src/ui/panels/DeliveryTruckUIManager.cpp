@@ -11,20 +11,12 @@
 #include "platform/runtime/SingleInstance.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIController.h"
-#include "ui/localization/LocalizationManager.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/tutorial/GameTutorialManager.h"
 
 DeliveryTruckUIManager* DeliveryTruckUIManager::instance = nullptr;
 
 namespace {
-
-// A fixed text in the player's language (the source when the table has no row).
-std::string Localized(const std::string& source) {
-    if (!LocalizationManager::instance) return source;
-    std::string translated = LocalizationManager::instance->LocalizeText(source);
-    return translated.empty() ? source : translated;
-}
 
 void ShowText(const engine::Handle<engine::ui::Text>& text, const std::string& shown) {
     if (text) text->SetText(shown);
@@ -141,7 +133,7 @@ void DeliveryTruckUIManager::OnSelectVehicle(int index) {
 
     if (vehicleDisplyImg) vehicleDisplyImg->sprite = truck->deliveryTruckImage;
     ShowText(vehicleNameText, Upper(truck->truckname));
-    ShowText(vehicleCapacityText, std::to_string(truck->deliveryTruckCapacity) + " " + Localized("boxes"));
+    ShowText(vehicleCapacityText, std::to_string(truck->deliveryTruckCapacity) + " " + TranslatedText("boxes"));
     ShowText(vehicleChargesText, "$ " + std::to_string(truck->deliveryCharges) + ".00");
     ShowText(vehicleUnloadingCharges, "$ " + std::to_string(truck->unloadingCharges) + ".00");
     // The saved settings, shown without running their handlers (no banner on opening).
@@ -206,7 +198,7 @@ void DeliveryTruckUIManager::UpdateDeliveryTimer(float timer) {
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d", minutes, seconds);
     // The table has the label, not every time that follows it.
-    UpdateDeliveryTimer(Localized("Delivery Arrives In") + ": " + clock);
+    UpdateDeliveryTimer(TranslatedText("Delivery Arrives In") + ": " + clock);
 }
 
 void DeliveryTruckUIManager::UpdateBlitzCounter(int blitzCount) {

@@ -11,6 +11,7 @@
 #include "floor/delivery/AutoUnloadByRV.h"
 #include "floor/delivery/DeliveryTruck.h"
 #include "floor/delivery/DeliveryTruckManager.h"
+#include "floor/delivery/ParkingSpaceKeeper.h"
 #include "floor/delivery/TruckDriver.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/runtime/Files.h"
@@ -195,6 +196,35 @@ TEST_F(DeliveryBayPlayTest, EveryBoxAndTheOfferAreReachedFromWhereThePlayerCanSt
         StandAt({20, 0, -10});
         ASSERT_TRUE(RunUntil([&] { return !Truck(); }, 10));
     }
+}
+
+TEST_F(DeliveryBayPlayTest, ThingsLeftInTheTrucksLaneAreSetAsideBeforeItParks) {
+    // Where the truck will stand, on its way in, and beside the lane.
+    ::Box* onParking = DeliveredChairBox({26, 0.3f, 8});
+    ItemPickandPlace* onTheWay = Item("Lamp", {45, 0, 7}, true);
+    onTheWay->UpdateItemSavingData(std::make_shared<ItemSavingProps>());
+    ::Box* aside = DeliveredChairBox({33, 0.3f, 2});
+    const Vector3 asideAt = aside->transform().position();
+    Advance(1);
+    EXPECT_NEAR(Vector3::Distance(onParking->transform().position(), {26, 0, 8}), 0, 0.5f) << "no truck: left alone";
+
+    Manager().SetDeliveryType(true);
+    Order(1);
+    ASSERT_TRUE(
+        RunUntil([&] { return Truck() && Truck()->truckState != DeliveryTruck::DeliveryTruckStates::MovingIn; }, 90));
+    auto* lane = runtime->Find("DeliveryBay/TruckLane")->GetComponent<ParkingSpaceKeeper>();
+    for (ItemPickandPlace* item : {static_cast<ItemPickandPlace*>(onParking), onTheWay}) {
+        SCOPED_TRACE(item->gameObject().name);
+        const Vector3 at = item->transform().position();
+        EXPECT_FALSE(lane->InLane(at));
+        EXPECT_LT(at.z, 5.8f) << "beside the lane, on the motel's side";
+        EXPECT_GT(at.z, 1.0f) << "and close to it";
+    }
+    EXPECT_NEAR(onTheWay->transform().position().x, 45, 0.01f) << "where it was along the lane";
+    EXPECT_TRUE(onTheWay->GetComponent<physics::Rigidbody>()->isKinematic) << "a placed item stays placed";
+    EXPECT_NEAR(onTheWay->itemsSavingProps->itemPosition.z, onTheWay->transform().position().z, 1e-4f)
+        << "its record follows";
+    EXPECT_NEAR(Vector3::Distance(aside->transform().position(), asideAt), 0, 0.3f) << "off the lane: untouched";
 }
 
 TEST_F(DeliveryBayPlayTest, NobodyWalksOutOfTheYard) {

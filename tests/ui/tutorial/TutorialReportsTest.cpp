@@ -299,6 +299,27 @@ TEST_F(TutorialOnTheFloorTest, SprayPaintsTheWallOrTheFloorUnderTheCrosshairAndT
     button->OnPressPaint();
     EXPECT_EQ(floorLook->color, gun->floorPaintColor);
     EXPECT_TRUE(Done(*tutorial, "Room_1", "R1_FloorPaint", "R1_FloorPaint_S0"));
+
+    // Opening a paint's box loads the gun with it: the wall takes the ordered colour, and ceiling
+    // paint (which the gun does not spray) leaves the floor's as it was.
+    auto open = [&](int sub, const std::string& material) {
+        auto paint = std::make_shared<ItemData>();
+        paint->mainCatID = CategoryName::Paint;
+        paint->subCatID = sub;
+        paint->PaintMaterial = material;
+        ::Box* box = runtime->CreateObject("Paint Box")->AddComponent<::Box>();
+        box->RefrenceBoxItemData(paint);
+        box->SpawnFurnitureItems();
+    };
+    open(0, "SunsetOrangeWallPaint");
+    open(1, "OakBrownFloorPaint");
+    open(2, "BrightWhiteCeilingPaint");
+    Aim({0, 1.6f, 15}, {0, 1.6f, 20});
+    EXPECT_TRUE(gun->PaintTargetSurface());
+    EXPECT_EQ(wallLook->material, "SunsetOrangeWallPaint");
+    Aim({0, 1.6f, 15}, {0, 0, 17});
+    EXPECT_TRUE(gun->PaintTargetSurface());
+    EXPECT_EQ(floorLook->material, "OakBrownFloorPaint");
 }
 
 }  // namespace
