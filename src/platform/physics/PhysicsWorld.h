@@ -148,6 +148,9 @@ private:
     // shapes) needs none: Bullet holds it as it is. Thousands of items at rest cost only this
     // check per step.
     bool Settled(const Rigidbody& body) const;
+    // The members Settled, the sync and the write-back read, asked for ahead of their turn.
+    static void PrefetchBody(const Rigidbody& body);
+    static void PrefetchCollider(const Collider& collider);
     bool RestsOnSomething(const btCollisionObject& body);
     void BuildShape(Collider& collider, const ShapeDesc& desc, Vector3 scale, bool hull);
     void AttachCollider(Collider& collider, Rigidbody* owner, Vector3 position, Quaternion rotation);
