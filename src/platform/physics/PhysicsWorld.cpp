@@ -254,6 +254,7 @@ void PhysicsWorld::Remove(Collider& c) {
     if (owner) SyncBody(*owner);  // its compound lets go of this shape before the shape goes
     std::erase(colliders_, &c);
     std::erase(pending_, &c);
+    standaloneChanged_ = true;
     s = ColliderState{};
 }
 
@@ -337,6 +338,9 @@ void PhysicsWorld::SyncFromScene() {
     // allocations (the component, its state, its transform, its collider and the collider's
     // state): each is asked for a few bodies ahead of its check, one hop further each time, so
     // that the waits overlap instead of queueing.
+    // With nothing enabled and no body come or gone since the last sync, every collider not on
+    // a body has its own object: those are all the loop below needs when no body changed.
+    const bool attachmentsKnown = !structureChanged_ && pending_.empty();
     const size_t count = bodies_.size();
     bool anyUnsettled = false, anyAsked = false;
     for (size_t i = 0; i < count; ++i) {
@@ -364,11 +368,12 @@ void PhysicsWorld::SyncFromScene() {
     }
     // A shape of a body left out above is as it was; when no body needed a sync, none of the
     // shapes on bodies does.
-    const size_t colliders = colliders_.size();
+    const std::vector<Collider*>& list = attachmentsKnown && !anyUnsettled ? Standalone() : colliders_;
+    const size_t colliders = list.size();
     for (size_t i = 0; i < colliders; ++i) {
-        if (i + 2 * kAhead < colliders) PrefetchCollider(*colliders_[i + 2 * kAhead]);
-        if (i + kAhead < colliders) Prefetch(colliders_[i + kAhead]->state_.get());
-        Collider* c = colliders_[i];
+        if (i + 2 * kAhead < colliders) PrefetchCollider(*list[i + 2 * kAhead]);
+        if (i + kAhead < colliders) Prefetch(list[i + kAhead]->state_.get());
+        Collider* c = list[i];
         Rigidbody* owner = c->state_->owner;
         if (!owner || (anyUnsettled && !owner->state_->settled)) SyncCollider(*c);
     }
@@ -688,6 +693,7 @@ void PhysicsWorld::AttachCollider(Collider& c, Rigidbody* owner, Vector3 pos, Qu
         return;
     }
     s.object = std::make_unique<btCollisionObject>();
+    standaloneChanged_ = true;
     s.object->setUserIndex(kStandaloneCollider);
     s.object->setUserPointer(&c);
     s.object->setCollisionShape(s.shape.get());
@@ -720,7 +726,18 @@ void PhysicsWorld::DetachCollider(Collider& c) {
         if (s.objectInWorld) bullet_->world.removeCollisionObject(s.object.get());
         s.objectInWorld = false;
         s.object.reset();
+        standaloneChanged_ = true;
     }
+}
+
+const std::vector<Collider*>& PhysicsWorld::Standalone() {
+    if (standaloneChanged_) {
+        standalone_.clear();
+        for (Collider* c : colliders_)
+            if (c->state_->object) standalone_.push_back(c);
+        standaloneChanged_ = false;
+    }
+    return standalone_;
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject& obj) {
@@ -882,11 +899,12 @@ void PhysicsWorld::AfterFixedStep() {
     // Bodies moved in the step; what hangs below them as a separate object follows now. The
     // triggers are noted on the way, for the overlap tests below.
     std::vector<Collider*> triggers;
-    const size_t count = colliders_.size();
+    const std::vector<Collider*>& list = Standalone();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) PrefetchCollider(*colliders_[i + 2 * kAhead]);
-        if (i + kAhead < count) Prefetch(colliders_[i + kAhead]->state_.get());
-        Collider* c = colliders_[i];
+        if (i + 2 * kAhead < count) PrefetchCollider(*list[i + 2 * kAhead]);
+        if (i + kAhead < count) Prefetch(list[i + kAhead]->state_.get());
+        Collider* c = list[i];
         if (c->state_->attachedBody && c->state_->object) SyncCollider(*c);
         if (c->isTrigger && c->state_->object && c->state_->objectInWorld) triggers.push_back(c);
     }

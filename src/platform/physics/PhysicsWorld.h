@@ -173,7 +173,12 @@ private:
     std::vector<Rigidbody*> forcesQueued_;  // asked for a force or a move since the last step
     std::vector<CharacterMotor*> motors_;
     std::vector<Collider*> pending_;  // enabled since the last full sync
-    bool structureChanged_ = false;   // a body came or went: attachments need a full sync
+    // The colliders with a collision object of their own (static ones, triggers), in
+    // registration order; rebuilt when one gains or loses its object.
+    const std::vector<Collider*>& Standalone();
+    std::vector<Collider*> standalone_;
+    bool standaloneChanged_ = true;
+    bool structureChanged_ = false;  // a body came or went: attachments need a full sync
     std::map<PairKey, Overlap> overlaps_;
     std::vector<TriggerEvent> pendingExits_;
     std::map<std::string, std::unique_ptr<MeshData>> meshes_;
