@@ -26,10 +26,19 @@ inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q
 enum ObjectKind : int { kStandaloneCollider = 1, kBodyCompound = 2 };
 
 // The first members of both states are those the per-step check of a body at rest reads
-// (PhysicsWorld::Settled), together, so that a few cache lines fetched ahead hold them.
-struct ColliderState {
-    PhysicsWorld* world = nullptr;         // registered in, or null
+// (PhysicsWorld::Settled), together and from the start of a cache line, so that the two lines
+// asked for ahead hold them all.
+struct alignas(64) ColliderState {
     const Transform* transform = nullptr;  // its object's, for the whole of its life
+    // The shape as built.
+    Vector3 syncedCenter{};
+    Vector3 builtScale{};
+    ShapeDesc builtDesc;
+    bool hasShape = false;
+    bool builtHull = false;
+    bool objectInWorld = false;
+    bool builtTrigger = false;
+    PhysicsWorld* world = nullptr;  // registered in, or null
     // Solid colliders under a body are children of its compound shape.
     Rigidbody* owner = nullptr;
     // What it moves with, for trigger rules and the motor's own-collider test (with `motor`
@@ -39,14 +48,6 @@ struct ColliderState {
     std::unique_ptr<btTriangleMesh> triangles;
     // Standalone colliders (static, triggers) own a collision object.
     std::unique_ptr<btCollisionObject> object;
-    bool objectInWorld = false;
-    bool builtTrigger = false;
-    // The shape as built.
-    bool hasShape = false;
-    bool builtHull = false;
-    Vector3 syncedCenter{};
-    Vector3 builtScale{};
-    ShapeDesc builtDesc;
     uint64_t serial = 0;  // registration order, for stable event order
     btTransform localInBody = btTransform::getIdentity();
     CharacterMotor* motor = nullptr;
@@ -57,12 +58,10 @@ struct ColliderState {
     Quaternion syncedRotation{};
 };
 
-struct RigidbodyState {
-    PhysicsWorld* world = nullptr;
+struct alignas(64) RigidbodyState {
     // Its object's, for the whole of its life: the per-step check of thousands of bodies at rest
     // reads it without going through the object.
     const Transform* transform = nullptr;
-    std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> children;  // in compound child order
     bool inWorld = false;
@@ -81,6 +80,8 @@ struct RigidbodyState {
     Vector3 syncedPosition{};
     Quaternion syncedRotation{};
     unsigned long long syncedMotorRegistrations = 0;  // the world's motor count of changes at the last sync
+    PhysicsWorld* world = nullptr;
+    std::unique_ptr<btCompoundShape> compound;  // the body's shape
     // Accumulated until the next step.
     Vector3 force{}, impulse{}, velocityChange{}, acceleration{};
     std::optional<Vector3> movePosition;
@@ -98,8 +99,12 @@ inline void Prefetch(const void* p, size_t bytes = 1) {
 inline size_t BytesBefore(const void* object, const void* member) {
     return static_cast<size_t>(static_cast<const char*>(member) - static_cast<const char*>(object));
 }
-inline void PrefetchState(const RigidbodyState& s) { Prefetch(&s, BytesBefore(&s, &s.force)); }
-inline void PrefetchState(const ColliderState& s) { Prefetch(&s, BytesBefore(&s, &s.serial)); }
+inline void PrefetchState(const RigidbodyState& s) { Prefetch(&s, BytesBefore(&s, &s.world)); }
+inline void PrefetchState(const ColliderState& s) { Prefetch(&s, BytesBefore(&s, &s.world)); }
+// What the passes over colliders read: whether it has its own object, or a body.
+inline void PrefetchAttachment(const ColliderState& s) {
+    Prefetch(&s.objectInWorld, BytesBefore(&s.objectInWorld, &s.serial));
+}
 
 struct MeshData {
     std::vector<Vector3> vertices;

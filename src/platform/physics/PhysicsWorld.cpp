@@ -348,7 +348,9 @@ void PhysicsWorld::SyncFromScene() {
         if (i + 4 * kAhead < count) PrefetchState(*bodies_[i + 4 * kAhead]->state_);
         if (i + 3 * kAhead < count) {
             const RigidbodyState& ahead = *bodies_[i + 3 * kAhead]->state_;
-            if (ahead.transform) Prefetch(ahead.transform, sizeof(Transform));
+            // Its pose, scale and parent.
+            if (ahead.transform)
+                Prefetch(ahead.transform, 2 * sizeof(Vector3) + sizeof(Quaternion) + 2 * sizeof(void*));
             if (!ahead.children.empty()) Prefetch(ahead.children.data());
         }
         if (i + 2 * kAhead < count)
@@ -372,7 +374,7 @@ void PhysicsWorld::SyncFromScene() {
     const size_t colliders = list.size();
     for (size_t i = 0; i < colliders; ++i) {
         if (i + 2 * kAhead < colliders) PrefetchCollider(*list[i + 2 * kAhead]);
-        if (i + kAhead < colliders) Prefetch(list[i + kAhead]->state_.get());
+        if (i + kAhead < colliders) PrefetchAttachment(*list[i + kAhead]->state_);
         Collider* c = list[i];
         Rigidbody* owner = c->state_->owner;
         if (!owner || (anyUnsettled && !owner->state_->settled)) SyncCollider(*c);
@@ -903,7 +905,7 @@ void PhysicsWorld::AfterFixedStep() {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + 2 * kAhead < count) PrefetchCollider(*list[i + 2 * kAhead]);
-        if (i + kAhead < count) Prefetch(list[i + kAhead]->state_.get());
+        if (i + kAhead < count) PrefetchAttachment(*list[i + kAhead]->state_);
         Collider* c = list[i];
         if (c->state_->attachedBody && c->state_->object) SyncCollider(*c);
         if (c->isTrigger && c->state_->object && c->state_->objectInWorld) triggers.push_back(c);
