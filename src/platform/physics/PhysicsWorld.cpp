@@ -66,7 +66,20 @@ Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}
 class LayerDispatcher : public btCollisionDispatcher {
 public:
     LayerDispatcher(btCollisionConfiguration* config, const std::array<uint32_t, 32>& matrix)
-        : btCollisionDispatcher(config), matrix_(matrix) {}
+        : btCollisionDispatcher(config), matrix_(matrix) {
+        setNearCallback(&LayerDispatcher::NearAfterFetchingAhead);
+    }
+    // Each step visits every pair of touching bounds, most of them two bodies asleep in a pile:
+    // the pairs lie in one array, their objects each elsewhere, so the objects of the pairs a
+    // few ahead are asked for while this one is looked at.
+    void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override {
+        pairs_ = cache->getOverlappingPairArrayPtr();
+        pairCount_ = cache->getNumOverlappingPairs();
+        btCollisionDispatcher::dispatchAllCollisionPairs(cache, info, dispatcher);
+        pairs_ = nullptr;
+        pairCount_ = 0;
+    }
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         if (!btCollisionDispatcher::needsCollision(a, b)) return false;
         if (!stepping) return true;
@@ -76,7 +89,29 @@ public:
     bool stepping = false;
 
 private:
+    static void NearAfterFetchingAhead(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                       const btDispatcherInfo& info) {
+        auto& self = static_cast<LayerDispatcher&>(dispatcher);
+        if (self.pairs_ && &pair >= self.pairs_ && &pair < self.pairs_ + self.pairCount_) {
+            const auto at = static_cast<size_t>(&pair - self.pairs_);
+            if (at + 2 * kAhead < self.pairCount_) {
+                const btBroadphasePair& ahead = self.pairs_[at + 2 * kAhead];
+                Prefetch(ahead.m_pProxy0);
+                Prefetch(ahead.m_pProxy1);
+            }
+            if (at + kAhead < self.pairCount_) {
+                const btBroadphasePair& ahead = self.pairs_[at + kAhead];
+                for (const btBroadphaseProxy* proxy : {ahead.m_pProxy0, ahead.m_pProxy1})
+                    if (proxy && proxy->m_clientObject)
+                        Prefetch(static_cast<const char*>(proxy->m_clientObject) + ActivationStateOffset());
+            }
+        }
+        defaultNearCallback(pair, dispatcher, info);
+    }
+
     const std::array<uint32_t, 32>& matrix_;
+    const btBroadphasePair* pairs_ = nullptr;
+    size_t pairCount_ = 0;
 };
 
 // The collider a contact wrapper stands for: compound children carry theirs on the shape.
