@@ -156,6 +156,8 @@ Picture DesktopBackend::Capture() {
 void DesktopBackend::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto period = static_cast<Uint64>(frequency / kMaxFramesPerSecond);
+    Uint64 due = last;  // when the next frame may start
     while (!quit_) {
         if (paused_) {
             // As on a phone in the background: no frames until the window is back. Releases
@@ -164,7 +166,7 @@ void DesktopBackend::Run() {
             while (paused_ && !quit_ && !DesktopWindow::Lost())
                 if (SDL_WaitEventTimeout(&e, 500)) HandleEvent(e);
             if (DesktopWindow::Lost()) quit_ = true;
-            last = SDL_GetPerformanceCounter();
+            last = due = SDL_GetPerformanceCounter();
             continue;
         }
         Uint64 now = SDL_GetPerformanceCounter();
@@ -175,10 +177,15 @@ void DesktopBackend::Run() {
         const double workMs = (SDL_GetPerformanceCounter() - now) * 1000.0 / frequency;
         if (!quit_ && !DesktopWindow::Lost()) window_->Present();
         if (statsShown_) UpdateStats(workMs);
-        // Sleeps, not spins, out what is left of the frame; a vsync that held the frame back
-        // leaves nothing (a millisecond of the sleep's own lateness is allowed for).
-        const double leftMs = 1000.0 / kMaxFramesPerSecond - (SDL_GetPerformanceCounter() - now) * 1000.0 / frequency;
-        if (leftMs >= 2) SDL_Delay(static_cast<Uint32>(leftMs - 1));
+        // Sleeps, not spins, until the next frame is due. The frames keep to a schedule of their
+        // own, so that sleeps in whole milliseconds add up to the cap and not a tenth over it; a
+        // frame later than a whole frame (a vsync that held it back, a slow one) starts the
+        // schedule afresh instead of hurrying the next ones.
+        due += period;
+        const Uint64 done = SDL_GetPerformanceCounter();
+        if (done > due + period) due = done;
+        const double leftMs = due > done ? (due - done) * 1000.0 / frequency : 0;
+        if (leftMs >= 1) SDL_Delay(static_cast<Uint32>(leftMs));
     }
     SetPaused(true);
 }

@@ -16,6 +16,16 @@ namespace engine::physics {
 namespace {
 
 constexpr float kMaxQueryDistance = 1e5f;
+// Where a Bullet object keeps its activation state (whether it sleeps), from its start.
+size_t ActivationStateOffset() {
+    struct Peek : btCollisionObject {
+        size_t Offset() const { return BytesBefore(this, &m_activationState1); }
+    };
+    static const size_t offset = Peek().Offset();
+    return offset;
+}
+// How many bodies or colliders ahead of the one in hand each hop of a prefetch chain goes.
+constexpr size_t kAhead = 8;
 
 int LayerBit(int layer) { return 1 << (layer & 31); }
 
@@ -56,7 +66,20 @@ Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}
 class LayerDispatcher : public btCollisionDispatcher {
 public:
     LayerDispatcher(btCollisionConfiguration* config, const std::array<uint32_t, 32>& matrix)
-        : btCollisionDispatcher(config), matrix_(matrix) {}
+        : btCollisionDispatcher(config), matrix_(matrix) {
+        setNearCallback(&LayerDispatcher::NearAfterFetchingAhead);
+    }
+    // Each step visits every pair of touching bounds, most of them two bodies asleep in a pile:
+    // the pairs lie in one array, their objects each elsewhere, so the objects of the pairs a
+    // few ahead are asked for while this one is looked at.
+    void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override {
+        pairs_ = cache->getOverlappingPairArrayPtr();
+        pairCount_ = cache->getNumOverlappingPairs();
+        btCollisionDispatcher::dispatchAllCollisionPairs(cache, info, dispatcher);
+        pairs_ = nullptr;
+        pairCount_ = 0;
+    }
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         if (!btCollisionDispatcher::needsCollision(a, b)) return false;
         if (!stepping) return true;
@@ -66,7 +89,29 @@ public:
     bool stepping = false;
 
 private:
+    static void NearAfterFetchingAhead(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                       const btDispatcherInfo& info) {
+        auto& self = static_cast<LayerDispatcher&>(dispatcher);
+        if (self.pairs_ && &pair >= self.pairs_ && &pair < self.pairs_ + self.pairCount_) {
+            const auto at = static_cast<size_t>(&pair - self.pairs_);
+            if (at + 2 * kAhead < self.pairCount_) {
+                const btBroadphasePair& ahead = self.pairs_[at + 2 * kAhead];
+                Prefetch(ahead.m_pProxy0);
+                Prefetch(ahead.m_pProxy1);
+            }
+            if (at + kAhead < self.pairCount_) {
+                const btBroadphasePair& ahead = self.pairs_[at + kAhead];
+                for (const btBroadphaseProxy* proxy : {ahead.m_pProxy0, ahead.m_pProxy1})
+                    if (proxy && proxy->m_clientObject)
+                        Prefetch(static_cast<const char*>(proxy->m_clientObject) + ActivationStateOffset());
+            }
+        }
+        defaultNearCallback(pair, dispatcher, info);
+    }
+
     const std::array<uint32_t, 32>& matrix_;
+    const btBroadphasePair* pairs_ = nullptr;
+    size_t pairCount_ = 0;
 };
 
 // The collider a contact wrapper stands for: compound children carry theirs on the shape.
@@ -244,6 +289,7 @@ void PhysicsWorld::Remove(Collider& c) {
     if (owner) SyncBody(*owner);  // its compound lets go of this shape before the shape goes
     std::erase(colliders_, &c);
     std::erase(pending_, &c);
+    standaloneChanged_ = true;
     s = ColliderState{};
 }
 
@@ -324,32 +370,66 @@ void PhysicsWorld::OnObjectDestroyed(GameObject& object) {
 
 void PhysicsWorld::SyncFromScene() {
     // The check of thousands of bodies at rest waits on memory, each body spread over its own
-    // allocations (the component, its state, its transform, its collider): those a few bodies
-    // ahead are asked for while this one is checked, one hop further each time.
-    constexpr size_t kAhead = 4;
+    // allocations (the component, its state, its transform, its collider and the collider's
+    // state): each is asked for a few bodies ahead of its check, one hop further each time, so
+    // that the waits overlap instead of queueing.
+    // With nothing enabled and no body come or gone since the last sync, every collider not on
+    // a body has its own object: those are all the loop below needs when no body changed.
+    const bool attachmentsKnown = !structureChanged_ && pending_.empty();
     const size_t count = bodies_.size();
+    bool anyUnsettled = false, anyAsked = false;
     for (size_t i = 0; i < count; ++i) {
-        if (i + 3 * kAhead < count) __builtin_prefetch(bodies_[i + 3 * kAhead]);
-        if (i + 2 * kAhead < count) __builtin_prefetch(bodies_[i + 2 * kAhead]->state_.get());
-        if (i + kAhead < count) {
-            const RigidbodyState& ahead = *bodies_[i + kAhead]->state_;
-            if (ahead.transform) __builtin_prefetch(&ahead.transform->localPosition);
-            if (!ahead.children.empty()) __builtin_prefetch(ahead.children.front());
+        if (i + 5 * kAhead < count) PrefetchBody(*bodies_[i + 5 * kAhead]);
+        if (i + 4 * kAhead < count) PrefetchState(*bodies_[i + 4 * kAhead]->state_);
+        if (i + 3 * kAhead < count) {
+            const RigidbodyState& ahead = *bodies_[i + 3 * kAhead]->state_;
+            // Its pose, scale and parent.
+            if (ahead.transform)
+                Prefetch(ahead.transform, 2 * sizeof(Vector3) + sizeof(Quaternion) + 2 * sizeof(void*));
+            if (!ahead.children.empty()) Prefetch(ahead.children.data());
         }
+        if (i + 2 * kAhead < count)
+            if (const auto& children = bodies_[i + 2 * kAhead]->state_->children; !children.empty())
+                PrefetchCollider(*children.front());
+        if (i + kAhead < count)
+            if (const auto& children = bodies_[i + kAhead]->state_->children; !children.empty())
+                PrefetchState(*children.front()->state_);
         Rigidbody* b = bodies_[i];
-        b->state_->settled = Settled(*b);
-        if (!b->state_->settled) SyncBody(*b);
+        RigidbodyState& s = *b->state_;
+        anyAsked |= s.sleepAsked;
+        s.settled = Settled(*b);
+        if (!s.settled) {
+            anyUnsettled = true;
+            SyncBody(*b);
+        }
     }
-    for (Collider* c : colliders_) {
+    // A shape of a body left out above is as it was; when no body needed a sync, none of the
+    // shapes on bodies does.
+    const std::vector<Collider*>& list = attachmentsKnown && !anyUnsettled ? Standalone() : colliders_;
+    const size_t colliders = list.size();
+    for (size_t i = 0; i < colliders; ++i) {
+        if (i + 2 * kAhead < colliders) PrefetchCollider(*list[i + 2 * kAhead]);
+        if (i + kAhead < colliders) PrefetchAttachment(*list[i + kAhead]->state_);
+        Collider* c = list[i];
         Rigidbody* owner = c->state_->owner;
-        if (!owner || !owner->state_->settled) SyncCollider(*c);
+        if (!owner || (anyUnsettled && !owner->state_->settled)) SyncCollider(*c);
     }
     // Only now, with every body of this sync in place: a stack put back in any order holds up
     // each of its items, the top ones listed first as well.
-    for (Rigidbody* b : bodies_)
-        if (b->state_->sleepAsked) ResolveSleep(*b);
+    if (anyAsked)
+        for (Rigidbody* b : bodies_)
+            if (b->state_->sleepAsked) ResolveSleep(*b);
     pending_.clear();
     structureChanged_ = false;
+}
+
+void PhysicsWorld::PrefetchBody(const Rigidbody& rb) {
+    Prefetch(&rb.mass, BytesBefore(&rb.mass, &rb.state_) + sizeof(rb.state_));
+}
+
+void PhysicsWorld::PrefetchCollider(const Collider& c) {
+    // Its own fields (a box's size) follow the shared ones.
+    Prefetch(&c.isTrigger, BytesBefore(&c.isTrigger, &c.state_) + sizeof(c.state_) + 32);
 }
 
 bool PhysicsWorld::Settled(const Rigidbody& rb) const {
@@ -650,6 +730,7 @@ void PhysicsWorld::AttachCollider(Collider& c, Rigidbody* owner, Vector3 pos, Qu
         return;
     }
     s.object = std::make_unique<btCollisionObject>();
+    standaloneChanged_ = true;
     s.object->setUserIndex(kStandaloneCollider);
     s.object->setUserPointer(&c);
     s.object->setCollisionShape(s.shape.get());
@@ -682,7 +763,18 @@ void PhysicsWorld::DetachCollider(Collider& c) {
         if (s.objectInWorld) bullet_->world.removeCollisionObject(s.object.get());
         s.objectInWorld = false;
         s.object.reset();
+        standaloneChanged_ = true;
     }
+}
+
+const std::vector<Collider*>& PhysicsWorld::Standalone() {
+    if (standaloneChanged_) {
+        standalone_.clear();
+        for (Collider* c : colliders_)
+            if (c->state_->object) standalone_.push_back(c);
+        standaloneChanged_ = false;
+    }
+    return standalone_;
 }
 
 void PhysicsWorld::WakeAround(const btCollisionObject& obj) {
@@ -748,7 +840,15 @@ void PhysicsWorld::FixedStep(float dt) {
     bullet_->dispatcher.stepping = true;
     bullet_->world.stepSimulation(dt, 0, dt);
     bullet_->dispatcher.stepping = false;
-    for (Rigidbody* b : bodies_) WriteBack(*b);
+    const size_t count = bodies_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 3 * kAhead < count) Prefetch(&bodies_[i + 3 * kAhead]->state_);
+        if (i + 2 * kAhead < count) PrefetchState(*bodies_[i + 2 * kAhead]->state_);
+        if (i + kAhead < count)
+            if (const btRigidBody* ahead = bodies_[i + kAhead]->state_->body.get())
+                Prefetch(reinterpret_cast<const char*>(ahead) + ActivationStateOffset());
+        WriteBack(*bodies_[i]);
+    }
 }
 
 void PhysicsWorld::ApplyForces(Rigidbody& rb, float dt) {
@@ -833,13 +933,21 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
 
 void PhysicsWorld::AfterFixedStep() {
     SyncPending();
-    // Bodies moved in the step; what hangs below them as a separate object follows now.
-    for (Collider* c : colliders_)
+    // Bodies moved in the step; what hangs below them as a separate object follows now. The
+    // triggers are noted on the way, for the overlap tests below.
+    std::vector<Collider*> triggers;
+    const std::vector<Collider*>& list = Standalone();
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) PrefetchCollider(*list[i + 2 * kAhead]);
+        if (i + kAhead < count) PrefetchAttachment(*list[i + kAhead]->state_);
+        Collider* c = list[i];
         if (c->state_->attachedBody && c->state_->object) SyncCollider(*c);
+        if (c->isTrigger && c->state_->object && c->state_->objectInWorld) triggers.push_back(c);
+    }
     std::map<PairKey, Overlap> current;
-    for (Collider* t : colliders_) {
+    for (Collider* t : triggers) {
         ColliderState& ts = *t->state_;
-        if (!t->isTrigger || !ts.object || !ts.objectInWorld) continue;
         TouchCollector touches(ts.object.get());
         bullet_->world.contactTest(ts.object.get(), touches);
         for (Collider* o : touches.found) {

@@ -148,6 +148,9 @@ private:
     // shapes) needs none: Bullet holds it as it is. Thousands of items at rest cost only this
     // check per step.
     bool Settled(const Rigidbody& body) const;
+    // The members Settled, the sync and the write-back read, asked for ahead of their turn.
+    static void PrefetchBody(const Rigidbody& body);
+    static void PrefetchCollider(const Collider& collider);
     bool RestsOnSomething(const btCollisionObject& body);
     void BuildShape(Collider& collider, const ShapeDesc& desc, Vector3 scale, bool hull);
     void AttachCollider(Collider& collider, Rigidbody* owner, Vector3 position, Quaternion rotation);
@@ -170,7 +173,12 @@ private:
     std::vector<Rigidbody*> forcesQueued_;  // asked for a force or a move since the last step
     std::vector<CharacterMotor*> motors_;
     std::vector<Collider*> pending_;  // enabled since the last full sync
-    bool structureChanged_ = false;   // a body came or went: attachments need a full sync
+    // The colliders with a collision object of their own (static ones, triggers), in
+    // registration order; rebuilt when one gains or loses its object.
+    const std::vector<Collider*>& Standalone();
+    std::vector<Collider*> standalone_;
+    bool standaloneChanged_ = true;
+    bool structureChanged_ = false;  // a body came or went: attachments need a full sync
     std::map<PairKey, Overlap> overlaps_;
     std::vector<TriggerEvent> pendingExits_;
     std::map<std::string, std::unique_ptr<MeshData>> meshes_;
