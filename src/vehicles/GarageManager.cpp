@@ -130,7 +130,8 @@ void GarageManager::SetVehicleUI(int index) {
     const bool owned = state != ButtonState::Purchase;
     if (engine::ui::Image* lock = lockImage.Get()) lock->gameObject().SetActive(!owned);
     if (carPriceText) carPriceText->gameObject().SetActive(!owned);
-    Show(rvUnLockBtn, !owned);
+    // A free truck is taken with Purchase; a video for it would buy nothing.
+    Show(rvUnLockBtn, !owned && vehicle && vehicle->vehiclePrice > 0);
     ShowLabel(state);
     if (state == ButtonState::Selected) Fire("Selected_Car" + std::to_string(index));
 }

@@ -565,6 +565,16 @@ TEST_F(UIControllerTest, WhatShowsTogetherDoesNotCoverEachOther) {
         EXPECT_FALSE(Overlap(rect("ObjectivesBox/Box"), rect(other))) << other;
 }
 
+// A player may pause, or list the jobs, while a tutorial step dims the screen: those panels draw
+// above its dim, its cut-out button and its instruction box; the shop's answers above them.
+TEST_F(UIControllerTest, ThePauseAndJobPanelsDrawAboveTheTutorialsDim) {
+    auto order = [&](const std::string& path) { return At(path)->transform().GetSiblingIndex(); };
+    for (const char* panel : {"PausePanel", "JobSelectionPanel"}) {
+        EXPECT_GT(order(panel), order("Tutorial")) << panel;
+        EXPECT_LT(order(panel), order("Shop")) << panel;
+    }
+}
+
 TEST_F(UIControllerTest, TheInteractButtonGoesWithTheHoverLabelUnlessSomethingIsCarried) {
     hud->DisplayHoverObjectName("Tap to Sell!", true, HoverInstructionType::General);
     hud->OnChangeInteraction(0, true);

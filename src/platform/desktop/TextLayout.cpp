@@ -142,14 +142,15 @@ TextBlock LayoutText(GlyphAtlas& atlas, const std::string& text, const TextStyle
         if (!visual) continue;
         auto run = text::ShapeGlyphs(font, *visual);
         if (!run) continue;
-        const bool rightToLeft = text::IsRightToLeft(line.text);
+        // A line the game shaped already comes back as it was, its bytes in place.
+        const bool reordered = *visual != line.text;
         const float lineWidth = run->width * unitsToPixels;
         float pen = column == 0 ? 0 : (column == 1 ? (width - lineWidth) / 2 : width - lineWidth);
         const float baseline = top - ascender - lineHeight * static_cast<float>(n);
         for (const text::Glyph& g : run->glyphs) {
-            // Left-to-right lines keep their bytes in place, so each glyph takes its own
-            // colour; reordered lines take the colour their text starts with.
-            size_t at = line.start + (rightToLeft ? 0 : g.cluster);
+            // Lines whose bytes stay in place give each glyph its own colour; reordered
+            // lines take the colour their text starts with.
+            size_t at = line.start + (reordered ? 0 : g.cluster);
             Color c = at < rich.colors.size() ? rich.colors[at] : style.color;
             block.glyphs.push_back(
                 {g.glyphId, pen + g.xOffset * unitsToPixels, baseline + g.yOffset * unitsToPixels, c});

@@ -13,6 +13,11 @@ std::vector<OnScreenControl*>& Enabled() {
     return controls;
 }
 
+std::vector<int>& UiFingers() {
+    static std::vector<int> fingers;
+    return fingers;
+}
+
 }  // namespace
 
 bool ScreenRect::Contains(Vector2 pixel) const {
@@ -30,6 +35,11 @@ void OnScreenControl::OnDisable() {
 
 void OnScreenControl::ForceRelease() { Release(); }
 
+void OnScreenControl::LeaveToUi(int fingerId) {
+    if (std::find(UiFingers().begin(), UiFingers().end(), fingerId) == UiFingers().end())
+        UiFingers().push_back(fingerId);
+}
+
 void OnScreenControl::Release() {
     fingerId_ = -1;
     OnReleased();
@@ -38,6 +48,7 @@ void OnScreenControl::Release() {
 bool OnScreenControl::TryGrab() {
     for (const Touch& t : Input::touches()) {
         if (t.phase != TouchPhase::Began || !area.Contains(t.position)) continue;
+        if (std::find(UiFingers().begin(), UiFingers().end(), t.fingerId) != UiFingers().end()) continue;
         auto& all = Enabled();
         bool taken =
             std::any_of(all.begin(), all.end(), [&](OnScreenControl* c) { return c->fingerId_ == t.fingerId; });
@@ -57,6 +68,11 @@ void OnScreenControl::UpdateAll() {
         }
         c->ProcessInput();
     }
+    // A finger the UI kept is free again once it is lifted.
+    std::erase_if(UiFingers(), [](int id) {
+        const Touch* t = Input::FindTouch(id);
+        return !t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled;
+    });
 }
 
 }  // namespace engine::input

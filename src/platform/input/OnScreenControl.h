@@ -25,6 +25,9 @@ public:
 
     // Lets go of the finger at once, as if it had been lifted; the control reads zero.
     void ForceRelease();
+    // The touch of this finger began on a list or a slider: it is the UI's, and no control takes
+    // it (a list dragged in a panel neither turns the view nor walks the player behind it).
+    static void LeaveToUi(int fingerId);
     bool pressed() const { return fingerId_ >= 0; }
 
     void OnEnable() override;

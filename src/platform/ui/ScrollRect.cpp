@@ -47,6 +47,15 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
         content->anchoredPosition.y -= (want.y - now.y) * (s.content.height - s.view.height);
 }
 
+void ScrollRect::ScrollBy(Vector2 delta) {
+    Spans s;
+    if (!Measure(s)) return;
+    Vector2 want = normalizedPosition();
+    if (s.content.width > s.view.width) want.x -= delta.x / (s.content.width - s.view.width);
+    if (s.content.height > s.view.height) want.y -= delta.y / (s.content.height - s.view.height);
+    SetNormalizedPosition(want);
+}
+
 void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
 
 }  // namespace engine::ui

@@ -24,6 +24,9 @@ public:
     Vector2 normalizedPosition() const;
     // Moves the content along the enabled axes where it is larger than the viewport (clamped 0..1).
     void SetNormalizedPosition(Vector2 position);
+    // Moves the content by `delta` (canvas units) along the enabled axes where it is larger than
+    // the viewport, within its ends.
+    void ScrollBy(Vector2 delta);
     // The y part alone, for bindings.
     void SetVerticalNormalizedPosition(float y);
 

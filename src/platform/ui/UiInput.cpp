@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
+#include "platform/input/OnScreenControl.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -167,6 +168,7 @@ void UiInput::PointerDown(int pointer, Vector2 at) {
     input::Input::InjectTouch(pointer, input::TouchPhase::Began, at);
     GameObject* hit = HitTest(at);
     PointerPress& press = presses_[pointer] = {at, at, Above<Slider>(hit), Above<ScrollRect>(hit), false};
+    if (press.slider || press.scroll) input::OnScreenControl::LeaveToUi(pointer);
     if (press.slider) FollowSlider(*press.slider, at);
 }
 
@@ -177,7 +179,7 @@ void UiInput::PointerMoved(int pointer, Vector2 at) {
     PointerPress& press = it->second;
     if ((at - press.start).Magnitude() > kTapSlop) press.dragged = true;
     if (press.slider) FollowSlider(*press.slider, at);
-    if (press.scroll && press.dragged) Scroll(*press.scroll, at.y - press.last.y);
+    if (press.scroll && press.dragged) Scroll(*press.scroll, at - press.last);
     press.last = at;
 }
 
@@ -192,9 +194,12 @@ UiResult UiInput::PointerUp(int pointer, Vector2 at) {
 }
 
 void UiInput::Wheel(Vector2 at, float notches) {
-    // Wheel up shows what is above: the content moves down.
-    if (auto* scroll = Above<ScrollRect>(HitTest(at)))
-        Scroll(*scroll, -notches * kWheelStep * CanvasScale(scroll->gameObject(), Canvas::ScreenSize()));
+    // Wheel up shows what is above: the content moves down. A row that scrolls only sideways
+    // takes the wheel sideways: wheel up shows what is on the left.
+    if (auto* scroll = Above<ScrollRect>(HitTest(at))) {
+        const float pixels = notches * kWheelStep * CanvasScale(scroll->gameObject(), Canvas::ScreenSize());
+        Scroll(*scroll, scroll->vertical ? Vector2{0, -pixels} : Vector2{pixels, 0});
+    }
 }
 
 void UiInput::FollowSlider(Slider& slider, Vector2 at) {
@@ -207,11 +212,9 @@ void UiInput::FollowSlider(Slider& slider, Vector2 at) {
         slider.SetValue(slider.minValue + f * (slider.maxValue - slider.minValue));
 }
 
-void UiInput::Scroll(ScrollRect& scroll, float pixels) {
-    if (!scroll.content || !scroll.vertical) return;
-    // Content follows the pointer, then stays within its ends.
-    scroll.content->anchoredPosition.y += pixels / CanvasScale(scroll.gameObject(), Canvas::ScreenSize());
-    scroll.SetNormalizedPosition(scroll.normalizedPosition());
+void UiInput::Scroll(ScrollRect& scroll, Vector2 pixels) {
+    // Content follows the pointer along the axes it scrolls on, within its ends.
+    scroll.ScrollBy(pixels * (1 / CanvasScale(scroll.gameObject(), Canvas::ScreenSize())));
 }
 
 InputField* UiInput::typingField() const {

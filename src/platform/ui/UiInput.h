@@ -100,7 +100,7 @@ private:
     template <class W>
     UiResult Reach(const std::string& path, W*& widget) const;
     void FollowSlider(Slider& slider, Vector2 at);
-    void Scroll(ScrollRect& scroll, float pixels);
+    void Scroll(ScrollRect& scroll, Vector2 pixels);
 
     Runtime& runtime_;
     std::map<int, PointerPress> presses_;

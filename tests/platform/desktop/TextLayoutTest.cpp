@@ -147,4 +147,20 @@ TEST_F(TextLayoutTest, TextTheGameShapedAlreadyIsDrawnAsTheTextItCameFrom) {
     EXPECT_GT(Lay("سيظهر إعلان بعد ثلاث ثوانٍ من الآن", ui::TextAnchor::UpperRight, 100).lines, 2);
 }
 
+// The objectives' rows in Arabic: the counter's colour tag colours the counter alone, in a
+// line the game shaped already, as it does in a left-to-right one.
+TEST_F(TextLayoutTest, ColourTagsColourTheirWordsInALineShapedAlready) {
+    const std::optional<std::string> shaped = text::ShapeForDisplay("قدّم طلبية");
+    ASSERT_TRUE(shaped);
+    TextStyle style;
+    style.pixelSize = 20;
+    style.richText = true;
+    TextBlock b = LayoutText(atlas, "<color=red>(0/1)</color> " + *shaped, style, 600, 100);
+    ASSERT_GT(b.glyphs.size(), 6u);
+    size_t red = 0;
+    for (const PlacedGlyph& g : b.glyphs) red += g.color.g == 0 && g.color.r == 1;
+    EXPECT_EQ(red, 5u);  // "(0/1)"
+    EXPECT_EQ(b.glyphs.back().color.g, 1);
+}
+
 }  // namespace

@@ -190,4 +190,24 @@ TEST_F(ControlsTest, TouchPadGivesTheDragOfEachFrameUntilReleased) {
     EXPECT_FALSE(pad->pressed());
 }
 
+// A finger that came down on a list or a slider is the UI's: neither control takes it, on
+// either side; once lifted, the same finger may drive a control again.
+TEST_F(ControlsTest, AFingerLeftToTheUiDrivesNoControl) {
+    for (Vector2 at : {Vector2{200, 200}, Vector2{700, 200}}) {
+        OnScreenControl::LeaveToUi(6);
+        Touch(6, TouchPhase::Began, at);
+        Step();
+        Touch(6, TouchPhase::Moved, at + Vector2{40, 0});
+        Step();
+        EXPECT_FALSE(joystick->pressed()) << at.x;
+        EXPECT_FALSE(pad->pressed()) << at.x;
+        EXPECT_EQ(pad->axis(), (Vector2{}));
+        Touch(6, TouchPhase::Ended, at + Vector2{40, 0});
+        Step();
+    }
+    Touch(6, TouchPhase::Began, {700, 200});
+    Step();
+    EXPECT_TRUE(pad->pressed());
+}
+
 }  // namespace

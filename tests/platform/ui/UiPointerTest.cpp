@@ -138,6 +138,31 @@ TEST_F(UiPointerTest, ASliderFollowsThePressAndADragScrollsAView) {
     EXPECT_NEAR(scroll->normalizedPosition().y, 1, 1e-3f);
 }
 
+// The shop's rows of products scroll sideways only: a drag moves them with the finger, along
+// their one axis, and the wheel does too.
+TEST_F(UiPointerTest, ADragScrollsARowSideways) {
+    GameObject* view = PixelWidget(*runtime, canvas->transform(), "Row", {20, 180}, {200, 100});
+    GameObject* items = PixelWidget(*runtime, view->transform(), "Items", {0, 0}, {600, 100});
+    auto* row = view->AddComponent<ui::ScrollRect>();
+    row->content = items->GetComponent<ui::RectTransform>();
+    row->vertical = false;
+    Step();
+    EXPECT_NEAR(row->normalizedPosition().x, 0, 1e-3f);
+    pointer->PointerDown(0, {180, 230});
+    pointer->PointerMoved(0, {100, 260});  // left, and a little up
+    pointer->PointerUp(0, {100, 260});
+    EXPECT_NEAR(row->normalizedPosition().x, 80.0f / 400, 1e-3f);
+    EXPECT_NEAR(row->content->anchoredPosition.y, 0, 1e-3f);
+    pointer->PointerDown(0, {100, 230});
+    pointer->PointerMoved(0, {400, 230});  // far past the start: held at the start
+    pointer->PointerUp(0, {400, 230});
+    EXPECT_NEAR(row->normalizedPosition().x, 0, 1e-3f);
+    pointer->Wheel({100, 230}, -1);  // wheel down shows what is on the right
+    EXPECT_GT(row->normalizedPosition().x, 0.01f);
+    pointer->Wheel({100, 230}, 1);
+    EXPECT_NEAR(row->normalizedPosition().x, 0, 1e-3f);
+}
+
 TEST_F(UiPointerTest, ATappedFieldTakesTheKeyboardUntilATapElsewhere) {
     auto* field = Widget("Name", {20, 100}, {200, 40})->AddComponent<ui::InputField>();
     std::string ended;
