@@ -149,6 +149,9 @@ public:
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
     void MakePersistent(GameObject* object);
+    // Component::RestUpdates and WakeUpdates.
+    void RestUpdates(Component* c);
+    void WakeUpdates(Component* c);
     int LoadingSceneId() const { return currentSceneId_; }
     // Counts changes of parents, so that what caches a walk up the tree knows when to walk again.
     unsigned long long HierarchyVersion() const { return hierarchyVersion_; }
@@ -169,6 +172,7 @@ private:
     void RunStarts();
     void RunFixedSteps();
     void RunUpdates();
+    void TakeRestingOffUpdates();
     void RunLateUpdates();
     void RunRoutinesAndInvokes();
     bool ResumeIfDue(const std::shared_ptr<RoutineState>& r);
@@ -188,6 +192,10 @@ private:
     // Those whose class has the hook, creation order.
     std::vector<Component*> updates_, fixedUpdates_, lateUpdates_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> restAsked_;  // taken off updates_ after this frame's updates
+    // The update loop's place and end, moved on when a woken component goes back in before them.
+    size_t updateCursor_ = 0, updateEnd_ = 0;
+    bool inUpdates_ = false;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
