@@ -89,6 +89,7 @@ GameObject* Runtime::Find(std::string_view path) const {
 void Runtime::RegisterComponent(Component* c) {
     c->creationOrder_ = nextOrder_++;
     components_.push_back(c);
+    componentTypes_.push_back(c->typeId_ >= 0 ? c->typeId_ : ComponentTypeId(typeid(*c)));
     if (c->frameHooks_ & Component::kUpdate) updates_.push_back(c);
     if (c->frameHooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(c);
     if (c->frameHooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
@@ -186,7 +187,15 @@ void Runtime::ProcessDestroyQueue() {
 void Runtime::CompactComponents() {
     if (!componentsDirty_) return;
     componentsDirty_ = false;
-    for (auto* list : {&components_, &updates_, &fixedUpdates_, &lateUpdates_})
+    size_t kept = 0;
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->IsDestroyed()) {
+            components_[kept] = components_[i];
+            componentTypes_[kept++] = componentTypes_[i];
+        }
+    components_.resize(kept);
+    componentTypes_.resize(kept);
+    for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_})
         std::erase_if(*list, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(restAsked_, [](Component* c) { return c->IsDestroyed(); });

@@ -412,6 +412,29 @@ TEST_F(RuntimeTest, RestingUpdatesLeaveTheLoopAndWakeInTheirPlace) {
     EXPECT_EQ(journal, (std::vector<std::string>{"b", "c", "d", "b", "c", "d"}));
 }
 
+TEST_F(RuntimeTest, FindingByTypeSeesLiveActiveOnesInOrderAcrossDestroysAndBaseClasses) {
+    const size_t probes = runtime->FindObjectsOfType<ProbeComponent>().size();
+    std::vector<Ticker*> made;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* go = runtime->CreateObject("T" + std::to_string(i));
+        go->AddComponent<ProbeComponent>();
+        made.push_back(i % 2 ? go->AddComponent<QuietTicker>() : go->AddComponent<Ticker>());
+    }
+    runtime->Destroy(made[1]);
+    runtime->Destroy(&made[2]->gameObject());
+    made[3]->gameObject().SetActive(false);
+    EXPECT_EQ(runtime->FindObjectsOfType<Ticker>().size(), 5u)
+        << "the inactive one is left out; the destroyed go at the frame's end";
+    Step();  // the destroyed ones go, the lists close up
+    Ticker* late = runtime->CreateObject("Late")->AddComponent<Ticker>();
+    EXPECT_EQ(runtime->FindObjectsOfType<Ticker>(), (std::vector<Ticker*>{made[0], made[4], made[5], late}));
+    EXPECT_EQ(runtime->FindObjectsOfType<QuietTicker>(),
+              (std::vector<QuietTicker*>{static_cast<QuietTicker*>(made[5])}));
+    EXPECT_EQ(runtime->FindObjectsOfType<Ticker>(true).size(), 5u);
+    EXPECT_EQ(runtime->FindObjectOfType<QuietTicker>(true), made[3]);
+    EXPECT_EQ(runtime->FindObjectsOfType<ProbeComponent>().size(), probes + 4);
+}
+
 TEST_F(RuntimeTest, ASecondTypeUnderATakenNameIsRefusedAndTheFirstKept) {
     LogCapture log;
     detail::ComponentRegistration<ImpostorProbe> impostor("ProbeComponent", {});
