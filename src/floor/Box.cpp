@@ -34,6 +34,7 @@ void Box::RefrenceBoxItemData(std::shared_ptr<ItemData> item) {
 void Box::SaveDeliveredBox() {
     if (!itemData) return;
     itemsSavingProps = NewRecord(*itemData, true);
+    WakeUpdates();
     if (ItemsSavingManager::instance) ItemsSavingManager::instance->AddPurchasedItem(itemsSavingProps, true);
     UpdateSellPrice(itemData->itemPrice);
 }

@@ -93,6 +93,7 @@ void ItemPickandPlace::SetOwnColliders(bool trigger) {
 }
 
 void ItemPickandPlace::SetBody(bool kinematic, bool gravity) {
+    WakeUpdates();
     if (auto* body = Body()) {
         body->isKinematic = kinematic;
         body->useGravity = gravity;
@@ -177,6 +178,9 @@ void ItemPickandPlace::Update() {
         if (!asleep || !restingPoseSaved_) SaveRecordPose();
     }
     restingPoseSaved_ = asleep;
+    // Loose, asleep and saved where it lies, each frame would find the same: it leaves the update
+    // loop until its body wakes or changes (the physics wakes it) or the player takes it up (below).
+    if (asleep && !isAtTrolley) RestUpdates();
 }
 
 void ItemPickandPlace::LerpStep() {
@@ -236,6 +240,7 @@ void ItemPickandPlace::FinishLerp() {
 // ---------------- carrying and throwing ----------------
 
 void ItemPickandPlace::SetObjectToCam() {
+    WakeUpdates();
     GameObject* anchor = GameController::instance ? GameController::instance->parentOFPickedObj.Get() : nullptr;
     if (!anchor) {
         engine::Log::Warning("Cannot carry " + gameObject().name + ": there is no carry anchor");
@@ -255,6 +260,7 @@ void ItemPickandPlace::SetObjectToCam() {
 }
 
 void ItemPickandPlace::ThrowPickedObjects() {
+    WakeUpdates();
     GameObject* parent = defaultParent.Get();
     transform().SetParent(parent ? &parent->transform() : nullptr, true);
     SetOwnColliders(false);
@@ -297,6 +303,7 @@ engine::Routine ItemPickandPlace::ThrowAfterTwoFrames(bool enableChildColliders)
     ResetDynamicItemColliders(false, enableChildColliders);
     LaunchThrow();
     itemCondition = ItemState::throwing;
+    WakeUpdates();
     PlaySound(itemThrowSound);
 }
 
@@ -316,6 +323,7 @@ void ItemPickandPlace::SetDefaultValues() {
 }
 
 void ItemPickandPlace::OnStartItemPlacement() {
+    WakeUpdates();
     isObjectInteracting = true;
     transform().SetParent(nullptr, true);
     SetOwnColliders(true);
@@ -462,6 +470,7 @@ void ItemPickandPlace::OnTriggerExit(Collider* other) {
 // ---------------- indicators, price, record ----------------
 
 void ItemPickandPlace::PlaceItem() {
+    WakeUpdates();
     for (Collider* c : OwnColliders()) c->SetEnabled(true);
     if (auto* body = Body()) body->isKinematic = true;
     GameObject* carried = GameController::instance ? GameController::instance->currentPicketItem.Get() : nullptr;
@@ -479,6 +488,7 @@ void ItemPickandPlace::OnItemRightPlaced(engine::Transform* target) {
     targetRotation = target->rotation();
     targetScale = target->lossyScale();
     itemCondition = ItemState::placing;
+    WakeUpdates();
 }
 
 void ItemPickandPlace::UpdateSellPrice(int _itemPrice) {

@@ -92,7 +92,10 @@ public:
     virtual void ThrowPickedObjects();
     // 15 % of the price, truncated.
     virtual void UpdateSellPrice(int _itemPrice);
-    virtual void UpdateItemSavingData(std::shared_ptr<ItemSavingProps> record) { itemsSavingProps = std::move(record); }
+    virtual void UpdateItemSavingData(std::shared_ptr<ItemSavingProps> record) {
+        itemsSavingProps = std::move(record);
+        WakeUpdates();
+    }
     virtual void AddItemToSavingList();
     virtual void RemoveItemFromSavingList();
     virtual void OnStockerSpawnItem() {}

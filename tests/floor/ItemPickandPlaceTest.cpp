@@ -191,6 +191,39 @@ TEST_F(ItemPickandPlaceTest, ACarriedItemSettlesInTheHandsAndAThrowFliesAlongThe
     EXPECT_TRUE(record->positionSaved);
 }
 
+TEST_F(ItemPickandPlaceTest, AnItemAtRestSkipsItsFramesYetItsRecordFollowsAKnockAndItCanBeTakenUp) {
+    ItemPickandPlace* item = Item("Crate", {4, 0, 4}, false);
+    auto* body = item->GetComponent<physics::Rigidbody>();
+    body->isKinematic = false;
+    auto record = std::make_shared<ItemSavingProps>();
+    item->UpdateItemSavingData(record);
+    Advance(3);
+    ASSERT_TRUE(body->IsSleeping());
+    EXPECT_TRUE(item->updatesResting()) << "asleep and saved, it leaves the update loop";
+    EXPECT_EQ(record->itemPosition, item->transform().position());
+
+    // Another item slides into it: the contact wakes it, and the record follows where it stops.
+    const Vector3 before = item->transform().position();
+    ItemPickandPlace* other = Item("Sled", {2.5f, 0, 4}, false);
+    auto* otherBody = other->GetComponent<physics::Rigidbody>();
+    otherBody->isKinematic = false;
+    otherBody->velocity = {4, 0, 0};
+    Advance(8);
+    EXPECT_GT(Vector3::Distance(item->transform().position(), before), 0.1f) << "it was pushed";
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_EQ(record->itemPosition, item->transform().position()) << "saved where it came to rest again";
+    EXPECT_EQ(record->itemRotation, item->transform().rotation());
+
+    // Taken up while resting, it flies into the hands as any other.
+    ASSERT_TRUE(item->updatesResting());
+    item->SetObjectToCam();
+    Game().UpdateCurrentPickedItem(&item->gameObject());
+    EXPECT_FALSE(item->updatesResting());
+    Advance(0.6);
+    EXPECT_EQ(item->itemCondition, ItemState::ready);
+    EXPECT_EQ(item->transform().localPosition, item->pickedPosition);
+}
+
 TEST_F(ItemPickandPlaceTest, AThrownPreviewStopsFollowingTheCrosshair) {
     ItemPickandPlace* item = Item("Chair", {2, 0, 2}, true);
     Step();

@@ -311,6 +311,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
     s.world = this;
     s.transform = &b.transform();
     bodies_.push_back(&b);
+    b.gameObject().WakeUpdates();
     structureChanged_ = true;
     ++registrations_;  // colliders below it move with it from now on
 }
@@ -331,6 +332,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     std::erase(bodies_, &b);
     std::erase(forcesQueued_, &b);
     s = RigidbodyState{};
+    b.gameObject().WakeUpdates();
     structureChanged_ = true;
     ++registrations_;
 }
@@ -464,6 +466,8 @@ void PhysicsWorld::SyncPending() {
 
 void PhysicsWorld::SyncBody(Rigidbody& rb) {
     RigidbodyState& s = *rb.state_;
+    // Code changed something on it: what rests out of the update loop on its object looks again.
+    rb.gameObject().WakeUpdates();
     btDiscreteDynamicsWorld& world = bullet_->world;
     s.syncedMotorRegistrations = motorRegistrations_;
     if (!s.body) {
@@ -786,13 +790,19 @@ void PhysicsWorld::WakeAround(const btCollisionObject& obj) {
         if (!s.body || b->isKinematic || &obj == s.body.get() || s.body->isActive()) continue;
         btVector3 blo, bhi;
         s.body->getAabb(blo, bhi);
-        if (TestAabbAgainstAabb2(lo - pad, hi + pad, blo, bhi)) s.body->activate(true);
+        if (TestAabbAgainstAabb2(lo - pad, hi + pad, blo, bhi)) {
+            s.body->activate(true);
+            b->gameObject().WakeUpdates();
+        }
     }
 }
 
 void PhysicsWorld::WakeAll() {
     for (Rigidbody* b : bodies_)
-        if (b->state_->body && !b->isKinematic) b->state_->body->activate(true);
+        if (b->state_->body && !b->isKinematic) {
+            b->state_->body->activate(true);
+            b->gameObject().WakeUpdates();
+        }
 }
 
 const MeshData* PhysicsWorld::LoadMesh(const std::string& path) {
@@ -895,6 +905,8 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
     bool asleep = !s.body->isActive();
     if (asleep && s.restWrittenBack) return;
     s.restWrittenBack = asleep;
+    // Awake, it moves: what rests out of the update loop on its object has work again.
+    if (!asleep) rb.gameObject().WakeUpdates();
     const btTransform& t = s.body->getWorldTransform();
     Vector3 pos = FromBt(t.getOrigin());
     Quaternion rot = FromBt(t.getRotation()).Normalized();

@@ -44,6 +44,7 @@ bool Rigidbody::IsSleeping() const { return state_->body && !state_->body->isAct
 
 void Rigidbody::WakeUp() {
     if (state_->body) state_->body->activate(true);
+    gameObject().WakeUpdates();
 }
 
 void Rigidbody::Sleep() { state_->sleepAsked = true; }

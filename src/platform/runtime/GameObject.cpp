@@ -128,6 +128,17 @@ void Component::SetEnabled(bool enabled) {
         gameObject_->runtime().DeactivateComponent(this);
 }
 
+void Component::RestUpdates() { gameObject_->runtime().RestUpdates(this); }
+
+void Component::WakeUpdates() {
+    if (resting_) gameObject_->runtime().WakeUpdates(this);
+}
+
+void GameObject::WakeUpdates() {
+    if (restingComponents_ == 0) return;
+    for (auto& c : components_) c->WakeUpdates();
+}
+
 void Component::StartRoutine(Routine routine) { gameObject_->runtime().StartRoutine(this, std::move(routine)); }
 void Component::StopAllRoutines() { gameObject_->runtime().StopRoutines(this); }
 void Component::Invoke(const std::string& method, float delay) { gameObject_->runtime().Invoke(this, method, delay); }

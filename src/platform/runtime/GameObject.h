@@ -87,6 +87,13 @@ public:
     void SetFrameHooks(unsigned hooks) { frameHooks_ = hooks; }
     unsigned frameHooks() const { return frameHooks_; }
 
+    // An Update with nothing to do until something changes leaves the update loop (asked from
+    // the component's own Update); WakeUpdates puts it back in its place in the order. Whatever
+    // may give it work again must wake it: waking an awake one costs nothing.
+    void RestUpdates();
+    void WakeUpdates();
+    bool updatesResting() const { return resting_; }
+
     // Starts a routine owned by this component; it ends when the object is destroyed.
     void StartRoutine(Routine routine);
     void StopAllRoutines();
@@ -129,6 +136,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    bool resting_ = false;        // RestUpdates asked and not woken since
+    bool offUpdates_ = false;     // resting and taken out of the update list
     long long creationOrder_ = 0;
     int typeId_ = -1;  // its class's number (ComponentTypeId), once known
     unsigned frameHooks_ = kAllFrameHooks;
@@ -214,6 +223,9 @@ public:
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Wakes every component of the object resting out of the update loop (RestUpdates).
+    void WakeUpdates();
+
     // Survives scene loads (root objects only; a child is moved to the root).
     void DontDestroyOnLoad();
     bool persistent() const { return persistent_; }
@@ -235,6 +247,7 @@ private:
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyQueued_ = false;
+    int restingComponents_ = 0;  // so that waking an object none of whose components rest is one check
     int sceneId_ = 0;
     long long creationOrder_ = 0;
 };

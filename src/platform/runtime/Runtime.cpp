@@ -89,6 +89,7 @@ GameObject* Runtime::Find(std::string_view path) const {
 void Runtime::RegisterComponent(Component* c) {
     c->creationOrder_ = nextOrder_++;
     components_.push_back(c);
+    componentTypes_.push_back(c->typeId_ >= 0 ? c->typeId_ : ComponentTypeId(typeid(*c)));
     if (c->frameHooks_ & Component::kUpdate) updates_.push_back(c);
     if (c->frameHooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(c);
     if (c->frameHooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
@@ -186,9 +187,18 @@ void Runtime::ProcessDestroyQueue() {
 void Runtime::CompactComponents() {
     if (!componentsDirty_) return;
     componentsDirty_ = false;
-    for (auto* list : {&components_, &updates_, &fixedUpdates_, &lateUpdates_})
+    size_t kept = 0;
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->IsDestroyed()) {
+            components_[kept] = components_[i];
+            componentTypes_[kept++] = componentTypes_[i];
+        }
+    components_.resize(kept);
+    componentTypes_.resize(kept);
+    for (auto* list : {&updates_, &fixedUpdates_, &lateUpdates_})
         std::erase_if(*list, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(pendingStart_, [](Component* c) { return c->IsDestroyed(); });
+    std::erase_if(restAsked_, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(deferredActivation_, [](Component* c) { return c->IsDestroyed(); });
     for (auto& o : objects_) {
         std::erase_if(o->components_, [](auto& c) { return c->IsDestroyed(); });
@@ -292,9 +302,7 @@ void Runtime::Frame(float unscaledDt) {
     for (RuntimeSystem* s : systems_) s->PumpEvents();
     RunStarts();
     RunFixedSteps();
-    ForEachActive(updates_, [](Component* c) {
-        if (c->started_) c->Update();
-    });
+    RunUpdates();
     RunRoutinesAndInvokes();
     ForEachActive(lateUpdates_, [](Component* c) {
         if (c->started_) c->LateUpdate();
@@ -305,6 +313,58 @@ void Runtime::Frame(float unscaledDt) {
         std::string scene = *pendingScene_;
         LoadSceneNow(scene);
     }
+}
+
+void Runtime::RunUpdates() {
+    // As ForEachActive, with the place kept in members: a component woken during the loop goes
+    // back in by creation order, and runs this frame only if its place is still to come.
+    inUpdates_ = true;
+    updateEnd_ = updates_.size();
+    for (updateCursor_ = 0; updateCursor_ < updateEnd_ && updateCursor_ < updates_.size(); ++updateCursor_) {
+        Component* c = updates_[updateCursor_];
+        if (c->IsDestroyed() || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+        if (c->started_) c->Update();
+    }
+    inUpdates_ = false;
+    TakeRestingOffUpdates();
+}
+
+void Runtime::RestUpdates(Component* c) {
+    if (c->resting_ || c->IsDestroyed() || !(c->frameHooks_ & Component::kUpdate)) return;
+    c->resting_ = true;
+    ++c->gameObject_->restingComponents_;
+    restAsked_.push_back(c);
+}
+
+void Runtime::WakeUpdates(Component* c) {
+    if (!c->resting_) return;
+    c->resting_ = false;
+    --c->gameObject_->restingComponents_;
+    if (!c->offUpdates_) return;
+    c->offUpdates_ = false;
+    auto at = std::lower_bound(updates_.begin(), updates_.end(), c, [](const Component* a, const Component* b) {
+        return a->creationOrder_ < b->creationOrder_;
+    });
+    const size_t index = static_cast<size_t>(at - updates_.begin());
+    updates_.insert(at, c);
+    if (!inUpdates_) return;
+    if (index <= updateCursor_) ++updateCursor_;
+    if (index <= updateEnd_) ++updateEnd_;
+}
+
+void Runtime::TakeRestingOffUpdates() {
+    if (restAsked_.empty()) return;
+    std::vector<Component*> off;
+    for (Component* c : restAsked_)
+        if (c->resting_ && !c->offUpdates_ && !c->IsDestroyed()) {
+            c->offUpdates_ = true;
+            off.push_back(c);
+        }
+    restAsked_.clear();
+    if (off.empty()) return;
+    // Sorted pointers: the pass over thousands of updates reads the list alone, not each component.
+    std::sort(off.begin(), off.end());
+    std::erase_if(updates_, [&](Component* c) { return std::binary_search(off.begin(), off.end(), c); });
 }
 
 void Runtime::RunStarts() {

@@ -80,19 +80,15 @@ public:
     GameObject* Find(std::string_view path) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (auto* t = c->template As<T>();
-                t && !c->IsDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
-                return t;
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (T* t = Found<T>(i, includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = c->template As<T>();
-                t && !c->IsDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
-                out.push_back(t);
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (T* t = Found<T>(i, includeInactive)) out.push_back(t);
         return out;
     }
 
@@ -149,6 +145,9 @@ public:
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
     void MakePersistent(GameObject* object);
+    // Component::RestUpdates and WakeUpdates.
+    void RestUpdates(Component* c);
+    void WakeUpdates(Component* c);
     int LoadingSceneId() const { return currentSceneId_; }
     // Counts changes of parents, so that what caches a walk up the tree knows when to walk again.
     unsigned long long HierarchyVersion() const { return hierarchyVersion_; }
@@ -169,6 +168,7 @@ private:
     void RunStarts();
     void RunFixedSteps();
     void RunUpdates();
+    void TakeRestingOffUpdates();
     void RunLateUpdates();
     void RunRoutinesAndInvokes();
     bool ResumeIfDue(const std::shared_ptr<RoutineState>& r);
@@ -179,15 +179,32 @@ private:
     void CompactComponents();
     template <class F>
     void ForEachActive(const std::vector<Component*>& list, F&& f);
+    // The component at index i as a T when it is one, alive and (unless asked) active. Its class
+    // number comes from componentTypes_: the searches over every component read only those of
+    // the classes asked for, not thousands of others spread over memory.
+    template <class T>
+    T* Found(size_t i, bool includeInactive) const {
+        const int id = componentTypes_[i];
+        auto& verdicts = detail::isA<T>;
+        if (static_cast<size_t>(id) < verdicts.size() && verdicts[id] == 0) return nullptr;
+        Component* c = components_[i];
+        T* t = c->template As<T>();
+        return t && !c->IsDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()) ? t : nullptr;
+    }
 
     static Runtime* current_;
     AppState app_;
     std::string assetsRoot_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object, creation order
     std::vector<Component*> components_;                // every component, creation order
+    std::vector<int> componentTypes_;                   // their class numbers, side by side
     // Those whose class has the hook, creation order.
     std::vector<Component*> updates_, fixedUpdates_, lateUpdates_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> restAsked_;  // taken off updates_ after this frame's updates
+    // The update loop's place and end, moved on when a woken component goes back in before them.
+    size_t updateCursor_ = 0, updateEnd_ = 0;
+    bool inUpdates_ = false;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::shared_ptr<RoutineState>> routines_;

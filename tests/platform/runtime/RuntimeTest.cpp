@@ -322,6 +322,20 @@ public:
     void Update() override { journal.push_back("tick"); }
 };
 class QuietTicker : public Ticker {};
+// Notes each Update; rests when asked, and wakes others from its Update.
+class Sleeper : public Component {
+public:
+    std::string label;
+    bool rest = false;
+    std::vector<Sleeper*> wakes;
+    void Update() override {
+        journal.push_back(label);
+        for (Sleeper* other : wakes) other->WakeUpdates();
+        wakes.clear();
+        if (rest) RestUpdates();
+        rest = false;
+    }
+};
 }  // namespace
 
 TEST_F(RuntimeTest, ActiveInHierarchyFollowsFlagsAndParentsAndIsRightInsideOnEnable) {
@@ -357,6 +371,68 @@ TEST_F(RuntimeTest, AnUpdateOverriddenInABaseClassStillRuns) {
     journal.clear();
     Step(2);
     EXPECT_EQ(journal, (std::vector<std::string>{"tick", "tick"}));
+}
+
+TEST_F(RuntimeTest, RestingUpdatesLeaveTheLoopAndWakeInTheirPlace) {
+    std::vector<Sleeper*> s;
+    for (const char* label : {"a", "b", "c", "d"}) {
+        s.push_back(runtime->CreateObject(label)->AddComponent<Sleeper>());
+        s.back()->label = label;
+    }
+    Step(1);
+    s[0]->rest = s[2]->rest = s[3]->rest = true;
+    journal.clear();
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c", "d", "b"}));
+
+    // Woken from b's Update: a's place has gone by this frame, c's and d's are still to come.
+    s[1]->wakes = {s[3], s[0], s[2]};
+    journal.clear();
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b", "c", "d", "a", "b", "c", "d"}));
+
+    // Woken between frames, and waking one awake or woken twice, changes nothing else.
+    s[1]->rest = true;
+    Step(1);
+    s[1]->WakeUpdates();
+    s[1]->WakeUpdates();
+    s[2]->WakeUpdates();
+    journal.clear();
+    Step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    // A resting one destroyed, and one asked to rest and woken in the same frame.
+    s[0]->rest = true;
+    Step(1);
+    runtime->Destroy(&s[0]->gameObject());
+    s[2]->rest = true;
+    s[3]->wakes = {s[2]};
+    journal.clear();
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b", "c", "d", "b", "c", "d"}));
+}
+
+TEST_F(RuntimeTest, FindingByTypeSeesLiveActiveOnesInOrderAcrossDestroysAndBaseClasses) {
+    const size_t probes = runtime->FindObjectsOfType<ProbeComponent>().size();
+    std::vector<Ticker*> made;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* go = runtime->CreateObject("T" + std::to_string(i));
+        go->AddComponent<ProbeComponent>();
+        made.push_back(i % 2 ? go->AddComponent<QuietTicker>() : go->AddComponent<Ticker>());
+    }
+    runtime->Destroy(made[1]);
+    runtime->Destroy(&made[2]->gameObject());
+    made[3]->gameObject().SetActive(false);
+    EXPECT_EQ(runtime->FindObjectsOfType<Ticker>().size(), 5u)
+        << "the inactive one is left out; the destroyed go at the frame's end";
+    Step();  // the destroyed ones go, the lists close up
+    Ticker* late = runtime->CreateObject("Late")->AddComponent<Ticker>();
+    EXPECT_EQ(runtime->FindObjectsOfType<Ticker>(), (std::vector<Ticker*>{made[0], made[4], made[5], late}));
+    EXPECT_EQ(runtime->FindObjectsOfType<QuietTicker>(),
+              (std::vector<QuietTicker*>{static_cast<QuietTicker*>(made[5])}));
+    EXPECT_EQ(runtime->FindObjectsOfType<Ticker>(true).size(), 5u);
+    EXPECT_EQ(runtime->FindObjectOfType<QuietTicker>(true), made[3]);
+    EXPECT_EQ(runtime->FindObjectsOfType<ProbeComponent>().size(), probes + 4);
 }
 
 TEST_F(RuntimeTest, ASecondTypeUnderATakenNameIsRefusedAndTheFirstKept) {
