@@ -9,8 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Files.h"
+#include "platform/text/GlyphShaper.h"
+#include "platform/text/TextShaper.h"
 #include "support/HeadlessFixture.h"
 #include "ui/localization/LocalizationManager.h"
+#include "vehicles/jobs/JobData.h"
 
 namespace {
 
@@ -225,6 +228,85 @@ TEST_F(GameTextTableTest, EveryTextOfTheTutorialIsInEveryLanguage) {
     EXPECT_EQ(Missing("Tutorial"), "");
     EXPECT_EQ(Missing("Tap To Continue"), "");
     EXPECT_GT(texts, 30) << "the walk found the authored steps";
+}
+
+TEST_F(GameTextTableTest, EveryTextOfTheCargoJobsIsInEveryLanguage) {
+    int jobs = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets + "/DataLoad/JobsData")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        ordered_json job = ordered_json::parse(in, nullptr, false);
+        ASSERT_TRUE(job.is_object()) << entry.path();
+        ++jobs;
+        EXPECT_EQ(Missing(job.value("jobName", "")), "") << entry.path();
+        // "12 min": the number stays, the unit is translated.
+        const std::string time = job.value("jobTime", "");
+        ASSERT_NE(time.rfind(' '), std::string::npos) << entry.path();
+        EXPECT_EQ(Missing(time.substr(time.rfind(' ') + 1)), "") << entry.path();
+    }
+    EXPECT_GT(jobs, 0);
+    for (int type = 0; type <= static_cast<int>(CargoType::Fluids); ++type)
+        EXPECT_EQ(Missing(std::string("Cargo: ") + CargoTypeName(static_cast<CargoType>(type))), "") << type;
+    for (int size = 0; size <= static_cast<int>(CargoSize::Large); ++size)
+        EXPECT_EQ(Missing(std::string("Size: ") + CargoSizeName(static_cast<CargoSize>(size))), "") << size;
+    EXPECT_EQ(Missing("KM"), "");
+    // Each language's pattern keeps both of its places.
+    for (auto [pattern, first, second] :
+         {std::tuple{"{from} to {to}", "{from}", "{to}"}, std::tuple{"{size} {cargo}", "{size}", "{cargo}"}}) {
+        ASSERT_EQ(Missing(pattern), "") << pattern;
+        for (const std::string& shown : texts->localizedTexts.at(pattern).texts) {
+            EXPECT_NE(shown.find(first), std::string::npos) << shown;
+            EXPECT_NE(shown.find(second), std::string::npos) << shown;
+        }
+    }
+}
+
+// The first object named `name` in a template.
+const ordered_json* FindObject(const ordered_json& node, const std::string& name) {
+    if (node.is_object() && node.value("name", "") == name) return &node;
+    if (node.is_structured())
+        for (const auto& child : node)
+            if (const ordered_json* found = FindObject(child, name)) return found;
+    return nullptr;
+}
+
+const ordered_json* Component(const ordered_json& object, const std::string& type) {
+    if (!object.contains("components")) return nullptr;
+    for (const auto& component : object["components"])
+        if (component.value("type", "") == type) return &component;
+    return nullptr;
+}
+
+TEST_F(GameTextTableTest, TheHudButtonsHoldTheirLabelInEveryLanguage) {
+    auto font = engine::text::Font::FromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_NE(font, nullptr);
+    std::ifstream in(kAssets + "/templates/HUD.json");
+    ordered_json hud = ordered_json::parse(in, nullptr, false);
+    ASSERT_FALSE(hud.is_discarded());
+    for (const char* name : {"GetAJobButton", "SaveButton", "PauseButton"}) {
+        const ordered_json* button = FindObject(hud, name);
+        ASSERT_NE(button, nullptr) << name;
+        const ordered_json* label = FindObject(*button, "Label");
+        ASSERT_NE(label, nullptr) << name;
+        const ordered_json& area = (*Component(*button, "RectTransform"))["sizeDelta"];
+        const ordered_json& text = *Component(*label, "Text");
+        const float fontSize = text["fontSize"].get<float>();
+        // A little room at either end, as a label drawn against the edge does not read as fitting.
+        const float room = area["x"].get<float>() - 16;
+        const std::string english = text["text"].get<std::string>();
+        ASSERT_EQ(Missing(english), "") << name;
+        std::string key = english;
+        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::vector<std::string>& shown = texts->localizedTexts.at(key).texts;
+        for (size_t language = 0; language < shown.size(); ++language) {
+            const std::string drawn = engine::text::ShapeForDisplay(shown[language]).value_or(shown[language]);
+            auto run = engine::text::ShapeGlyphs(*font, drawn);
+            ASSERT_TRUE(run);
+            const float width = static_cast<float>(run->width) * fontSize / static_cast<float>(font->UnitsPerEm());
+            EXPECT_LE(width, room) << width << " " << name << " in " << texts->languages[language] << ": \""
+                                   << shown[language] << '"';
+        }
+    }
 }
 
 }  // namespace
