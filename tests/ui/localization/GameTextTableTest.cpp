@@ -37,6 +37,17 @@ void CollectLocalizedTexts(const ordered_json& object, const std::string& file, 
     for (const auto& child : object.value("objects", ordered_json::array())) CollectLocalizedTexts(child, file, out);
 }
 
+// Every JSON file under `folder`, parsed (discarded when it is not JSON).
+std::vector<std::pair<fs::path, ordered_json>> JsonFilesIn(const std::string& folder) {
+    std::vector<std::pair<fs::path, ordered_json>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        files.emplace_back(entry.path(), ordered_json::parse(in, nullptr, false));
+    }
+    return files;
+}
+
 // The game's own table, as the game reads it.
 class GameTextTableTest : public HeadlessFixture {
 protected:
@@ -58,6 +69,13 @@ protected:
         for (size_t i = 0; i < texts->languages.size(); ++i)
             if (i >= row->second.texts.size() || row->second.texts[i].empty()) missing += " " + texts->languages[i];
         return missing;
+    }
+    // The row of `english` in every language (empty when the table has none).
+    std::vector<std::string> Row(const std::string& english) const {
+        std::string key = english;
+        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        auto row = texts->localizedTexts.find(key);
+        return row == texts->localizedTexts.end() ? std::vector<std::string>{} : row->second.texts;
     }
     LocalizationManager* texts = nullptr;
 };
@@ -194,11 +212,8 @@ TEST_F(GameTextTableTest, EveryStoreCategoryAndSubCategoryLabelIsInEveryLanguage
 
 TEST_F(GameTextTableTest, EveryCatalogueItemHasItsNameAndPickLabelInEveryLanguage) {
     int items = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(kAssets + "/DataLoad/ItemData")) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        ordered_json item = ordered_json::parse(in, nullptr, false);
-        ASSERT_TRUE(item.is_object()) << entry.path();
+    for (const auto& [path, item] : JsonFilesIn(kAssets + "/DataLoad/ItemData")) {
+        ASSERT_TRUE(item.is_object()) << path;
         ++items;
         const std::string name = item.value("itemName", "");
         EXPECT_EQ(Missing(name), "") << "the store's tiles and cart lines show \"" << name << '"';
@@ -232,17 +247,14 @@ TEST_F(GameTextTableTest, EveryTextOfTheTutorialIsInEveryLanguage) {
 
 TEST_F(GameTextTableTest, EveryTextOfTheCargoJobsIsInEveryLanguage) {
     int jobs = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(kAssets + "/DataLoad/JobsData")) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        ordered_json job = ordered_json::parse(in, nullptr, false);
-        ASSERT_TRUE(job.is_object()) << entry.path();
+    for (const auto& [path, job] : JsonFilesIn(kAssets + "/DataLoad/JobsData")) {
+        ASSERT_TRUE(job.is_object()) << path;
         ++jobs;
-        EXPECT_EQ(Missing(job.value("jobName", "")), "") << entry.path();
+        EXPECT_EQ(Missing(job.value("jobName", "")), "") << path;
         // "12 min": the number stays, the unit is translated.
         const std::string time = job.value("jobTime", "");
-        ASSERT_NE(time.rfind(' '), std::string::npos) << entry.path();
-        EXPECT_EQ(Missing(time.substr(time.rfind(' ') + 1)), "") << entry.path();
+        ASSERT_NE(time.rfind(' '), std::string::npos) << path;
+        EXPECT_EQ(Missing(time.substr(time.rfind(' ') + 1)), "") << path;
     }
     EXPECT_GT(jobs, 0);
     for (int type = 0; type <= static_cast<int>(CargoType::Fluids); ++type)
@@ -277,6 +289,15 @@ const ordered_json* Component(const ordered_json& object, const std::string& typ
     return nullptr;
 }
 
+// How wide the renderer draws `text` (in visual order) at `fontSize`; huge when it cannot shape it.
+float Width(const engine::text::Font& font, const std::string& text, float fontSize) {
+    auto run = engine::text::ShapeGlyphs(font, text);
+    return run ? static_cast<float>(run->width) * fontSize / static_cast<float>(font.UnitsPerEm()) : 1e9f;
+}
+
+// A text as the game hands it to the renderer: right-to-left ones shaped.
+std::string Drawn(const std::string& text) { return engine::text::ShapeForDisplay(text).value_or(text); }
+
 TEST_F(GameTextTableTest, TheHudButtonsHoldTheirLabelInEveryLanguage) {
     auto font = engine::text::Font::FromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     ASSERT_NE(font, nullptr);
@@ -295,17 +316,72 @@ TEST_F(GameTextTableTest, TheHudButtonsHoldTheirLabelInEveryLanguage) {
         const float room = area["x"].get<float>() - 16;
         const std::string english = text["text"].get<std::string>();
         ASSERT_EQ(Missing(english), "") << name;
-        std::string key = english;
-        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const std::vector<std::string>& shown = texts->localizedTexts.at(key).texts;
+        const std::vector<std::string> shown = Row(english);
         for (size_t language = 0; language < shown.size(); ++language) {
-            const std::string drawn = engine::text::ShapeForDisplay(shown[language]).value_or(shown[language]);
-            auto run = engine::text::ShapeGlyphs(*font, drawn);
-            ASSERT_TRUE(run);
-            const float width = static_cast<float>(run->width) * fontSize / static_cast<float>(font->UnitsPerEm());
+            const float width = Width(*font, Drawn(shown[language]), fontSize);
             EXPECT_LE(width, room) << width << " " << name << " in " << texts->languages[language] << ": \""
                                    << shown[language] << '"';
         }
+    }
+}
+
+// Lines `text` takes at `fontSize` in `width`, wrapped at spaces as the layout does; a word
+// wider than the line counts as many lines as the area could ever hold.
+int WrappedLines(const engine::text::Font& font, const std::string& text, float fontSize, float width) {
+    auto measure = [&](const std::string& part) { return Width(font, part, fontSize); };
+    const float space = measure(" ");
+    int lines = 1;
+    float pen = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const float word = measure(text.substr(at, end - at));
+        if (word > width) return 1000;
+        if (pen > 0 && pen + space + word > width) {
+            ++lines;
+            pen = word;
+        } else {
+            pen += (pen > 0 ? space : 0) + word;
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+TEST_F(GameTextTableTest, EveryQuestInstructionFitsTheQuestBoxInEveryLanguage) {
+    auto font = engine::text::Font::FromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_NE(font, nullptr);
+    std::ifstream hudFile(kAssets + "/templates/HUD.json");
+    ordered_json hud = ordered_json::parse(hudFile, nullptr, false);
+    const ordered_json* box = FindObject(hud, "QuestBox");
+    ASSERT_NE(box, nullptr);
+    const ordered_json* line = FindObject(*box, "QuestInstruction");
+    ASSERT_NE(line, nullptr);
+    // The instruction stretches over the box, less its margins.
+    const ordered_json& boxSize = (*Component(*box, "RectTransform"))["sizeDelta"];
+    const ordered_json& lineSize = (*Component(*line, "RectTransform"))["sizeDelta"];
+    const float width = boxSize["x"].get<float>() + lineSize["x"].get<float>();
+    const float height = boxSize["y"].get<float>() + lineSize["y"].get<float>();
+    const float fontSize = (*Component(*line, "Text"))["fontSize"].get<float>();
+    const int room = static_cast<int>(height / (fontSize * 1.25f));
+    std::ifstream in(kAssets + "/templates/Tutorial.json");
+    ordered_json tutorial = ordered_json::parse(in, nullptr, false);
+    std::set<std::string> instructions;
+    std::function<void(const ordered_json&)> walk = [&](const ordered_json& node) {
+        if (node.is_object() && node.contains("questInstruction") &&
+            !node["questInstruction"].get<std::string>().empty())
+            instructions.insert(node["questInstruction"].get<std::string>());
+        if (node.is_structured())
+            for (const auto& child : node) walk(child);
+    };
+    walk(tutorial);
+    ASSERT_GT(instructions.size(), 10u);
+    for (const std::string& english : instructions) {
+        const std::vector<std::string> row = Row(english);
+        ASSERT_FALSE(row.empty()) << english;
+        for (const std::string& shown : row)
+            EXPECT_LE(WrappedLines(*font, Drawn(shown), fontSize, width), room) << '"' << shown << '"';
     }
 }
 
