@@ -5,6 +5,7 @@
 #include "platform/runtime/Registry.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/ObjectiveTaskText.h"
+#include "ui/UIController.h"
 
 GameObjectiveUIManager* GameObjectiveUIManager::instance = nullptr;
 
@@ -13,6 +14,18 @@ namespace {
 ObjectiveTaskText* RowText(engine::GameObject* row) {
     engine::Transform* first = row ? row->transform().GetChild(0) : nullptr;
     return first ? first->gameObject().GetComponent<ObjectiveTaskText>() : nullptr;
+}
+
+bool Open(const engine::Handle<engine::GameObject>& panel) {
+    const engine::GameObject* shown = panel.Get();
+    return shown && shown->activeInHierarchy();
+}
+
+// The computer, the pause menu and the job list fill the screen below the top row, the box's
+// corner included.
+bool FullPanelOpen() {
+    const UIController* hud = UIController::instance;
+    return hud && (Open(hud->pcClickPanel) || Open(hud->pausePanel) || Open(hud->jobSelectionPanel));
 }
 
 }  // namespace
@@ -68,8 +81,18 @@ void GameObjectiveUIManager::BuildRows(const GameObjective* objective, const std
             objectiveTasks[task.taskId] = row;
         }
     }
-    if (engine::GameObject* box = objectiveCntnrAnim.Get()) box->SetActive(!objectiveTasks.empty());
+    ShowBox();
 }
+
+void GameObjectiveUIManager::ShowBox() {
+    engine::GameObject* box = objectiveCntnrAnim.Get();
+    if (!box) return;
+    const bool show = !objectiveTasks.empty() && !FullPanelOpen();
+    if (box->activeSelf() != show) box->SetActive(show);
+}
+
+// The box waits under a full panel rather than showing cut off at its edge.
+void GameObjectiveUIManager::LateUpdate() { ShowBox(); }
 
 void GameObjectiveUIManager::OnPerformTask(const ObjectiveTask& task, const ObjectiveSavableTask& progress) {
     auto row = objectiveTasks.find(progress.taskId);

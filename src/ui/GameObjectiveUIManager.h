@@ -35,8 +35,11 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
+    // The box shows while it has rows and no full panel (computer, pause, job list) covers its corner.
+    void ShowBox();
     // Removes the rows on screen and makes one per task that has progress, in task order.
     void BuildRows(const GameObjective* objective, const std::vector<ObjectiveSavableTask>& tasks);
 };

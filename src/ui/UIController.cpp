@@ -101,6 +101,8 @@ void UIController::Awake() {
 }
 
 void UIController::OnDestroy() {
+    if (jobTextsCallback && LocalizationManager::instance)
+        LocalizationManager::instance->UnRegisterCallback(jobTextsCallback);
     Hud::Uninstall(this);
     JobsPanel::Uninstall(this);
     UnregisterSingleInstance(this, instance);

@@ -416,6 +416,9 @@ public:
     void OnSelectPanel(int page);
     void OnGetJobBtnClicked();
     void SetCurrentRunningJobContainer();
+    // The job texts follow a language change: the rows, the details and the running job.
+    void ShowJobTextsInLanguage();
+    int64_t jobTextsCallback = 0;
     void OnAbandonJobBtnClicked();
     void EnableJobCompletedPanel() override;
     void SetJobCompletedPanelValues();

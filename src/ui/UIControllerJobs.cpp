@@ -9,7 +9,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/JobButton.h"
+#include "ui/JobTexts.h"
 #include "ui/UIController.h"
+#include "ui/localization/LocalizationManager.h"
 #include "vehicles/jobs/JobsManager.h"
 
 using engine::Log;
@@ -36,6 +38,27 @@ void ShowJobTexts(const UIController::JobTexts& t, std::initializer_list<const e
     for (const auto* text : to) SetText(*text, *values[i++]);
 }
 
+void ShowDetails(const UIController& hud, const JobData& job, float distance) {
+    ShowJobTexts(UIController::DescribeJob(job, distance),
+                 {&hud.cargoTypeText, &hud.cargoWeightText, &hud.jobDestinationText, &hud.jobDistanceText,
+                  &hud.jobIncomeText, &hud.jobTimeText});
+}
+
+void ShowRunningJob(const UIController& hud, const JobData& job, float distance) {
+    ShowJobTexts(UIController::DescribeJob(job, distance),
+                 {&hud.runningJobCargoTypeText, &hud.runningJobCargoWeightText, &hud.runningJobDestinationText,
+                  &hud.runningJobDistanceText, &hud.runningJobIncomeText, &hud.runningJobTimeText});
+}
+
+// Once the job panels show, a language change shows them again in the new language.
+void FollowLanguage(UIController& hud) {
+    if (hud.jobTextsCallback || !LocalizationManager::instance) return;
+    engine::Handle<UIController> self = &hud;
+    hud.jobTextsCallback = LocalizationManager::instance->RegisterCallback([self] {
+        if (UIController* shown = self.Get()) shown->ShowJobTextsInLanguage();
+    });
+}
+
 float RouteLength(const JobData& job) {
     return JobsManager::instance
                ? JobsManager::instance->GetNavMeshPathDistance(job.jobStartPosition, job.jobEndPosition)
@@ -44,14 +67,12 @@ float RouteLength(const JobData& job) {
 }  // namespace
 
 UIController::JobTexts UIController::DescribeJob(const JobData& job, float distance) {
-    char km[48];
-    std::snprintf(km, sizeof km, "%.2f KM", static_cast<double>(distance));
-    return {CargoTypeName(job.cargoType),
-            CargoSizeName(job.cargoSize),
+    return {CargoTypeText(job.cargoType),
+            CargoSizeText(job.cargoSize),
             std::string(CityName(job.jobRelatedTo)) + " > " + CityName(job.jobEndLocation),
-            km,
+            JobDistanceText(distance),
             "$" + std::to_string(job.jobPayment),
-            job.jobTime};
+            JobTimeText(job.jobTime)};
 }
 
 // ---------------- the list ----------------
@@ -73,6 +94,7 @@ engine::Routine UIController::InitializeJobsPanel(std::vector<JobData> jobs, int
         co_return;
     }
     Show(jobSelectionPanel, true);
+    FollowLanguage(*this);
     if (startJobBtn)
         startJobBtn->gameObject().SetActive(!(JobsManager::instance && JobsManager::instance->isJobStarted));
     if (IsCityRelatedJobsAlreadyExist(city)) {
@@ -167,8 +189,7 @@ void UIController::OnJobSelected(int index) {
     selectedJobData = job;
     currentSelectedJobBtn = jobButtonsRef[index];
     SetChildImage(currentSelectedJobBtn.Get(), jobSelectedSprite);
-    ShowJobTexts(DescribeJob(job, RouteLength(job)), {&cargoTypeText, &cargoWeightText, &jobDestinationText,
-                                                      &jobDistanceText, &jobIncomeText, &jobTimeText});
+    ShowDetails(*this, job, RouteLength(job));
     if (selectJobTrailerRef && !job.trailerImageRef.empty()) selectJobTrailerRef->sprite = job.trailerImageRef;
     previousSelectedJobBtn = currentSelectedJobBtn;
     if (JobsManager::instance && !JobsManager::instance->isJobStarted) JobsManager::instance->UpdateSelectedJob(job);
@@ -195,9 +216,18 @@ void UIController::OnGetJobBtnClicked() {
 
 void UIController::SetCurrentRunningJobContainer() {
     if (!selectedJobData) return;
-    ShowJobTexts(DescribeJob(*selectedJobData, RouteLength(*selectedJobData)),
-                 {&runningJobCargoTypeText, &runningJobCargoWeightText, &runningJobDestinationText,
-                  &runningJobDistanceText, &runningJobIncomeText, &runningJobTimeText});
+    FollowLanguage(*this);
+    ShowRunningJob(*this, *selectedJobData, RouteLength(*selectedJobData));
+}
+
+void UIController::ShowJobTextsInLanguage() {
+    for (size_t i = 0; i < jobButtonsRef.size() && i < currentJobs.size(); ++i)
+        if (engine::GameObject* row = jobButtonsRef[i].Get())
+            if (auto* details = row->GetComponent<JobButton>()) details->SetJobDetails(currentJobs[i]);
+    if (!selectedJobData) return;
+    const float distance = RouteLength(*selectedJobData);
+    ShowDetails(*this, *selectedJobData, distance);
+    ShowRunningJob(*this, *selectedJobData, distance);
 }
 
 void UIController::OnAbandonJobBtnClicked() {
@@ -232,10 +262,8 @@ void UIController::SetJobCompletedPanelValues() {
     int level = PlayerDataManager::instance ? PlayerDataManager::instance->playerData->playerLevel : 0;
     SetText(currentLevelText, "Level " + std::to_string(level));
     SetText(nextLevelText, "Level " + std::to_string(level + 1));
-    char km[48];
-    std::snprintf(km, sizeof km, "%g KM", static_cast<double>(job->jobDistance));
-    SetText(drivenDistanceText, km);
-    SetText(timeTakenText, job->jobTime);
+    SetText(drivenDistanceText, JobDistanceText(job->jobDistance));
+    SetText(timeTakenText, JobTimeText(job->jobTime));
     SetText(fuelConsumedText, "10 L");
     SetText(damagePenaltyText, "-$0");
     SetText(timePenaltyText, "-$0");

@@ -565,6 +565,23 @@ TEST_F(UIControllerTest, WhatShowsTogetherDoesNotCoverEachOther) {
         EXPECT_FALSE(Overlap(rect("ObjectivesBox/Box"), rect(other))) << other;
 }
 
+// The objectives stand in a corner that the computer, the pause menu and the job list cover:
+// the box waits under each of them and shows again when it closes.
+TEST_F(UIControllerTest, TheObjectivesWaitUnderAFullPanel) {
+    auto rect = [&](const std::string& path) { return At(path)->GetComponent<ui::RectTransform>()->ScreenRect(); };
+    Step();
+    ASSERT_TRUE(Shown("ObjectivesBox/Box"));
+    for (const char* panel : {"PCPanel", "PausePanel", "JobSelectionPanel"}) {
+        EXPECT_TRUE(Overlap(rect(panel), rect("ObjectivesBox/Box"))) << panel;
+        At(panel)->SetActive(true);
+        Step();
+        EXPECT_FALSE(Shown("ObjectivesBox/Box")) << panel;
+        At(panel)->SetActive(false);
+        Step();
+        EXPECT_TRUE(Shown("ObjectivesBox/Box")) << panel;
+    }
+}
+
 // A player may pause, or list the jobs, while a tutorial step dims the screen: those panels draw
 // above its dim, its cut-out button and its instruction box; the shop's answers above them.
 TEST_F(UIControllerTest, ThePauseAndJobPanelsDrawAboveTheTutorialsDim) {

@@ -9,8 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Files.h"
+#include "platform/text/GlyphShaper.h"
+#include "platform/text/TextShaper.h"
 #include "support/HeadlessFixture.h"
 #include "ui/localization/LocalizationManager.h"
+#include "vehicles/jobs/JobData.h"
 
 namespace {
 
@@ -34,6 +37,17 @@ void CollectLocalizedTexts(const ordered_json& object, const std::string& file, 
     for (const auto& child : object.value("objects", ordered_json::array())) CollectLocalizedTexts(child, file, out);
 }
 
+// Every JSON file under `folder`, parsed (discarded when it is not JSON).
+std::vector<std::pair<fs::path, ordered_json>> JsonFilesIn(const std::string& folder) {
+    std::vector<std::pair<fs::path, ordered_json>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        files.emplace_back(entry.path(), ordered_json::parse(in, nullptr, false));
+    }
+    return files;
+}
+
 // The game's own table, as the game reads it.
 class GameTextTableTest : public HeadlessFixture {
 protected:
@@ -55,6 +69,13 @@ protected:
         for (size_t i = 0; i < texts->languages.size(); ++i)
             if (i >= row->second.texts.size() || row->second.texts[i].empty()) missing += " " + texts->languages[i];
         return missing;
+    }
+    // The row of `english` in every language (empty when the table has none).
+    std::vector<std::string> Row(const std::string& english) const {
+        std::string key = english;
+        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        auto row = texts->localizedTexts.find(key);
+        return row == texts->localizedTexts.end() ? std::vector<std::string>{} : row->second.texts;
     }
     LocalizationManager* texts = nullptr;
 };
@@ -191,11 +212,8 @@ TEST_F(GameTextTableTest, EveryStoreCategoryAndSubCategoryLabelIsInEveryLanguage
 
 TEST_F(GameTextTableTest, EveryCatalogueItemHasItsNameAndPickLabelInEveryLanguage) {
     int items = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(kAssets + "/DataLoad/ItemData")) {
-        if (entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        ordered_json item = ordered_json::parse(in, nullptr, false);
-        ASSERT_TRUE(item.is_object()) << entry.path();
+    for (const auto& [path, item] : JsonFilesIn(kAssets + "/DataLoad/ItemData")) {
+        ASSERT_TRUE(item.is_object()) << path;
         ++items;
         const std::string name = item.value("itemName", "");
         EXPECT_EQ(Missing(name), "") << "the store's tiles and cart lines show \"" << name << '"';
@@ -225,6 +243,146 @@ TEST_F(GameTextTableTest, EveryTextOfTheTutorialIsInEveryLanguage) {
     EXPECT_EQ(Missing("Tutorial"), "");
     EXPECT_EQ(Missing("Tap To Continue"), "");
     EXPECT_GT(texts, 30) << "the walk found the authored steps";
+}
+
+TEST_F(GameTextTableTest, EveryTextOfTheCargoJobsIsInEveryLanguage) {
+    int jobs = 0;
+    for (const auto& [path, job] : JsonFilesIn(kAssets + "/DataLoad/JobsData")) {
+        ASSERT_TRUE(job.is_object()) << path;
+        ++jobs;
+        EXPECT_EQ(Missing(job.value("jobName", "")), "") << path;
+        // "12 min": the number stays, the unit is translated.
+        const std::string time = job.value("jobTime", "");
+        ASSERT_NE(time.rfind(' '), std::string::npos) << path;
+        EXPECT_EQ(Missing(time.substr(time.rfind(' ') + 1)), "") << path;
+    }
+    EXPECT_GT(jobs, 0);
+    for (int type = 0; type <= static_cast<int>(CargoType::Fluids); ++type)
+        EXPECT_EQ(Missing(std::string("Cargo: ") + CargoTypeName(static_cast<CargoType>(type))), "") << type;
+    for (int size = 0; size <= static_cast<int>(CargoSize::Large); ++size)
+        EXPECT_EQ(Missing(std::string("Size: ") + CargoSizeName(static_cast<CargoSize>(size))), "") << size;
+    EXPECT_EQ(Missing("KM"), "");
+    // Each language's pattern keeps both of its places.
+    for (auto [pattern, first, second] :
+         {std::tuple{"{from} to {to}", "{from}", "{to}"}, std::tuple{"{size} {cargo}", "{size}", "{cargo}"}}) {
+        ASSERT_EQ(Missing(pattern), "") << pattern;
+        for (const std::string& shown : texts->localizedTexts.at(pattern).texts) {
+            EXPECT_NE(shown.find(first), std::string::npos) << shown;
+            EXPECT_NE(shown.find(second), std::string::npos) << shown;
+        }
+    }
+}
+
+// The first object named `name` in a template.
+const ordered_json* FindObject(const ordered_json& node, const std::string& name) {
+    if (node.is_object() && node.value("name", "") == name) return &node;
+    if (node.is_structured())
+        for (const auto& child : node)
+            if (const ordered_json* found = FindObject(child, name)) return found;
+    return nullptr;
+}
+
+const ordered_json* Component(const ordered_json& object, const std::string& type) {
+    if (!object.contains("components")) return nullptr;
+    for (const auto& component : object["components"])
+        if (component.value("type", "") == type) return &component;
+    return nullptr;
+}
+
+// How wide the renderer draws `text` (in visual order) at `fontSize`; huge when it cannot shape it.
+float Width(const engine::text::Font& font, const std::string& text, float fontSize) {
+    auto run = engine::text::ShapeGlyphs(font, text);
+    return run ? static_cast<float>(run->width) * fontSize / static_cast<float>(font.UnitsPerEm()) : 1e9f;
+}
+
+// A text as the game hands it to the renderer: right-to-left ones shaped.
+std::string Drawn(const std::string& text) { return engine::text::ShapeForDisplay(text).value_or(text); }
+
+TEST_F(GameTextTableTest, TheHudButtonsHoldTheirLabelInEveryLanguage) {
+    auto font = engine::text::Font::FromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_NE(font, nullptr);
+    std::ifstream in(kAssets + "/templates/HUD.json");
+    ordered_json hud = ordered_json::parse(in, nullptr, false);
+    ASSERT_FALSE(hud.is_discarded());
+    for (const char* name : {"GetAJobButton", "SaveButton", "PauseButton"}) {
+        const ordered_json* button = FindObject(hud, name);
+        ASSERT_NE(button, nullptr) << name;
+        const ordered_json* label = FindObject(*button, "Label");
+        ASSERT_NE(label, nullptr) << name;
+        const ordered_json& area = (*Component(*button, "RectTransform"))["sizeDelta"];
+        const ordered_json& text = *Component(*label, "Text");
+        const float fontSize = text["fontSize"].get<float>();
+        // A little room at either end, as a label drawn against the edge does not read as fitting.
+        const float room = area["x"].get<float>() - 16;
+        const std::string english = text["text"].get<std::string>();
+        ASSERT_EQ(Missing(english), "") << name;
+        const std::vector<std::string> shown = Row(english);
+        for (size_t language = 0; language < shown.size(); ++language) {
+            const float width = Width(*font, Drawn(shown[language]), fontSize);
+            EXPECT_LE(width, room) << width << " " << name << " in " << texts->languages[language] << ": \""
+                                   << shown[language] << '"';
+        }
+    }
+}
+
+// Lines `text` takes at `fontSize` in `width`, wrapped at spaces as the layout does; a word
+// wider than the line counts as many lines as the area could ever hold.
+int WrappedLines(const engine::text::Font& font, const std::string& text, float fontSize, float width) {
+    auto measure = [&](const std::string& part) { return Width(font, part, fontSize); };
+    const float space = measure(" ");
+    int lines = 1;
+    float pen = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const float word = measure(text.substr(at, end - at));
+        if (word > width) return 1000;
+        if (pen > 0 && pen + space + word > width) {
+            ++lines;
+            pen = word;
+        } else {
+            pen += (pen > 0 ? space : 0) + word;
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+TEST_F(GameTextTableTest, EveryQuestInstructionFitsTheQuestBoxInEveryLanguage) {
+    auto font = engine::text::Font::FromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_NE(font, nullptr);
+    std::ifstream hudFile(kAssets + "/templates/HUD.json");
+    ordered_json hud = ordered_json::parse(hudFile, nullptr, false);
+    const ordered_json* box = FindObject(hud, "QuestBox");
+    ASSERT_NE(box, nullptr);
+    const ordered_json* line = FindObject(*box, "QuestInstruction");
+    ASSERT_NE(line, nullptr);
+    // The instruction stretches over the box, less its margins.
+    const ordered_json& boxSize = (*Component(*box, "RectTransform"))["sizeDelta"];
+    const ordered_json& lineSize = (*Component(*line, "RectTransform"))["sizeDelta"];
+    const float width = boxSize["x"].get<float>() + lineSize["x"].get<float>();
+    const float height = boxSize["y"].get<float>() + lineSize["y"].get<float>();
+    const float fontSize = (*Component(*line, "Text"))["fontSize"].get<float>();
+    const int room = static_cast<int>(height / (fontSize * 1.25f));
+    std::ifstream in(kAssets + "/templates/Tutorial.json");
+    ordered_json tutorial = ordered_json::parse(in, nullptr, false);
+    std::set<std::string> instructions;
+    std::function<void(const ordered_json&)> walk = [&](const ordered_json& node) {
+        if (node.is_object() && node.contains("questInstruction") &&
+            !node["questInstruction"].get<std::string>().empty())
+            instructions.insert(node["questInstruction"].get<std::string>());
+        if (node.is_structured())
+            for (const auto& child : node) walk(child);
+    };
+    walk(tutorial);
+    ASSERT_GT(instructions.size(), 10u);
+    for (const std::string& english : instructions) {
+        const std::vector<std::string> row = Row(english);
+        ASSERT_FALSE(row.empty()) << english;
+        for (const std::string& shown : row)
+            EXPECT_LE(WrappedLines(*font, Drawn(shown), fontSize, width), room) << '"' << shown << '"';
+    }
 }
 
 }  // namespace
