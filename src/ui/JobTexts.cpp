@@ -29,6 +29,13 @@ std::string CargoWord(const char* kind, const char* word) {
     // English, or a word the table lacks, shows the word itself.
     return shown == key ? word : shown;
 }
+// The table's text under `key` with its one place holding `number`.
+std::string NumberIn(const char* key, const char* place, int number) {
+    std::string pattern = TranslatedText(key);
+    if (size_t at = pattern.find(place); at != std::string::npos)
+        pattern.replace(at, std::string(place).size(), std::to_string(number));
+    return pattern;
+}
 }  // namespace
 
 std::string JobNameText(const JobData& job) { return Shown(TranslatedText(job.jobName)); }
@@ -57,3 +64,7 @@ std::string JobTimeText(const std::string& time) {
     if (space == std::string::npos) return time;
     return Shown(time.substr(0, space + 1) + TranslatedText(time.substr(space + 1)));
 }
+
+std::string JobLevelText(int level) { return Shown(NumberIn("Level {level}", "{level}", level)); }
+
+std::string JobFuelText(int litres) { return Shown(NumberIn("{litres} L", "{litres}", litres)); }

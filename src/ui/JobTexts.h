@@ -19,3 +19,6 @@ std::string CargoSizeText(CargoSize size);
 std::string JobDistanceText(float kilometres);
 // The data's "12 min" with its unit translated; a time without a unit shows as it is.
 std::string JobTimeText(const std::string& time);
+// The completed panel's level ("Level 3") and fuel used ("10 L").
+std::string JobLevelText(int level);
+std::string JobFuelText(int litres);

@@ -260,11 +260,11 @@ void UIController::SetJobCompletedPanelValues() {
     if (jobCompletePanelXpBarFillImage && LevelManager::Instance)
         jobCompletePanelXpBarFillImage->fillAmount = LevelManager::Instance->GetLevelBarFillValue();
     int level = PlayerDataManager::instance ? PlayerDataManager::instance->playerData->playerLevel : 0;
-    SetText(currentLevelText, "Level " + std::to_string(level));
-    SetText(nextLevelText, "Level " + std::to_string(level + 1));
+    SetText(currentLevelText, JobLevelText(level));
+    SetText(nextLevelText, JobLevelText(level + 1));
     SetText(drivenDistanceText, JobDistanceText(job->jobDistance));
     SetText(timeTakenText, JobTimeText(job->jobTime));
-    SetText(fuelConsumedText, "10 L");
+    SetText(fuelConsumedText, JobFuelText(10));
     SetText(damagePenaltyText, "-$0");
     SetText(timePenaltyText, "-$0");
     if (vehicleImage && GameManager::instance)

@@ -5,8 +5,10 @@
 
 #include "core/PlayerDataManager.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/text/TextShaper.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIController.h"
+#include "ui/localization/LocalizationManager.h"
 #include "vehicles/DrivingFixture.h"
 #include "vehicles/jobs/JobsManager.h"
 #include "vehicles/toll/TollplazaManager.h"
@@ -159,6 +161,34 @@ TEST_F(CargoJobsTest, CompletingPaysRecordsMovesTheCityAndResetsTheTolls) {
     // A second parking report for the same job pays nothing more.
     jobs().OnJobCompleted();
     EXPECT_EQ(PlayerDataManager::instance->playerData->playerCash, cash + 1800);
+}
+
+TEST_F(CargoJobsTest, TheCompletedPanelShowsItsLevelsAndFuelInThePlayersLanguage) {
+    ASSERT_TRUE(LocalizationManager::instance);
+    struct Case {
+        int language;
+        const char *level, *fuel;
+    } cases[] = {{2, "Nivel ", "10 L"}, {1, "المستوى ", "10 لتر"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        LocalizationManager::instance->OnUpdateLocalization(c.language, false);
+        Step(3);
+        jobs().OnGetaJobBtnPress();
+        Step(3);
+        hud().OnGetJobBtnClicked();
+        ASSERT_TRUE(jobs().isJobStarted);
+        hud().EnableJobCompletedPanel();
+        const int level = PlayerDataManager::instance->playerData->playerLevel;
+        // Arabic is joined and right to left as a whole, like the panel's other job texts.
+        auto shown = [&](const std::string& text) {
+            return c.language == 1 ? engine::text::ShapeForDisplay(text).value_or(text) : text;
+        };
+        EXPECT_EQ(hud().currentLevelText->text, shown(c.level + std::to_string(level)));
+        EXPECT_EQ(hud().nextLevelText->text, shown(c.level + std::to_string(level + 1)));
+        EXPECT_EQ(hud().fuelConsumedText->text, shown(c.fuel));
+        hud().OnjobCompletedPanelBtnPressed();
+        Step(2);
+    }
 }
 
 TEST_F(CargoJobsTest, AJobLeftRunningByAnEarlierSceneIsClearedAtTheNextStart) {

@@ -262,11 +262,12 @@ TEST_F(GameTextTableTest, EveryTextOfTheCargoJobsIsInEveryLanguage) {
     for (int size = 0; size <= static_cast<int>(CargoSize::Large); ++size)
         EXPECT_EQ(Missing(std::string("Size: ") + CargoSizeName(static_cast<CargoSize>(size))), "") << size;
     EXPECT_EQ(Missing("KM"), "");
-    // Each language's pattern keeps both of its places.
+    // Each language's pattern keeps all of its places; the completed panel's level and fuel too.
     for (auto [pattern, first, second] :
-         {std::tuple{"{from} to {to}", "{from}", "{to}"}, std::tuple{"{size} {cargo}", "{size}", "{cargo}"}}) {
+         {std::tuple{"{from} to {to}", "{from}", "{to}"}, std::tuple{"{size} {cargo}", "{size}", "{cargo}"},
+          std::tuple{"Level {level}", "{level}", "{level}"}, std::tuple{"{litres} L", "{litres}", "{litres}"}}) {
         ASSERT_EQ(Missing(pattern), "") << pattern;
-        for (const std::string& shown : texts->localizedTexts.at(pattern).texts) {
+        for (const std::string& shown : Row(pattern)) {
             EXPECT_NE(shown.find(first), std::string::npos) << shown;
             EXPECT_NE(shown.find(second), std::string::npos) << shown;
         }
