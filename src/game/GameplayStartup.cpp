@@ -33,6 +33,7 @@
 #include "vehicles/VehicleController.h"
 #include "vehicles/city/Cities.h"
 #include "vehicles/city/RegionManager.h"
+#include "vehicles/jobs/CancelledJobNotice.h"
 #include "vehicles/jobs/JobsManager.h"
 
 // The gameplay conductor's start-up and per-frame work: they call into every floor, so they live
@@ -180,6 +181,8 @@ engine::Routine GameController::InitilizeGame() {
     if (GameTutorialManager::instance) GameTutorialManager::instance->CheckToDisplayTutorial();
     LoadingScreen(false, "");
     TellOfADamagedSave();
+    if (CancelledJobNotice::Take() && UIController::instance)
+        UIController::instance->DisplayInstructions(CancelledJobNotice::kMessage);
     if (GameManager::instance && GameManager::instance->ClearMainMenuFilesData()) SaveData(true);
     Fire("CntrlGvn");
 }

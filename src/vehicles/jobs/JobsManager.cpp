@@ -19,6 +19,7 @@
 #include "vehicles/Vehicle.h"
 #include "vehicles/VehicleController.h"
 #include "vehicles/city/RegionManager.h"
+#include "vehicles/jobs/CancelledJobNotice.h"
 #include "vehicles/jobs/JobsPanel.h"
 #include "vehicles/toll/TollplazaManager.h"
 
@@ -191,6 +192,7 @@ bool JobsManager::StartJob() {
     isJobStarted = true;
     currentSelectedJobCity = selectedJob->jobRelatedTo;
     currentSelectedJobID = selectedJob->jobID;
+    CancelledJobNotice::JobStarted();
     Event("JobStarted_" + JobKey(*selectedJob));
     return true;
 }
@@ -334,6 +336,7 @@ void JobsManager::OnJobCompleted() {
     if (VehicleController::instance) VehicleController::instance->SaveCurrentVehicleStatus();
     if (TollplazaManager::instance) TollplazaManager::instance->OnResetTollPlazaStates();
     isJobStarted = false;
+    CancelledJobNotice::JobEnded();
 }
 
 void JobsManager::AbandonJob() {
@@ -354,6 +357,7 @@ void JobsManager::AbandonJob() {
     selectedJob.reset();
     if (TollplazaManager::instance) TollplazaManager::instance->OnResetTollPlazaStates();
     isJobStarted = false;
+    CancelledJobNotice::JobEnded();
 }
 
 void JobsManager::ClearStaleJob() {

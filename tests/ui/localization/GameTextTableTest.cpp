@@ -130,6 +130,7 @@ TEST_F(GameTextTableTest, EveryTextTheGameShowsFromCodeIsInEveryLanguage) {
                                     "Progress Not Saved",
                                     "Save damaged: progress before the damage was kept",
                                     "Save damaged: it was kept aside and a new game started",
+                                    "Your last job was cancelled when you left the road.",
                                     "Select Language",
                                     "Continue",
                                     "Please Wait...",
