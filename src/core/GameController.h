@@ -128,7 +128,7 @@ public:
 
 private:
     // Shows, once, that the save file was damaged and what of it was kept.
-    void TellOfADamagedSave();
+    bool TellOfADamagedSave();  // true when it told the player
     void UpdateAdsTimer();
     void UpdateFIrebaseQuarter();
     void UpdateAutoSavingTimer();

@@ -180,20 +180,22 @@ engine::Routine GameController::InitilizeGame() {
     changeGameStatus(true);
     if (GameTutorialManager::instance) GameTutorialManager::instance->CheckToDisplayTutorial();
     LoadingScreen(false, "");
-    TellOfADamagedSave();
-    if (CancelledJobNotice::Take() && UIController::instance)
+    // The damaged save is the weightier news: a cancelled job does not push it off the banner.
+    bool toldOfDamage = TellOfADamagedSave();
+    if (CancelledJobNotice::Take() && !toldOfDamage && UIController::instance)
         UIController::instance->DisplayInstructions(CancelledJobNotice::kMessage);
     if (GameManager::instance && GameManager::instance->ClearMainMenuFilesData()) SaveData(true);
     Fire("CntrlGvn");
 }
 
-void GameController::TellOfADamagedSave() {
+bool GameController::TellOfADamagedSave() {
     PlayServicesManager* store = PlayServicesManager::instance;
-    if (!store || !store->saveDamaged) return;
+    if (!store || !store->saveDamaged) return false;
     store->saveDamaged = false;  // told once
-    if (!UIController::instance) return;
+    if (!UIController::instance) return false;
     UIController::instance->DisplayInstructions(store->damagedSaveKeptRecords > 0 ? kDamagedSaveKeptMessage
                                                                                   : kDamagedSaveLostMessage);
+    return true;
 }
 
 void GameController::UpdateCash() {

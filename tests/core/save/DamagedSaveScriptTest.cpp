@@ -14,6 +14,7 @@
 #include "platform/nrbf/NrbfWriter.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Prefs.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -33,10 +34,15 @@ TEST(DamagedSaveScript, TheProgressBeforeTheDamageIsPlayedOnAndTheFileKeptAside)
     damaged.resize(damaged.size() - (text.size() - text.find("\"TruckDynamicData\"")) - 1);
     files::CreateDirectories(SerializationManager::SaveFolder());
     ASSERT_TRUE(files::AtomicWrite(SerializationManager::FilePath("AllGameData"), damaged));
+    // The last run also left a job running: its notice must not push the damage off the banner.
+    Prefs::Reload();
+    Prefs::SetInt("JobLeftRunning", 1);
 
     RunResult r = RunGameBinary(dataDir, MOTEL_TESTS_DIR "/../examples/damaged_save.script");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("stopped at line"), std::string::npos) << r.output;
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("JobLeftRunning"));
 
     // The damaged file is still there, as it was, beside the new save.
     int keptAside = 0;
