@@ -30,10 +30,6 @@ namespace {
 
 constexpr int kQualityLevels = 3;
 
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 // A switch stored as an int preference: 1 is on, anything else (a damaged value) is off.
 int SwitchFromPrefs(const char* key) { return engine::Prefs::GetInt(key, 1) == 1 ? 1 : 0; }
 

@@ -33,10 +33,6 @@ using engine::Log;
 
 namespace {
 
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 // Entry i of a two-entry look list (off/on, normal/selected), or the fallback when the scene
 // authored fewer entries.
 template <class T>

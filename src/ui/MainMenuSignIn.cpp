@@ -17,10 +17,6 @@ using engine::Log;
 
 namespace {
 
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 void Fire(const std::string& event) {
     if (GameManager::instance) GameManager::instance->CallFireBase(event);
 }

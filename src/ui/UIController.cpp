@@ -88,10 +88,6 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-void UIController::Show(const engine::Handle<engine::GameObject>& panel, bool show) {
-    if (engine::GameObject* o = panel.Get()) o->SetActive(show);
-}
-
 void UIController::Awake() {
     if (!RegisterSingleInstance(this, instance, false)) return;
     Hud::Install(this);

@@ -531,8 +531,6 @@ private:
                          void (UIController::*failure)(const std::string&));
     void OfferGranted(const VideoOffer& offer);
     void OfferFailed(const VideoOffer& offer, const std::string& message);
-    // Shows or hides a panel that may be missing from the scene.
-    static void Show(const engine::Handle<engine::GameObject>& panel, bool show);
     engine::Routine LoadHome(bool saveAgain);
     // "LEVEL n" in the selected language.
     void ShowProfileLevel();

@@ -16,9 +16,6 @@ using engine::vehicle::OnScreenDrivingControls;
 using engine::vehicle::VehicleKit;
 
 namespace {
-void Show(const engine::Handle<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* o = object.Get(); o && o->activeSelf() != show) o->SetActive(show);
-}
 bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeSelf(); }
 }  // namespace
 

@@ -24,10 +24,6 @@ void SetText(const engine::Handle<engine::ui::Text>& text, const std::string& va
     if (engine::ui::Text* t = text.Get()) t->text = value;
 }
 
-void Show(const engine::Handle<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(show);
-}
-
 void Fire(const std::string& event) {
     if (GameManager::instance) GameManager::instance->CallFireBase(event);
 }

@@ -13,14 +13,6 @@
 using engine::vehicle::CarController;
 using engine::vehicle::VehicleKit;
 
-namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(show);
-}
-
-}  // namespace
-
 void GarageManager::SelectVehicle() {
     VehicleKit* kit = VehicleKit::instance;
     CarController* car = selectedIndex >= 0 && selectedIndex < static_cast<int>(_spawnedVehicles.size())

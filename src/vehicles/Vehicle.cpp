@@ -4,12 +4,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Registry.h"
 
-namespace {
-void Show(const engine::Handle<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(show);
-}
-}  // namespace
-
 void Vehicle::EnableIndicator() {
     if (engine::GameObject* o = indicator.Get()) {
         o->SetActive(true);

@@ -42,10 +42,6 @@ VehicleController* VehicleController::instance = nullptr;
 namespace {
 constexpr const char* kSaveKey = "_vehicleSaveableData";
 
-void Show(const engine::Handle<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(show);
-}
-
 int SelectedTruck() { return GameManager::instance ? GameManager::instance->currentSelectedTruck : -1; }
 
 std::string TruckName(int index) { return GameManager::instance ? GameManager::instance->GetVehicleName(index) : ""; }

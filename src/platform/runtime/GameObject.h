@@ -290,4 +290,9 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
+// Shows or hides the object a handle points at; a handle whose object is gone is left alone.
+inline void Show(const Handle<GameObject>& object, bool shown) {
+    if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+
 }  // namespace engine

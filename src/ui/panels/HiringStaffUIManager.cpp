@@ -45,10 +45,6 @@ const std::array<DepartmentGate, 12> kGates = {{
     {&GameData::cafeOpenStatus, "Open Cafe To Hire Cafe Chef", "Emp3HirTryBfCafeOpn", "RVEmp3HirTryBfCafeOpn"},
 }};
 
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.Get()) o->SetActive(shown);
-}
-
 engine::GameObject* ChildAt(engine::GameObject* object, int index) {
     engine::Transform* child = object ? object->transform().GetChild(index) : nullptr;
     return child ? &child->gameObject() : nullptr;

@@ -28,10 +28,6 @@ MOTEL_REGISTER_COMPONENT(
     MOTEL_METHOD(IAPUiManager, OnCloseVehiclePromoPanel), MOTEL_METHOD(IAPUiManager, OnVehicleRvPanelBuyPressed),
     MOTEL_METHOD(IAPUiManager, OnEmployeeIAPPressed), MOTEL_METHOD(IAPUiManager, OnMoreTrucksPressed));
 
-void IAPUiManager::Show(const engine::Handle<engine::GameObject>& o, bool shown) {
-    if (engine::GameObject* g = o.Get()) g->SetActive(shown);
-}
-
 const std::vector<InAppProduct>& IAPUiManager::Catalogue() {
     static const std::vector<InAppProduct> none;
     return StoreManager::instance ? StoreManager::instance->inAppProducts : none;

@@ -141,7 +141,6 @@ public:
     void OnDestroy() override;
 
 private:
-    static void Show(const engine::Handle<engine::GameObject>& o, bool shown);
     static const std::vector<InAppProduct>& Catalogue();
     engine::Routine HideFailureAfter();
     // Tab `id` open with its selected look, the one open before closed.

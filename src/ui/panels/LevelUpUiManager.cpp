@@ -12,9 +12,6 @@
 LevelUpUiManager* LevelUpUiManager::Instance = nullptr;
 
 namespace {
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.Get()) o->SetActive(shown);
-}
 
 void Credit(int cash, int blitz) {
     if (PlayerDataManager::instance) {

@@ -42,10 +42,6 @@ constexpr float kPointerFullSizeDistance = 6;
 constexpr float kPointerMinScale = 0.2f;
 constexpr float kBoxRespawnSeconds = 10;
 
-void Show(const engine::Handle<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(show);
-}
-
 void ShowLocalized(const engine::Handle<engine::ui::Text>& text, const std::string& source) {
     if (!text) return;
     if (LocalizeText* localizer = text->GetComponent<LocalizeText>())
